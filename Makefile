@@ -1,0 +1,28 @@
+# Thin wrapper over the CMake presets; see README.md.
+JOBS ?= $(shell nproc)
+
+.PHONY: run build test bench clean
+
+run: build
+	./build/dev/sextaro
+
+build:
+	cmake --preset dev >/dev/null
+	cmake --build --preset dev -j $(JOBS)
+
+# Warnings are errors; the tests run once plainly and once under ASan + UBSan.
+test:
+	cmake --preset ci >/dev/null
+	cmake --build --preset ci -j $(JOBS)
+	ctest --preset ci -j $(JOBS)
+	cmake --preset ci-sanitize >/dev/null
+	cmake --build --preset ci-sanitize -j $(JOBS)
+	ctest --preset ci-sanitize -j $(JOBS)
+
+bench:
+	cmake --preset bench >/dev/null
+	cmake --build --preset bench -j $(JOBS)
+	./build/bench/bench/sextaro_bench
+
+clean:
+	rm -rf build

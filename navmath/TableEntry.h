@@ -1,0 +1,27 @@
+// One line of an HO-214 table for one hour angle: the working declination and
+// the adjoining tabulated declination side by side.
+#pragma once
+
+namespace sextaro {
+
+struct Worksheet;
+
+// Degrees, except the differences, which are whole hundredths of a minute.
+struct TableEntry {
+  double Alt = 0;          // for WorkLat, WorkDec, WorkHa
+  double AltExactHa = 0;   // for WorkLat, WorkDec, ExactHa
+  double AltExactDec = 0;  // for WorkLat, ExactDec, WorkHa
+  double Az = 0;           // azimuth angle Z, 0 to 180, for WorkDec
+  double DeltaD = 0;       // altitude change per 1' of declination, never negative
+  double DeltaT = 0;       // altitude change per 1' of hour angle, never negative
+  double AdjAlt = 0;
+  double AdjAz = 0;
+  double AdjDeltaD = 0;
+  double AdjDeltaT = 0;
+};
+
+// Computes ws.Table from the working values. When it runs for a sight
+// reduction (the rounded MenuChoice is not 1) it also copies Az into AzEntry.
+void ComputeTableEntry(Worksheet& ws);
+
+}  // namespace sextaro

@@ -34,6 +34,7 @@ class Console {
   Key WaitForKey();
   // Prints the prompt and "? ", reads one edited line and returns its one
   // item; a line that is not one item is answered by "Redo from start".
+  // Ctrl-C while the line is typed stops like Ctrl-Break (BreakStop).
   std::string ReadEntry(std::string_view prompt);
   // Seconds since the console was made, on a clock that never restarts.
   double ClockSeconds();
@@ -43,7 +44,14 @@ class Console {
   Terminal& terminal() { return terminal_; }
 
  private:
+  // Prints the prompt and "? " and reads one line; its item, or nothing when
+  // the line is not one item.
+  std::optional<std::string> ReadItem(std::string_view prompt);
+  // An empty row, then "Redo from start" and the line end.
+  void RedoFromStart();
+  // The edited line as typed, the cursor then in column 1 of the next row.
   std::string ReadLine();
+
   Terminal& terminal_;
   double clockStart_;
 };
@@ -53,9 +61,13 @@ class Console {
 // that does not start with a number is 0.
 double NumberValue(std::string_view text);
 
-// As NumberValue, but nothing for an entry beyond what a number entry may hold
-// (a magnitude at or beyond the largest double, an impossible type mark, a
-// value too large to be offered again).
+// As NumberValue, but nothing for an entry beyond what a number entry may hold:
+// a magnitude at or beyond the largest double, a "%" or "&" on a number that
+// is not written whole or does not fit 16 or 32 bits, a hexadecimal or octal
+// number of more than 32 bits, or a value too large to be offered again (about
+// 1.8E303, where the field times 100000 leaves the double range). For these
+// NumberValue gives the largest double with its sign, the value without its
+// mark, or the low 32 bits.
 std::optional<double> NumberEntryValue(std::string_view text);
 
 // Takes an entry line apart into its one item; nothing when it holds more

@@ -37,7 +37,8 @@ class Screen {
   // Moves to column n by writing blanks; a column left of the cursor ends the
   // line first. n is taken modulo 80, and below 1 as 1.
   void TabTo(int column);
-  // Column 1 of the next row, scrolling the window when on its bottom row.
+  // Column 1 of the next row, scrolling the window when on its bottom row; a
+  // window of one row is blanked instead.
   void EndLine();
   // Blanks the window's rows; the cursor goes to column 1 of its top row.
   void ClearWindow();
@@ -47,7 +48,9 @@ class Screen {
 
   // Writes one character at the cursor, wrapping a pending column 81 first.
   void WriteChar(char c);
-  // Places the cursor without writing; column 81 is the pending wrap.
+  // Places the cursor without writing; column 81 is the pending wrap. A place
+  // off the screen stops with "Illegal function call", as does SetWindow
+  // outside rows 1 to 25.
   void MoveCursor(int row, int column);
 
   unsigned char Cell(int row, int column) const;
@@ -58,15 +61,19 @@ class Screen {
   int WindowTop() const { return top_; }
   int WindowBottom() const { return bottom_; }
 
-  // Grows with every change to a cell or the cursor, so a presenter can tell
-  // whether anything needs redrawing.
+  // Grows with every change to a cell, the cursor or the window, so a
+  // presenter can tell whether anything needs redrawing.
   std::uint64_t Generation() const { return generation_; }
-  // Grows by one each time the window scrolls up by a row.
+  // Grows by one each time the window scrolls up by a row (a window of one
+  // row is blanked instead and does not count).
   std::uint64_t ScrollCount() const { return scrolls_; }
 
  private:
   void ScrollWindow();
   void BlankRow(int row);
+  // Change a cell or the cursor, counting a real change in the generation.
+  void SetCell(int row, int column, unsigned char code);
+  void SetCursor(int row, int column);
 
   std::array<std::array<unsigned char, kScreenColumns>, kScreenRows> cells_{};
   int row_ = 1;

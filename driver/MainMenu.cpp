@@ -1,1 +1,72 @@
-// To be written.
+#include <array>
+#include <string>
+
+#include "console/Console.h"
+#include "driver/Program.h"
+#include "driver/Worksheet.h"
+#include "examples/Examples.h"
+#include "navmath/Rounding.h"
+#include "sight/SightReduction.h"
+#include "starid/IdentifyStar.h"
+#include "tablepage/TablePage.h"
+
+namespace sextaro {
+
+namespace {
+
+constexpr int kExitChoice = 9;
+
+using Workflow = void (*)(Console&, Worksheet&);
+
+// Menu entries 1 to 8, by rounded choice.
+constexpr std::array<Workflow, 8> kWorkflows = {
+    TablePage,
+    ReduceSightD,
+    ReduceSightDT,
+    ReduceSightDTL,
+    IdentifyStar,
+    [](Console& con, Worksheet&) { ShowHelp(con); },
+    ToggleZCorrection,
+    ExamplesMenu,
+};
+
+void PrintMenu(Screen& screen, const Worksheet& ws) {
+  const std::string delta(1, DeltaSign);
+  screen.PrintLine();
+  screen.PrintLine(" 1 = HO-214 TABLE");
+  screen.PrintLine(" 2 = SIGHT REDUCTION, " + delta + "d, LOP BY INTERCEPT METHOD");
+  screen.PrintLine(" 3 = SIGHT REDUCTION, " + delta + "d, " + delta + "t, LOP BY INTERCEPT METHOD");
+  screen.PrintLine(" 4 = SIGHT REDUCTION, " + delta + "d, " + delta + "t, " + delta +
+                   "L, LOP BY INTERCEPT METHOD");
+  screen.PrintLine(" 5 = STAR ID");
+  screen.PrintLine(" 6 = HELP");
+  screen.PrintLine(" 7 = TOGGLE Z CORRECTION FOR DECLINATION MINUTES ( " + ws.ZCorrection + " )");
+  screen.PrintLine(" 8 = EXAMPLES FROM HO-214");
+  screen.PrintLine(" 9 = EXIT");
+  screen.PrintLine();
+}
+
+}  // namespace
+
+void MainMenu(Console& con, Worksheet& ws) {
+  for (;;) {
+    PrintMenu(con.screen, ws);
+    con.screen.PrintText(" ENTER CHOICE ");
+    con.PromptNumber(ws.MenuChoice);
+    con.screen.ClearWindow();
+    // MenuChoice keeps the number as typed; only the rounded one is dispatched.
+    const double choice = RoundChoice(ws.MenuChoice);
+    if (choice == kExitChoice) return;
+    if (choice >= 1 && choice <= static_cast<double>(kWorkflows.size())) {
+      kWorkflows[static_cast<std::size_t>(choice) - 1](con, ws);
+    }
+    con.CheckBreak();
+  }
+}
+
+void ToggleZCorrection(Console& con, Worksheet& ws) {
+  ws.ZCorrection = ws.ZCorrection == "ON" ? "OFF" : "ON";
+  con.screen.ClearWindow();
+}
+
+}  // namespace sextaro

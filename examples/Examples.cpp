@@ -1,9 +1,75 @@
-// Placeholder until the workflow is built: returns to the menu at once.
 #include "examples/Examples.h"
+
+#include <string>
+
+#include "console/Console.h"
+#include "driver/Worksheet.h"
+#include "examples/ExampleTable.h"
+#include "navmath/Rounding.h"
 
 namespace sextaro {
 
-void ExamplesMenu(Console&, Worksheet&) {}
-void LoadExample(Worksheet&, int) {}
+namespace {
+
+const char* MethodText(ExampleMethod method) {
+  switch (method) {
+    case ExampleMethod::D:
+      return "delta d";
+    case ExampleMethod::DT:
+      return "delta d, delta t";
+    case ExampleMethod::DTL:
+      return "delta d, delta t, delta L";
+  }
+  return "";
+}
+
+// " 2 = EXAMPLE 2-1  delta d": the number right-aligned in two columns, so that
+// every "=" stands in column 4, and the titles padded to one width.
+std::string MenuLine(int number) {
+  const Example& example = ExampleTable[number - 1];
+  std::string line = number < 10 ? " " : "";
+  line += std::to_string(number) + " = " + example.Title;
+  line.resize(18, ' ');
+  return line + MethodText(example.Method);
+}
+
+}  // namespace
+
+void ExamplesMenu(Console& con, Worksheet& ws) {
+  Screen& out = con.screen;
+  // A choice outside 1 to 12, as typed, shows the menu again.
+  do {
+    out.ClearWindow();
+    out.PrintLine(" EXAMPLES FROM HO-214");
+    out.PrintLine();
+    for (int number = 1; number <= kExampleCount; ++number) out.PrintLine(MenuLine(number));
+    out.PrintLine();
+    out.PrintText("ENTER CHOICE");
+    con.PromptNumber(ws.ExampleChoice);
+  } while (ws.ExampleChoice < 1 || ws.ExampleChoice > kExampleCount);
+
+  // ExampleChoice keeps the number as typed; halves go to the even example.
+  LoadExample(ws, static_cast<int>(RoundChoice(ws.ExampleChoice)));
+  out.ClearWindow();
+}
+
+void LoadExample(Worksheet& ws, int number) {
+  if (number < 1 || number > kExampleCount) return;  // not a row of the table
+  const Example& example = ExampleTable[number - 1];
+  ws.LatDeg = example.Lat.Deg;
+  ws.LatMin = example.Lat.Min;
+  ws.LatName = example.Lat.Name;
+  ws.DecDeg = example.Dec.Deg;
+  ws.DecMin = example.Dec.Min;
+  ws.DecName = example.Dec.Name;
+  ws.GhaDeg = example.Gha.Deg;
+  ws.GhaMin = example.Gha.Min;
+  ws.LonDeg = example.Lon.Deg;
+  ws.LonMin = example.Lon.Min;
+  ws.LonName = example.Lon.Name;
+  ws.HoDeg = example.Ho.Deg;
+  ws.HoMin = example.Ho.Min;
+  ws.HoSign = example.Ho.Name;
+}
 
 }  // namespace sextaro

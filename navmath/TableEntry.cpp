@@ -1,1 +1,84 @@
-// To be written.
+#include "navmath/TableEntry.h"
+
+#include <cmath>
+
+#include "driver/Worksheet.h"
+#include "navmath/Precision.h"
+#include "navmath/Rounding.h"
+#include "navmath/Triangle.h"
+
+namespace sextaro {
+
+namespace {
+
+// The 1' step of declination and the 2' span: single-precision roundings of
+// 1/60 and 1/30 held as doubles, not the exact fractions.
+constexpr double kStep1 = 0.01666666753590107;
+constexpr double kStep2 = 0.03333333507180214;
+
+// Altitudes of one declination column: at the entry, 1' of declination either
+// side, and 1 degree of hour angle further on.
+struct Column {
+  double alt;
+  double altDecUp;
+  double altDecDown;
+  double altHaNext;
+};
+
+Column AltitudesOf(double lat, double dec, double ha) {
+  Column col;
+  col.alt = AltitudeOf(lat, dec, ha);
+  col.altDecUp = AltitudeOf(lat, Store(Extended{dec} + kStep1), ha);
+  col.altDecDown = AltitudeOf(lat, Store(Extended{dec} - kStep1), ha);
+  col.altHaNext = AltitudeOf(lat, dec, Store(Extended{ha} + 1));
+  return col;
+}
+
+// Central difference over +-1' of declination in hundredths of a minute per
+// minute, rounded half away from zero: the quotient is stored, then scaled.
+double DeltaDOf(const Column& col) {
+  const double quotient = Store((Extended{col.altDecUp} - col.altDecDown) / kStep2);
+  return Store(std::floor(std::fabs(Extended{quotient} * 100) + 0.5));
+}
+
+// Forward difference over 1 degree of hour angle, rounded half toward plus
+// infinity before the sign is dropped (-42.5 gives 42).
+double DeltaTOf(const Column& col) {
+  const double difference = Store(Extended{col.altHaNext} - col.alt);
+  return Store(std::fabs(std::floor(Extended{difference} * 100 + 0.5)));
+}
+
+}  // namespace
+
+// ComputeTableEntry
+//   Given:    ws  WorkLat, WorkDec, AdjDec, ExactDec, WorkHa, ExactHa, the
+//                 names LatName and DecName, and MenuChoice
+//   Returned: ws.Table, every field; ws.AzEntry = Az when the rounded
+//             MenuChoice is not 1 (a sight reduction)
+//   Notes:    The altitudes are computed in the order of the table line: the
+//             working column, the two exact altitudes, Az, then the adjoining
+//             column. The intermediate altitudes are not kept.
+void ComputeTableEntry(Worksheet& ws) {
+  TableEntry& e = ws.Table;
+  const bool contrary = ws.LatName != ws.DecName;
+
+  const Column work = AltitudesOf(ws.WorkLat, ws.WorkDec, ws.WorkHa);
+  e.Alt = work.alt;
+  e.AltExactHa = AltitudeOf(ws.WorkLat, ws.WorkDec, ws.ExactHa);
+  e.AltExactDec = AltitudeOf(ws.WorkLat, ws.ExactDec, ws.WorkHa);
+  e.Az = AzimuthOf(ws.WorkLat, ws.WorkDec, ws.WorkHa, e.Alt, contrary);
+
+  const Column adj = AltitudesOf(ws.WorkLat, ws.AdjDec, ws.WorkHa);
+  e.AdjAlt = adj.alt;
+  e.AdjAz = AzimuthOf(ws.WorkLat, ws.AdjDec, ws.WorkHa, e.AdjAlt, contrary);
+
+  e.DeltaD = DeltaDOf(work);
+  e.DeltaT = DeltaTOf(work);
+  e.AdjDeltaD = DeltaDOf(adj);
+  e.AdjDeltaT = DeltaTOf(adj);
+
+  // A sight reduction hands its azimuth angle to star identification.
+  if (RoundChoice(ws.MenuChoice) != 1) ws.AzEntry = e.Az;
+}
+
+}  // namespace sextaro

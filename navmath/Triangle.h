@@ -53,7 +53,8 @@ double GreatCircleDistance(double lat1, double lon1, double lat2, double lon2);
 
 // Star identification: the triangle solved with the observed altitude in the
 // place of the declination and the azimuth angle in the place of the hour
-// angle. Dec is signed (positive for the latitude's name), Ha is 0 to 180.
+// angle. lat and alt are the magnitudes the caller formed. Dec is signed
+// (positive for the latitude's name), Ha is 0 to 180.
 struct StarSolution {
   double Dec;
   double Ha;

@@ -1,1 +1,65 @@
-// To be written.
+#include "sight/LineOfPosition.h"
+
+#include <cmath>
+
+#include "console/AngleDisplay.h"
+#include "console/Screen.h"
+#include "navmath/Precision.h"
+#include "navmath/Triangle.h"
+
+namespace sextaro {
+namespace {
+
+const std::string kDegree(1, DegreeSign);
+
+}  // namespace
+
+EstimatedPosition LopEstimatedPosition(Screen& out, double lat, double lon, double zn,
+                                       double hcMinusHo) {
+  // An away intercept (positive) moves off from the body, a toward one to it.
+  double dir = Store(Extended{zn} + 180);
+  if (dir > 360) dir = Store(Extended{dir} - 360);
+  const double dLat = Store(std::cos(Extended{dir} / DegPerRad) * hcMinusHo);
+  const double dep = Store(std::sin(Extended{dir} / DegPerRad) * hcMinusHo);
+  // Departure to difference of longitude at the plotting latitude itself.
+  const double dLon = Store(Quotient(Extended{dep} * 1, std::cos(Extended{lat} / DegPerRad)));
+
+  EstimatedPosition ep{Store(Extended{lat} + dLat), Store(Extended{lon} + dLon)};
+  if (ep.EpLon > 180) ep.EpLon = Store(Extended{ep.EpLon} - 360);
+  if (ep.EpLon < -180) ep.EpLon = Store(Extended{ep.EpLon} + 360);
+
+  out.PrintLine();
+  out.PrintText(" LOP EP: Lat = ");
+  PrintDegMinTenthsSigned(out, ep.EpLat);
+  out.PrintText(ep.EpLat >= 0 ? " N" : " S");
+  out.PrintText(",  Lon = ");
+  PrintDeg3MinTenthsSigned(out, ep.EpLon);
+  out.PrintLine(ep.EpLon >= 0 ? " E" : " W");
+  return ep;
+}
+
+void LopBodyError(Screen& out, double epLat, double epLon, double dec, double gha, double ho) {
+  // The body's geographical position, east positive like the entries.
+  const double gpLon = gha >= 180 ? Store(360 - Extended{gha}) : -gha;
+  const double distance = GreatCircleDistance(epLat, epLon, dec, gpLon);
+  const double altitude = Store(90 - Extended{distance});
+  const double error = Store(Extended{ho} - altitude);
+
+  out.PrintText(" LOP to body error =");
+  out.PrintField("####.#", Store(60 * Extended{error}));
+  out.PrintLine(" NM");
+}
+
+void VerifySolution(Screen& out, double lat, double dec, double lha, const std::string& latName,
+                    const std::string& decName) {
+  const DirectSolution direct = SolveDirect(lat, dec, lha, latName, decName);
+  out.PrintText(" Verify: Hc = ");
+  PrintDegMinTenthsSigned(out, direct.Hc);
+  out.PrintText(",  Z = ");
+  out.PrintField("###.#", direct.Z);
+  out.PrintText(kDegree + ",  Zn = ");
+  out.PrintField("###.#", direct.Zn);
+  out.PrintLine(kDegree);
+}
+
+}  // namespace sextaro

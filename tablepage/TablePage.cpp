@@ -1,8 +1,189 @@
-// Placeholder until the workflow is built: returns to the menu at once.
 #include "tablepage/TablePage.h"
+
+#include <cmath>
+#include <string>
+
+#include "console/AngleDisplay.h"
+#include "console/Console.h"
+#include "console/Screen.h"
+#include "driver/Worksheet.h"
+#include "navmath/Precision.h"
+#include "navmath/RoundToTable.h"
+#include "navmath/Rounding.h"
+#include "navmath/TableEntry.h"
 
 namespace sextaro {
 
-void TablePage(Console&, Worksheet&) {}
+namespace {
+
+// A half of a row whose altitude is below this is left blank.
+constexpr double kAltitudeLimit = 5;
+constexpr int kLastHourAngle = 180;
+
+// The names are rewritten only when the whole text is the lower-case letter.
+void CapitaliseName(std::string& name) {
+  if (name == "n") {
+    name = "N";
+  } else if (name == "s") {
+    name = "S";
+  }
+}
+
+void PrintHeader(Screen& out, const Worksheet& ws, bool contrary) {
+  const std::string degree(1, DegreeSign);
+  const std::string delta(1, DeltaSign);
+
+  out.PrintText(" LAT");
+  PrintDegMinSigned(out, std::fabs(ws.WorkLat));
+  out.PrintText(",  DEC");
+  PrintDegMinSigned(out, ws.WorkDec);
+  out.PrintText(contrary ? ",  CONTRARY" : ",  SAME");
+  out.TabTo(37);
+  out.PrintText("|");
+  out.TabTo(48);
+  out.PrintText("DEC");
+  PrintDegMinSigned(out, ws.AdjDec);
+  out.EndLine();
+
+  out.PrintLine(" H.A.   Alt.                Az.     |    Alt.                Az.    H.A.");
+
+  out.TabTo(3);
+  out.PrintText(degree);
+  out.TabTo(9);
+  out.PrintText(degree + "  '");
+  out.TabTo(18);
+  out.PrintText(delta + "d");
+  out.TabTo(23);
+  out.PrintText(delta + "t");
+  out.TabTo(30);
+  out.PrintText(degree);
+  out.TabTo(37);
+  out.PrintText("|");
+  out.TabTo(42);
+  out.PrintText(degree + "  '");
+  out.TabTo(51);
+  out.PrintText(delta + "d");
+  out.TabTo(56);
+  out.PrintText(delta + "t");
+  out.TabTo(63);
+  out.PrintText(degree);
+  out.TabTo(70);
+  out.PrintText(degree);
+  out.EndLine();
+}
+
+// One row for ws.WorkHa from ws.Table; a half below the altitude limit stays blank.
+void PrintRow(Screen& out, const Worksheet& ws) {
+  const TableEntry& e = ws.Table;
+  if (e.Alt >= kAltitudeLimit) {
+    out.PrintField(" ###", ws.WorkHa);
+    out.TabTo(7);
+    PrintTableAngle(out, e.Alt);
+    out.TabTo(17);
+    PrintHundredths(out, e.DeltaD);
+    out.TabTo(22);
+    PrintHundredths(out, e.DeltaT);
+    out.TabTo(28);
+    out.PrintField("###.#", e.Az);
+    out.TabTo(37);
+    out.PrintText("|  ");
+  }
+  if (e.AdjAlt >= kAltitudeLimit) {
+    out.TabTo(40);
+    PrintTableAngle(out, e.AdjAlt);
+    out.TabTo(50);
+    PrintHundredths(out, e.AdjDeltaD);
+    out.TabTo(55);
+    PrintHundredths(out, e.AdjDeltaT);
+    out.TabTo(58);
+    out.PrintField("   ###.#", e.AdjAz);
+    out.PrintField("   ###", ws.WorkHa);
+  }
+  out.EndLine();
+}
+
+}  // namespace
+
+// TablePage
+//   Given:    ws  the latitude and declination entries, AdjDec from the last
+//                 RoundToTable of any workflow
+//   Returned: ws  the entries as typed (n and s as capitals), RoundAnswer,
+//                 WorkLat (negative for contrary names), WorkDec, WorkHa and
+//                 the Table of the last row; ExactDec, TabDec, AdjDec and
+//                 DecIncrement when rounding was asked for
+//   Notes:    One row per whole hour angle from 0 until both altitudes are
+//             below 5 degrees, Esc is typed, or 180 is done. Leaves the whole
+//             screen as the window, cleared.
+void TablePage(Console& con, Worksheet& ws) {
+  Screen& out = con.screen;
+
+  out.PrintLine();
+  out.PrintText("ENTER LATITUDE (DEG) ");
+  con.PromptNumber(ws.LatDeg);
+  out.PrintText("ENTER LATITUDE (MIN) ");
+  con.PromptNumber(ws.LatMin);
+  ws.WorkLat = Store(Extended{ws.LatMin} / 60 + ws.LatDeg);
+  out.PrintText("ENTER LATITUDE SIGN (N/S) ");
+  con.PromptText(ws.LatName);
+  out.PrintLine();
+  ws.WorkLat = std::fabs(ws.WorkLat);
+  CapitaliseName(ws.LatName);
+
+  out.PrintText("ENTER DECLINATION (DEG) ");
+  con.PromptNumber(ws.DecDeg);
+  out.PrintText("ENTER DECLINATION (MIN) ");
+  con.PromptNumber(ws.DecMin);
+  ws.WorkDec = Store(Extended{ws.DecMin} / 60 + ws.DecDeg);
+  out.PrintText("ENTER DECLINATION SIGN (N/S) ");
+  con.PromptText(ws.DecName);
+  out.PrintLine();
+  ws.WorkDec = std::fabs(ws.WorkDec);
+  CapitaliseName(ws.DecName);
+
+  // The question always offers rounding, whatever was answered last time.
+  ws.RoundAnswer = "Y";
+  out.PrintLine();
+  out.PrintLine("  (TO MATCH HO-214 TABLES, USE WHOLE DEGREE LATITUDE)");
+  out.PrintLine("  (USE WHOLE AND HALF DEGREE DECLINATION)");
+  out.PrintLine();
+  out.PrintText("ROUND LAT AND DEC TO TABLE VALUES (Y/N)");
+  con.PromptText(ws.RoundAnswer);
+  if (ws.RoundAnswer == "n") {
+    ws.RoundAnswer = "N";
+  } else if (ws.RoundAnswer == "y") {
+    ws.RoundAnswer = "Y";
+  }
+
+  // Declined rounding keeps the exact values and whatever AdjDec the last
+  // RoundToTable left for the right half.
+  if (ws.RoundAnswer == "Y") {
+    ws.WorkLat = RoundWhole(ws.WorkLat);
+    ws.ExactDec = ws.WorkDec;
+    RoundToTable(ws);
+    ws.WorkDec = ws.TabDec;
+  }
+  const bool contrary = ws.LatName != ws.DecName;
+  if (contrary) ws.WorkLat = -ws.WorkLat;
+
+  // The header keeps rows 1 to 3 while the listing scrolls below it.
+  out.ClearWindow();
+  out.SetWindow(1, 4);
+  PrintHeader(out, ws, contrary);
+  out.SetWindow(4, kScreenRows);
+
+  for (int ha = 0; ha <= kLastHourAngle; ++ha) {
+    ws.WorkHa = ha;
+    ComputeTableEntry(ws);
+    PrintRow(out, ws);
+    if (ws.Table.Alt < kAltitudeLimit && ws.Table.AdjAlt < kAltitudeLimit) break;
+    con.RowPause();
+    // One key per row: Esc ends the listing, any other key is dropped.
+    if (con.ReadKeyNoWait() == keys::Char(keys::kEsc)) break;
+  }
+
+  con.WaitForEnter();
+  out.SetWholeScreen();
+  out.ClearWindow();
+}
 
 }  // namespace sextaro

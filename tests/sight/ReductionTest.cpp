@@ -1,1 +1,391 @@
-// To be written.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/Console.h"
+#include "console/Screen.h"
+#include "console/Stops.h"
+#include "driver/Worksheet.h"
+#include "sight/SightReduction.h"
+#include "tests/support/ScriptedTerminal.h"
+#include "tests/support/Session.h"
+
+namespace sextaro {
+namespace {
+
+using ::testing::EndsWith;
+using testing::Readable;
+using testing::ScriptedTerminal;
+using ::testing::StartsWith;
+
+// Keeps the screen as it stood when "Y" was typed: the reduction clears its
+// result screen once it has it.
+class YesSnapshotTerminal : public ScriptedTerminal {
+ public:
+  explicit YesSnapshotTerminal(const Screen& screen) : screen_(screen) {}
+
+  std::optional<Key> ReadKey(double timeoutSeconds) override {
+    const Screen before = screen_;
+    std::optional<Key> key = ScriptedTerminal::ReadKey(timeoutSeconds);
+    if (key == "Y" || key == "y") atYes_ = before;
+    return key;
+  }
+
+  const std::optional<Screen>& AtYes() const { return atYes_; }
+
+ private:
+  const Screen& screen_;
+  std::optional<Screen> atYes_;
+};
+
+using Reduce = void (*)(Console&, Worksheet&);
+
+class ReductionTest : public ::testing::Test {
+ protected:
+  // Runs a reduction with Enter at every prompt and returns the 25 rows of
+  // its result screen, without trailing blanks, "°" and "~" for the two
+  // special characters.
+  std::vector<std::string> Run(Reduce reduce, double menuChoice, const std::string& wait = "y") {
+    ws.MenuChoice = menuChoice;
+    terminal.Type(std::string(14, '\r') + wait);
+    reduce(con, ws);
+    EXPECT_EQ(terminal.PendingKeys(), 0u);
+    std::vector<std::string> rows;
+    if (!terminal.AtYes()) {
+      ADD_FAILURE() << "the reduction never read the continuing key";
+      return std::vector<std::string>(kScreenRows);
+    }
+    for (int row = 1; row <= kScreenRows; ++row) {
+      std::string text = terminal.AtYes()->RowText(row);
+      text.erase(text.find_last_not_of(' ') + 1);
+      rows.push_back(Readable(text));
+    }
+    return rows;
+  }
+
+  static void ExpectScreen(const std::vector<std::string>& rows,
+                           const std::vector<std::string>& expected) {
+    for (int row = 1; row <= kScreenRows; ++row) {
+      const std::string want = row <= static_cast<int>(expected.size()) ? expected[row - 1] : "";
+      EXPECT_EQ(rows[row - 1], want) << "row " << row;
+    }
+  }
+
+  void LoadExample3() {
+    ws.LatDeg = 39, ws.LatMin = 12, ws.LatName = "S";
+    ws.DecDeg = 14, ws.DecMin = 55.29999923706055, ws.DecName = "S";
+    ws.GhaDeg = 131, ws.GhaMin = 1.100000023841858;
+    ws.LonDeg = 43, ws.LonMin = 45, ws.LonName = "W";
+    ws.HoDeg = 11, ws.HoMin = 36.70000076293945, ws.HoSign = "+";
+  }
+
+  void LoadExample6_3() {
+    ws.LatDeg = 37, ws.LatMin = 28, ws.LatName = "S";
+    ws.DecDeg = 12, ws.DecMin = 34.900001525878906, ws.DecName = "N";
+    ws.GhaDeg = 262, ws.GhaMin = 29.899999618530273;
+    ws.LonDeg = 132, ws.LonMin = 35, ws.LonName = "E";
+    ws.HoDeg = 30, ws.HoMin = 26.5, ws.HoSign = "+";
+  }
+
+  // A sight at longitude 0, so that the GHA is the LHA.
+  void SetSight(double latDeg, double decDeg, double ghaDeg, double ghaMin, double hoDeg,
+                double hoMin) {
+    ws.LatDeg = latDeg, ws.LatMin = 0, ws.LatName = "N";
+    ws.DecDeg = decDeg, ws.DecMin = 0, ws.DecName = "N";
+    ws.GhaDeg = ghaDeg, ws.GhaMin = ghaMin;
+    ws.LonDeg = 0, ws.LonMin = 0, ws.LonName = "E";
+    ws.HoDeg = hoDeg, ws.HoMin = hoMin, ws.HoSign = "+";
+  }
+
+  Screen screen;
+  YesSnapshotTerminal terminal{screen};
+  Console con{screen, terminal};
+  Worksheet ws = StartWorksheet();
+};
+
+TEST_F(ReductionTest, StartValuesByMethodD) {
+  const auto rows = Run(ReduceSightD, 2);
+  ExpectScreen(rows, {
+                         "",
+                         " AP Lat =  31°00.0'N     DR Lat =  30°33.0'N",
+                         " AP Dec =  15°30.0'N     Dec    =  15°22.0'N",
+                         " GHA    = 110°11.0'      Ho     = +50°00.0'",
+                         " AP Lon =-151°11.0'W     DR Lon =-150°44.0'W",
+                         " AP H.A.=- 41°00.0'E     DR H.A.=- 40°33.0'E",
+                         "",
+                         " Table Entry: Lat 31°, Dec 15°30', H.A.  41°, SAME NAME",
+                         " Table: ~d =-0.50, ~Az = -0.6°, Adjoining Dec 15°00'",
+                         "",
+                         " Table: Alt.= 49°33.3'                      Az.= 103.0°",
+                         " d corr     = -0°04.0'  d dif 0°08.0'  Az corr =   0.2°",
+                         "             ---------                          -------",
+                         " Hc         = 49°29.3'                      Z  = 103.2° N E",
+                         "                                            Zn = 103.2°",
+                         "",
+                         " Intercept = -30.7 NM Toward, Ho>Hc, Plot LOP from AP Lat and AP Lon",
+                         "",
+                         " LOP EP: Lat =  30°53.0' N,  Lon = -150°36.1' W",
+                         " LOP to body error =   0.0 NM",
+                         "",
+                         " Verify: Hc =  49°29.3',  Z = 103.1°,  Zn = 103.1°",
+                         "",
+                         "PRESS 'Y' TO CONTINUE",
+                     });
+  EXPECT_EQ(terminal.AtYes()->ScrollCount(), 0u);
+
+  // Back to the menu on a cleared whole screen; Az stays the Az default.
+  EXPECT_EQ(screen.RowText(24), std::string(kScreenColumns, ' '));
+  EXPECT_EQ(screen.WindowTop(), 1);
+  EXPECT_EQ(screen.WindowBottom(), kScreenRows);
+  EXPECT_EQ(screen.CursorRow(), 1);
+  EXPECT_EQ(screen.CursorColumn(), 1);
+  EXPECT_EQ(ws.AzEntry, ws.Table.Az);
+}
+
+TEST_F(ReductionTest, StartValuesByMethodDT) {
+  ExpectScreen(Run(ReduceSightDT, 3),
+               {
+                   "",
+                   " AP Lat =  31°00.0'N     DR Lat =  30°33.0'N",
+                   " AP Dec =  15°30.0'N     Dec    =  15°22.0'N",
+                   " GHA    = 110°11.0'      Ho     = +50°00.0'",
+                   " AP Lon =-150°44.0'W     DR Lon =-150°44.0'W",
+                   " AP H.A.=- 41°00.0'E     DR H.A.=- 40°33.0'E",
+                   "",
+                   " Table Entry: Lat 31°, Dec 15°30', H.A.  41°, SAME NAME",
+                   " Table: ~d =-0.50, ~t = 0.84, ~Az = -0.6°, Adjoining Dec 15°00'",
+                   "",
+                   " Table: Alt.= 49°33.3'                      Az.= 103.0°",
+                   " d corr     = -0°04.0'  d dif 0°08.0'  Az corr =   0.2°",
+                   " t corr     = +0°22.7'  t dif 0°27.0'           -------",
+                   "             ---------                      Z  = 103.2° N E",
+                   " Hc         = 49°52.0'                      Zn = 103.2°",
+                   "",
+                   " Intercept =  -8.0 NM Toward, Ho>Hc, Plot LOP from AP Lat and DR Lon",
+                   "",
+                   " LOP EP: Lat =  30°58.2' N,  Lon = -150°34.9' W",
+                   " LOP to body error =   0.2 NM",
+                   "",
+                   " Verify: Hc =  49°51.8',  Z = 103.5°,  Zn = 103.5°",
+                   "",
+                   "PRESS 'Y' TO CONTINUE",
+               });
+}
+
+TEST_F(ReductionTest, StartValuesByMethodDTLFillAllRowsWithoutScrolling) {
+  ExpectScreen(Run(ReduceSightDTL, 4),
+               {
+                   "",
+                   " AP Lat =  31°00.0'N     DR Lat =  30°33.0'N",
+                   " AP Dec =  15°30.0'N     Dec    =  15°22.0'N",
+                   " GHA    = 110°11.0'      Ho     = +50°00.0'",
+                   " AP Lon =-150°44.0'W     DR Lon =-150°44.0'W",
+                   " AP H.A.=- 41°00.0'E     DR H.A.=- 40°33.0'E",
+                   "",
+                   " Table Entry: Lat 31°, Dec 15°30', H.A.  41°, SAME NAME",
+                   " Table: ~d =-0.50, ~t = 0.84, ~L = 0.22, ~Az = -0.6°, Adjoining Dec 15°00'",
+                   "",
+                   " Table: Alt.= 49°33.3'                      Az.= 103.0°",
+                   " d corr     = -0°04.0'  d dif 0°08.0'  Az corr =   0.2°",
+                   " t corr     = +0°22.7'  t dif 0°27.0'           -------",
+                   " L corr     = +0°05.9'  L dif 0°27.0'       Z  = 103.2° N E",
+                   "             ---------                      Zn = 103.2°",
+                   " Hc         = 49°57.9'",
+                   "",
+                   " Intercept =  -2.1 NM Toward, Ho>Hc, Plot LOP from DR Lat and DR Lon",
+                   "",
+                   " LOP EP: Lat =  30°32.5' N,  Lon = -150°41.6' W",
+                   " LOP to body error =  -0.0 NM",
+                   "",
+                   " Verify: Hc =  49°58.0',  Z = 103.0°,  Zn = 103.0°",
+                   "",
+                   "PRESS 'Y' TO CONTINUE",
+               });
+  EXPECT_EQ(terminal.AtYes()->ScrollCount(), 0u);
+  EXPECT_EQ(terminal.AtYes()->CursorRow(), kScreenRows);
+}
+
+TEST_F(ReductionTest, Example3ByMethodDT) {
+  LoadExample3();
+  ExpectScreen(Run(ReduceSightDT, 3),
+               {
+                   "",
+                   " AP Lat =  39°00.0'S     DR Lat = -39°12.0'S",
+                   " AP Dec =  15°00.0'S     Dec    = -14°55.3'S",
+                   " GHA    = 131°01.1'      Ho     = +11°36.7'",
+                   " AP Lon =- 43°45.0'W     DR Lon =- 43°45.0'W",
+                   " AP H.A.=+ 87°00.0'W     DR H.A.=+ 87°16.1'W",
+                   "",
+                   " Table Entry: Lat 39°, Dec 15°00', H.A.  87°, SAME NAME",
+                   " Table: ~d =-0.61, ~t =-0.76, ~Az = -0.4°, Adjoining Dec 14°30'",
+                   "",
+                   " Table: Alt.= 11°39.8'                      Az.=  80.0°",
+                   " d corr     = -0°02.9'  d dif 0°04.7'  Az corr =   0.1°",
+                   " t corr     = -0°12.2'  t dif 0°16.1'           -------",
+                   "             ---------                      Z  =  80.1° S W",
+                   " Hc         = 11°24.7'                      Zn = 260.1°",
+                   "",
+                   " Intercept = -12.0 NM Toward, Ho>Hc, Plot LOP from AP Lat and DR Lon",
+                   "",
+                   " LOP EP: Lat = -39°02.1' S,  Lon = - 44°00.3' W",
+                   " LOP to body error =   0.0 NM",
+                   "",
+                   " Verify: Hc =  11°24.6',  Z =  79.9°,  Zn = 259.9°",
+                   "",
+                   "PRESS 'Y' TO CONTINUE",
+               });
+}
+
+TEST_F(ReductionTest, Example6_3ByMethodDTL) {
+  LoadExample6_3();
+  ExpectScreen(Run(ReduceSightDTL, 4),
+               {
+                   "",
+                   " AP Lat =  37°00.0'S     DR Lat = -37°28.0'S",
+                   " AP Dec =  12°30.0'N     Dec    =  12°34.9'N",
+                   " GHA    = 262°29.9'      Ho     = +30°26.5'",
+                   " AP Lon = 132°35.0'E     DR Lon = 132°35.0'E",
+                   " AP H.A.=+ 35°00.0'W     DR H.A.=+ 35°04.9'W",
+                   "",
+                   " Table Entry: Lat 37°, Dec 12°30', H.A.  35°, CONTRARY NAME",
+                   " Table: ~d =-0.85, ~t =-0.52, ~L =-0.76, ~Az =  0.3°, Adjoining Dec 13°00'",
+                   "",
+                   " Table: Alt.= 30°33.6'                      Az.= 139.4°",
+                   " d corr     = -0°04.2'  d dif 0°04.9'  Az corr =   0.0°",
+                   " t corr     = -0°02.5'  t dif 0°04.9'           -------",
+                   " L corr     = -0°21.3'  L dif 0°28.0'       Z  = 139.4° S W",
+                   "             ---------                      Zn = 319.4°",
+                   " Hc         = 30°05.6'",
+                   "",
+                   " Intercept = -20.9 NM Toward, Ho>Hc, Plot LOP from DR Lat and DR Lon",
+                   "",
+                   " LOP EP: Lat = -37°12.1' S,  Lon =  132°17.8' E",
+                   " LOP to body error =  -0.1 NM",
+                   "",
+                   " Verify: Hc =  30°05.6',  Z = 139.6°,  Zn = 319.6°",
+                   "",
+                   "PRESS 'Y' TO CONTINUE",
+               });
+}
+
+TEST_F(ReductionTest, ZCorrectionOffLeavesTheTabulatedZ) {
+  ws.ZCorrection = "OFF";
+  const auto rows = Run(ReduceSightD, 2);
+  EXPECT_EQ(rows[11], " d corr     = -0°04.0'  d dif 0°08.0'  Az corr =   0.0°");
+  EXPECT_EQ(rows[13], " Hc         = 49°29.3'                      Z  = 103.0° N E");
+  EXPECT_EQ(rows[14], "                                            Zn = 103.0°");
+}
+
+TEST_F(ReductionTest, HoEqualToHcIsAway) {
+  // 30 N, 15°00' N, LHA 30: no d increment, so Hc is the table's 58°38.0'.
+  SetSight(30, 15, 30, 0, 58, 38);
+  const auto rows = Run(ReduceSightD, 2);
+  EXPECT_EQ(rows[13], " Hc         = 58°38.0'                      Z  = 111.9° N W");
+  EXPECT_EQ(rows[16], " Intercept =   0.0 NM Away, Ho<Hc, Plot LOP from AP Lat and AP Lon");
+}
+
+TEST_F(ReductionTest, ApOnTheEquatorTakesZnByTheDeclinationName) {
+  // AP latitude 0, declination south, body west: 180 + Z, not 360 - Z.
+  SetSight(0, 15, 30, 0, 56, 46);
+  ws.LatMin = 10;
+  ws.DecName = "S";
+  const auto rows = Run(ReduceSightD, 2);
+  EXPECT_EQ(rows[7], " Table Entry: Lat  0°, Dec 15°00', H.A.  30°, CONTRARY NAME");
+  EXPECT_EQ(rows[13], " Hc         = 56°46.4'                      Z  =  61.8° N W");
+  EXPECT_EQ(rows[14], "                                            Zn = 241.8°");
+  // The check turns Z from the latitude's side but finds the same Zn.
+  EXPECT_EQ(rows[21], " Verify: Hc =  56°46.4',  Z = 118.2°,  Zn = 241.8°");
+}
+
+struct HourAngleCase {
+  const char* name;
+  double latDeg, decDeg, ghaDeg, ghaMin;
+  const char* haRow;
+  const char* correctionRow;  // up to column 44
+  const char* znRow;
+};
+
+class HourAngleTest : public ReductionTest, public ::testing::WithParamInterface<HourAngleCase> {};
+
+TEST_P(HourAngleTest, TableEnteredAtTheWholeDegreeZnOnTheExactOne) {
+  const HourAngleCase& c = GetParam();
+  SetSight(c.latDeg, c.decDeg, c.ghaDeg, c.ghaMin, 20, 0);
+  const auto rows = Run(ReduceSightDT, 3);
+  EXPECT_EQ(rows[5], c.haRow);
+  EXPECT_THAT(rows[12], StartsWith(c.correctionRow));
+  EXPECT_THAT(rows[14], EndsWith(c.znRow));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReductionTest, HourAngleTest,
+    ::testing::Values(
+        // A whole-degree LHA: no t difference, a zero correction with "+".
+        HourAngleCase{"WholeDegree", 30, 15, 30, 0, " AP H.A.=+ 30°00.0'W     DR H.A.=+ 30°00.0'W",
+                      " t corr     = +0°00.0'  t dif 0°00.0'", " Zn = 248.1°"},
+        // Entered at 180 west, while the exact LHA is east: Zn = Z (0.0), not 360 - Z.
+        HourAngleCase{"Lha180_3", 75, 20, 180, 18, " AP H.A.=+180°00.0'W     DR H.A.=-179°42.0'E",
+                      " t corr     = +0°00.0'  t dif 0°18.0'", " Zn =   0.0°"},
+        HourAngleCase{"Lha359_6", 75, 20, 359, 36, " AP H.A.=-  0°00.0'E     DR H.A.=-  0°24.0'E",
+                      " t corr     = +0°00.0'  t dif 0°24.0'", " Zn = 180.0°"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct LatitudeCase {
+  const char* name;
+  bool example3;  // else the start values
+  double latDeg, latMin;
+  const char* deltaL;
+  const char* correctionRow;  // up to column 44
+};
+
+class LatitudeTest : public ReductionTest, public ::testing::WithParamInterface<LatitudeCase> {};
+
+TEST_P(LatitudeTest, DeltaLSignedByZAndTheLatitudeMagnitudes) {
+  const LatitudeCase& c = GetParam();
+  if (c.example3) LoadExample3();
+  ws.LatDeg = c.latDeg;
+  ws.LatMin = c.latMin;
+  const auto rows = Run(ReduceSightDTL, 4);
+  EXPECT_THAT(rows[8], ::testing::HasSubstr(std::string(", ~L =") + c.deltaL + ", "));
+  EXPECT_THAT(rows[13], StartsWith(c.correctionRow));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReductionTest, LatitudeTest,
+    ::testing::Values(
+        // Z 80 (90 or less), south DR farther from the equator than the AP.
+        LatitudeCase{"ZBelow90DrFarther", true, 39, 12, " 0.17",
+                     " L corr     = +0°02.0'  L dif 0°12.0'"},
+        // The same on the AP latitude: negative, and a zero correction with "+".
+        LatitudeCase{"ZBelow90DrOnAp", true, 39, 0, "-0.17",
+                     " L corr     = +0°00.0'  L dif 0°00.0'"},
+        // Z 103 (above 90) on the AP latitude: positive.
+        LatitudeCase{"ZAbove90DrOnAp", false, 31, 0, " 0.22",
+                     " L corr     = +0°00.0'  L dif 0°00.0'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReductionTest, OnlyYContinues) {
+  const auto rows = Run(ReduceSightD, 2, "\rnY");
+  EXPECT_EQ(rows[23], "PRESS 'Y' TO CONTINUE");
+  EXPECT_EQ(screen.RowText(24), std::string(kScreenColumns, ' '));
+}
+
+TEST_F(ReductionTest, AnInterceptBeyondTheDoubleRangeStopsWithOverflow) {
+  ws.MenuChoice = 2;
+  ws.HoDeg = 1.5e308;
+  terminal.Type(std::string(14, '\r'));
+  try {
+    ReduceSightD(con, ws);
+    FAIL() << "expected the fatal stop";
+  } catch (const FatalError& stop) {
+    EXPECT_EQ(stop.message, "Overflow");
+  }
+  // Stopped at the intercept itself, before any number was printed.
+  EXPECT_EQ(screen.RowText(17).substr(0, 13), " Intercept = ");
+  EXPECT_EQ(screen.RowText(17).substr(12), std::string(kScreenColumns - 12, ' '));
+}
+
+}  // namespace
+}  // namespace sextaro

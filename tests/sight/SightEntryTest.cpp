@@ -1,1 +1,235 @@
-// To be written.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "console/Stops.h"
+#include "sight/SightEntry.h"
+#include "tests/support/Session.h"
+
+namespace sextaro {
+namespace {
+
+using testing::Session;
+
+constexpr const char* kEnterAll = "\r\r\r\r\r\r\r\r\r\r\r\r\r\r";
+
+TEST(EnterSight, AsksTheFourteenEntriesInFourGroups) {
+  Session s;
+  s.terminal.Type(kEnterAll);
+  const SightReduction sr = EnterSight(s.con, s.ws);
+
+  const char* expected[] = {
+      "",
+      "ENTER DR LATITUDE (DEG)  [ 30 ] ?",
+      "ENTER DR LATITUDE (MIN)  [ 33 ] ?",
+      "ENTER DR LATITUDE NAME (N/S)  [ N ] ?",
+      "",
+      "ENTER DECLINATION (DEG)  [ 15 ] ?",
+      "ENTER DECLINATION (MIN)  [ 22 ] ?",
+      "ENTER DECLINATION NAME (N/S)  [ N ] ?",
+      "",
+      "ENTER Ho (DEG)  [ 50 ] ?",
+      "ENTER Ho (MIN)  [ 0 ] ?",
+      "ENTER Ho SIGN (+/-)  [ + ] ?",
+      "",
+      " (IF DR LONGITUDE IS 0, THEN LHA CAN BE ENTERED)",
+      "ENTER GHA (DEG)  [ 110 ] ?",
+      "ENTER GHA (MIN)  [ 11 ] ?",
+      "",
+      "ENTER DR LONGITUDE (DEG)  [ 150 ] ?",
+      "ENTER DR LONGITUDE (MIN)  [ 44 ] ?",
+      "ENTER DR LONGITUDE NAME (W/E)  [ W ] ?",
+  };
+  for (int row = 1; row <= 20; ++row) EXPECT_EQ(s.Row(row), expected[row - 1]) << "row " << row;
+  EXPECT_EQ(s.Row(21), "");
+  EXPECT_EQ(s.screen.CursorRow(), 21);
+
+  EXPECT_DOUBLE_EQ(sr.DrLat, 30.55);
+  EXPECT_DOUBLE_EQ(sr.Dec, 15 + 22.0 / 60);
+  EXPECT_DOUBLE_EQ(sr.Ho, 50);
+  EXPECT_DOUBLE_EQ(sr.Gha, 110 + 11.0 / 60);
+  EXPECT_DOUBLE_EQ(sr.DrLon, -(150 + 44.0 / 60));
+  EXPECT_DOUBLE_EQ(sr.DrLha, 319.45);
+}
+
+struct NamesCase {
+  const char* name;
+  const char* keys;  // all fourteen entries
+  const char* latName;
+  const char* decName;
+  const char* hoSign;
+  const char* lonName;
+  double drLat, dec, ho, drLon;
+};
+
+class NamesTest : public ::testing::TestWithParam<NamesCase> {};
+
+TEST_P(NamesTest, OnlyTheExpectedLowerCaseLettersAreRewritten) {
+  const NamesCase& c = GetParam();
+  Session s;
+  s.terminal.Type(c.keys);
+  const SightReduction sr = EnterSight(s.con, s.ws);
+  EXPECT_EQ(s.ws.LatName, c.latName);
+  EXPECT_EQ(s.ws.DecName, c.decName);
+  EXPECT_EQ(s.ws.HoSign, c.hoSign);
+  EXPECT_EQ(s.ws.LonName, c.lonName);
+  EXPECT_DOUBLE_EQ(sr.DrLat, c.drLat);
+  EXPECT_DOUBLE_EQ(sr.Dec, c.dec);
+  EXPECT_DOUBLE_EQ(sr.Ho, c.ho);
+  EXPECT_DOUBLE_EQ(sr.DrLon, c.drLon);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EnterSight, NamesTest,
+    ::testing::Values(
+        // The magnitude is taken of the sum: -30 and 33' give 29.45.
+        NamesCase{"LowerCase", "-30\r33\rs\r15\r30\rn\r10\r30\r-\r\r\r20\r15\re\r", "S", "N", "-",
+                  "E", -29.45, 15.5, -10.5, 20.25},
+        NamesCase{"LowerCaseOther", "\r\rn\r\r\rs\r\r\r+\r\r\r\r\rw\r", "N", "S", "+", "W", 30.55,
+                  -(15 + 22.0 / 60), 50, -(150 + 44.0 / 60)},
+        // Any other text stays as typed and counts as north, "+" and east.
+        NamesCase{"Words", "\r\rSouth\r\r\rS\r\r\rminus\r\r\r\r\rWest\r", "South", "S", "minus",
+                  "West", 30.55, -(15 + 22.0 / 60), 50, 150 + 44.0 / 60}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EnterSight, EachGroupIsConvertedBeforeTheNextIsAsked) {
+  Session s;
+  s.terminal.Type("\r\rs\r\r\rn\r");
+  s.terminal.Break();
+  EXPECT_THROW(EnterSight(s.con, s.ws), BreakStop);
+  EXPECT_EQ(s.ws.LatName, "S");
+  EXPECT_EQ(s.ws.DecName, "N");
+}
+
+struct LhaCase {
+  const char* keys;  // GHA and longitude entries
+  double drLha;
+};
+
+class LhaTest : public ::testing::TestWithParam<LhaCase> {};
+
+TEST_P(LhaTest, GhaPlusLongitudeTurnedOnceAtMost) {
+  Session s;
+  s.terminal.Type(std::string(9, '\r') + GetParam().keys);
+  EXPECT_DOUBLE_EQ(EnterSight(s.con, s.ws).DrLha, GetParam().drLha);
+}
+
+INSTANTIATE_TEST_SUITE_P(EnterSight, LhaTest,
+                         ::testing::Values(LhaCase{"350\r0\r20\r0\rE\r", 10},
+                                           LhaCase{"10\r0\r20\r0\rW\r", 350},
+                                           LhaCase{"340\r0\r20\r0\rE\r", 360},
+                                           LhaCase{"730\r0\r0\r0\rE\r", 370}));
+
+// A sight with the worksheet's names, set directly.
+SightReduction Sight(double drLat, double dec, double gha, double drLon) {
+  SightReduction sr;
+  sr.DrLat = drLat;
+  sr.Dec = dec;
+  sr.Gha = gha;
+  sr.DrLon = drLon;
+  sr.DrLha = gha + drLon;
+  return sr;
+}
+
+TEST(ChooseAssumedPosition, LatitudeHalvesRoundTowardNorth) {
+  Worksheet ws = StartWorksheet();
+  SightReduction north = Sight(30.5, 15, 30, 0);
+  ChooseAssumedPosition(north, ws, MethodD);
+  EXPECT_EQ(north.ApLat, 31);
+
+  ws.LatName = "S";
+  SightReduction south = Sight(-30.5, 15, 30, 0);
+  ChooseAssumedPosition(south, ws, MethodD);
+  EXPECT_EQ(south.ApLat, -30);
+}
+
+TEST(ChooseAssumedPosition, MethodDMovesTheApToAWholeDegreeLha) {
+  Session s;
+  s.terminal.Type(std::string(9, '\r') + "359\r42\r0\r0\rE\r");
+  SightReduction sr = EnterSight(s.con, s.ws);
+  ChooseAssumedPosition(sr, s.ws, MethodD);
+  EXPECT_DOUBLE_EQ(sr.DrLha, 359.7);
+  EXPECT_EQ(sr.WorkLha, 360);
+  EXPECT_NEAR(sr.ApLon, 0.3, 1e-12);
+  EXPECT_EQ(sr.ApLha, 360);  // not reduced to 0
+  EXPECT_EQ(s.ws.WorkHa, 0);
+  EXPECT_EQ(sr.WorkHaSign, "-");
+  EXPECT_EQ(sr.WorkHaName, "E");
+  EXPECT_NEAR(s.ws.ExactHa, 0.3, 1e-12);
+  EXPECT_EQ(sr.ExactHaName, "E");
+}
+
+TEST(ChooseAssumedPosition, MethodDTKeepsTheDrLongitude) {
+  Worksheet ws = StartWorksheet();
+  SightReduction sr = Sight(30.55, 15, 180.3, 0);
+  ChooseAssumedPosition(sr, ws, MethodDT);
+  EXPECT_EQ(sr.ApLon, 0);
+  EXPECT_EQ(sr.ApLha, 180.3);
+  EXPECT_EQ(sr.WorkLha, 180);
+  EXPECT_EQ(ws.WorkHa, 180);
+  EXPECT_EQ(sr.WorkHaSign, "+");
+  EXPECT_EQ(sr.WorkHaName, "W");
+  EXPECT_DOUBLE_EQ(ws.ExactHa, 179.7);
+  EXPECT_EQ(sr.ExactHaSign, "-");
+  EXPECT_EQ(sr.ExactHaName, "E");
+}
+
+TEST(ChooseAssumedPosition, DeclinationRoundedToTheTable) {
+  Worksheet ws = StartWorksheet();
+  SightReduction sr = Sight(30.55, -(15 + 22.0 / 60), 110, 0);
+  ChooseAssumedPosition(sr, ws, MethodD);
+  EXPECT_DOUBLE_EQ(ws.ExactDec, 15.366667);
+  EXPECT_EQ(ws.TabDec, 15.5);
+  EXPECT_EQ(ws.WorkDec, 15.5);
+  EXPECT_EQ(ws.AdjDec, 15);
+  EXPECT_DOUBLE_EQ(ws.DecIncrement, 8.0 / 60);
+}
+
+struct NameRelationCase {
+  const char* latName;
+  const char* decName;
+  double drLat;
+  bool contrary;
+  double workLat;
+};
+
+class NameRelationTest : public ::testing::TestWithParam<NameRelationCase> {};
+
+TEST_P(NameRelationTest, ContraryNameEntersTheTableWithANegativeLatitude) {
+  const NameRelationCase& c = GetParam();
+  Worksheet ws = StartWorksheet();
+  ws.LatName = c.latName;
+  ws.DecName = c.decName;
+  SightReduction sr = Sight(c.drLat, 15, 30, 0);
+  ChooseAssumedPosition(sr, ws, MethodD);
+  EXPECT_EQ(sr.ContraryName, c.contrary);
+  EXPECT_EQ(ws.WorkLat, c.workLat);
+  EXPECT_FALSE(std::signbit(ws.WorkLat) && ws.WorkLat == 0) << "a zero latitude stays zero";
+}
+
+INSTANTIATE_TEST_SUITE_P(ChooseAssumedPosition, NameRelationTest,
+                         ::testing::Values(NameRelationCase{"N", "N", 30.55, false, 31},
+                                           NameRelationCase{"S", "N", -37.47, true, -37},
+                                           NameRelationCase{"South", "S", 30.55, true, -31},
+                                           NameRelationCase{"N", "S", 0.2, true, 0}));
+
+TEST(EnterTable, SignsDeltaTOnlyForTheHourAngleMethods) {
+  for (const Method method : {MethodD, MethodDT}) {
+    Session s;
+    s.ws.MenuChoice = 3;
+    s.ws.LatDeg = 39, s.ws.LatMin = 12, s.ws.LatName = "S";
+    s.ws.DecDeg = 14, s.ws.DecMin = 55.29999923706055, s.ws.DecName = "S";
+    s.ws.GhaDeg = 131, s.ws.GhaMin = 1.100000023841858;
+    s.ws.LonDeg = 43, s.ws.LonMin = 45, s.ws.LonName = "W";
+    s.terminal.Type(kEnterAll);
+    SightReduction sr = EnterSight(s.con, s.ws);
+    ChooseAssumedPosition(sr, s.ws, method);
+    EnterTable(s.ws, method);
+    EXPECT_EQ(s.ws.Table.DeltaD, -61) << "method " << method;
+    EXPECT_EQ(s.ws.Table.DeltaT, method == MethodD ? 76 : -76) << "method " << method;
+  }
+}
+
+}  // namespace
+}  // namespace sextaro

@@ -1,6 +1,9 @@
 #include "tests/support/ScriptedTerminal.h"
 
 #include <cmath>
+#include <utility>
+
+#include "console/Screen.h"
 
 namespace sextaro::testing {
 
@@ -20,9 +23,13 @@ void ScriptedTerminal::TypeDuringSleep(std::string_view keys) {
   for (char c : keys) pending_.push_back({Arrival::OnSleep, false, keys::Char(c)});
 }
 
-void ScriptedTerminal::Break() { pending_.push_back({Arrival::OnWait, true, {}}); }
+void ScriptedTerminal::Break() {
+  pending_.push_back({Arrival::OnWait, true, {}});
+}
 
-void ScriptedTerminal::BreakDuringSleep() { pending_.push_back({Arrival::OnSleep, true, {}}); }
+void ScriptedTerminal::BreakDuringSleep() {
+  pending_.push_back({Arrival::OnSleep, true, {}});
+}
 
 std::size_t ScriptedTerminal::PendingKeys() const {
   std::size_t count = buffer_.size();
@@ -63,6 +70,21 @@ void ScriptedTerminal::Sleep(double seconds) {
   }
   now_ += seconds;
   slept_ += seconds;
+}
+
+void ScriptedTerminal::Present(const Screen& screen) {
+  ++presents_;
+  presented_.clear();
+  for (int row = 1; row <= kScreenRows; ++row) {
+    std::string text = screen.RowText(row);
+    text.erase(text.find_last_not_of(' ') + 1);
+    presented_.push_back(std::move(text));
+  }
+}
+
+std::string ScriptedTerminal::PresentedRow(int row) const {
+  if (row < 1 || row > static_cast<int>(presented_.size())) return {};
+  return presented_[row - 1];
 }
 
 bool ScriptedTerminal::TakeBreakRequest() {

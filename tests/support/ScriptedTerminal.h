@@ -8,7 +8,9 @@
 #pragma once
 
 #include <deque>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/Terminal.h"
 
@@ -28,9 +30,14 @@ class ScriptedTerminal : public Terminal {
   void Break();
   // A Ctrl-Break that arrives while the program next sleeps.
   void BreakDuringSleep();
+  // A Ctrl-Break already pressed: the next look for one sees it.
+  void BreakAhead() { breakRequested_ = true; }
 
   int Beeps() const { return beeps_; }
   int Presents() const { return presents_; }
+  // A row (trailing blanks removed) as the last Present showed it; empty
+  // before the first.
+  std::string PresentedRow(int row) const;
   double SleptSeconds() const { return slept_; }
   // Keys scripted but not yet taken by the program.
   std::size_t PendingKeys() const;
@@ -40,7 +47,7 @@ class ScriptedTerminal : public Terminal {
   bool TakeBreakRequest() override;
   double MonotonicSeconds() override { return now_; }
   void Beep() override { ++beeps_; }
-  void Present(const Screen&) override { ++presents_; }
+  void Present(const Screen& screen) override;
 
  private:
   enum class Arrival { OnWait, OnSleep };
@@ -57,6 +64,7 @@ class ScriptedTerminal : public Terminal {
   double slept_ = 0;
   int beeps_ = 0;
   int presents_ = 0;
+  std::vector<std::string> presented_;
 };
 
 }  // namespace sextaro::testing

@@ -1,0 +1,342 @@
+"""End-to-end cases: the real program in tmux at 80x25.
+
+Usage: sextaro_e2e.py BINARY CASE  (CASE "list" prints the case names)
+"""
+
+import os
+import pty
+import signal
+import subprocess
+import sys
+import time
+
+from tmuxpane import Failure, Pane
+
+DELTA = "\u2302"
+DEGREE = "\u00b0"
+
+MENU = [
+    "",
+    " 1 = HO-214 TABLE",
+    " 2 = SIGHT REDUCTION, %sd, LOP BY INTERCEPT METHOD" % DELTA,
+    " 3 = SIGHT REDUCTION, %sd, %st, LOP BY INTERCEPT METHOD" % (DELTA, DELTA),
+    " 4 = SIGHT REDUCTION, %sd, %st, %sL, LOP BY INTERCEPT METHOD" % (DELTA, DELTA, DELTA),
+    " 5 = STAR ID",
+    " 6 = HELP",
+    " 7 = TOGGLE Z CORRECTION FOR DECLINATION MINUTES ( ON )",
+    " 8 = EXAMPLES FROM HO-214",
+    " 9 = EXIT",
+    "",
+]
+
+HELP = [
+    " Dec rounded to nearest whole or half degree.",
+    " Lat and H.A. rounded to nearest whole degree.",
+    "",
+    " Sign of %sd and %st are + if Alt. increases, or - if Alt. decreases" % (DELTA, DELTA),
+    "   as table Dec or H.A. value approaches the exact value,",
+    "   while going toward the adjoining tabulated value.",
+    "",
+    " Sign of %sL [ %sL = COS(Az.) ]:" % (DELTA, DELTA),
+    " If Az > 90 deg then",
+    "   If Lat DR > Lat AP then sign is -",
+    "   If Lat DR < Lat AP then sign is +",
+    " If Az < 90 deg then",
+    "   If Lat DR > Lat AP then sign is +",
+    "   If Lat DR < Lat AP then sign is -",
+    "",
+    " Dec: d dif, H.A.: t dif, Lat: L dif, are difference between table",
+    "   and exact values",
+    "",
+    " If Lat is North and H.A. is East then Zn = Az",
+    " If Lat is North and H.A. is West then Zn = 360 - Az",
+    " If Lat is South and H.A. is East then Zn = 180 - Az",
+    " If Lat is South and H.A. is West then Zn = 180 + Az",
+    "",
+]
+
+TABLE_PROMPTS = [
+    "ENTER LATITUDE (DEG) ",
+    "ENTER LATITUDE (MIN) ",
+    "ENTER LATITUDE SIGN (N/S) ",
+    "ENTER DECLINATION (DEG) ",
+    "ENTER DECLINATION (MIN) ",
+    "ENTER DECLINATION SIGN (N/S) ",
+    "ROUND LAT AND DEC TO TABLE VALUES (Y/N)",
+]
+
+SIGHT_PROMPTS = [
+    "ENTER DR LATITUDE (DEG) ",
+    "ENTER DR LATITUDE (MIN) ",
+    "ENTER DR LATITUDE NAME (N/S) ",
+    "ENTER DECLINATION (DEG) ",
+    "ENTER DECLINATION (MIN) ",
+    "ENTER DECLINATION NAME (N/S) ",
+    "ENTER Ho (DEG) ",
+    "ENTER Ho (MIN) ",
+    "ENTER Ho SIGN (+/-) ",
+    "ENTER GHA (DEG) ",
+    "ENTER GHA (MIN) ",
+    "ENTER DR LONGITUDE (DEG) ",
+    "ENTER DR LONGITUDE (MIN) ",
+    "ENTER DR LONGITUDE NAME (W/E) ",
+]
+
+
+def expect(what, got, want):
+    if got != want:
+        raise Failure("%s: want %r, got %r" % (what, want, got))
+
+
+def expect_rows(pane, first_row, lines):
+    rows = pane.rows()
+    for offset, want in enumerate(lines):
+        number = first_row + offset
+        if rows[number - 1] != want:
+            raise Failure("row %d: want %r, got %r; the pane shows:\n%s"
+                          % (number, want, rows[number - 1], pane.dump()))
+
+
+def later_menu_with_default(pane, default):
+    """A menu after the first: at the top of a cleared screen, prompt on row 12."""
+    pane.wait_for_row(12, " ENTER CHOICE  [ %s ] ?" % default)
+    expect_rows(pane, 1, MENU[:7])
+    expect_rows(pane, 9, MENU[8:])
+
+
+def choose(pane, choice):
+    pane.type(choice)
+    pane.send("Enter")
+
+
+def expect_terminal_restored(pane):
+    before, after = pane.terminal_modes()
+    expect("stty -a after the program", after, before)
+    modes = after.split()
+    for mode in ("icanon", "echo", "isig", "icrnl", "opost"):
+        if mode not in modes:
+            raise Failure("terminal mode %s not restored:\n%s" % (mode, after))
+    if pane.shows("ENTER CHOICE") or pane.shows("Hit any key"):
+        raise Failure("the program's screen is still shown:\n" + pane.dump())
+
+
+def answer_with_enter(pane, prompts):
+    for prompt in prompts:
+        pane.wait_for_prompt(prompt)
+        pane.send("Enter")
+
+
+# The cases.
+
+
+def banner_and_first_menu(binary):
+    with Pane(binary) as pane:
+        pane.wait_for_row(17, " ENTER CHOICE  [ 1 ] ?")
+        expect_rows(pane, 1, ["", " SEXTARO v2.8", " 30 December 2026", " SEXTARO contributors", ""])
+        expect_rows(pane, 6, MENU)
+        expect_rows(pane, 18, [""] * 8)
+        expect("cursor", pane.cursor(), (17, 24))
+
+
+def glyphs(binary):
+    with Pane(binary) as pane:
+        pane.wait_for_prompt(" ENTER CHOICE ")
+        # The delta sign, code 127, as U+2302 in the menu lines.
+        expect_rows(pane, 8, MENU[2:5])
+        # A typed degree sign is the code 248 byte and is echoed as U+00B0; a
+        # character without a code page 437 byte is refused.
+        pane.type(DEGREE)
+        pane.wait_for_row(17, " ENTER CHOICE  [ 1 ] ? " + DEGREE)
+        pane.type("\u20ac")
+        pane.type("5")
+        pane.wait_for_row(17, " ENTER CHOICE  [ 1 ] ? %s5" % DEGREE)
+        pane.send("Enter")  # not a number: 0
+        later_menu_with_default(pane, "0")
+
+
+def toggle_twice(binary):
+    with Pane(binary) as pane:
+        pane.wait_for_prompt(" ENTER CHOICE ")
+        choose(pane, "7")
+        pane.wait_for_row(12, " ENTER CHOICE  [ 7 ] ?")
+        expect_rows(pane, 8, [" 7 = TOGGLE Z CORRECTION FOR DECLINATION MINUTES ( OFF )"])
+        pane.send("Enter")
+        pane.wait_for_row(8, " 7 = TOGGLE Z CORRECTION FOR DECLINATION MINUTES ( ON )")
+        later_menu_with_default(pane, "7")
+
+
+def help_screen(binary):
+    with Pane(binary) as pane:
+        pane.wait_for_prompt(" ENTER CHOICE ")
+        choose(pane, "6")
+        pane.wait_for_prompt("PRESS ENTER TO CONTINUE ")
+        expect_rows(pane, 1, HELP + ["PRESS ENTER TO CONTINUE ?", ""])
+        choose(pane, "whatever")
+        later_menu_with_default(pane, "6")
+
+
+def off_menu_choices(binary):
+    with Pane(binary) as pane:
+        pane.wait_for_prompt(" ENTER CHOICE ")
+        choose(pane, "0")
+        later_menu_with_default(pane, "0")
+        expect_rows(pane, 13, [""] * 13)
+        choose(pane, "9.5")
+        later_menu_with_default(pane, "9.5")
+
+
+def break_at_prompt(binary):
+    with Pane(binary) as pane:
+        pane.wait_for_prompt(" ENTER CHOICE ")
+        pane.type("12")
+        pane.wait_for_row(17, " ENTER CHOICE  [ 1 ] ? 12")
+        pane.send("C-c")
+        pane.wait_for_row(18, "Hit any key to return to system")
+        expect_rows(pane, 17, [" ENTER CHOICE  [ 1 ] ? 12*Break*"])
+        time.sleep(0.7)  # past the pause, which empties the key buffer
+        pane.send("x")
+        expect("exit status", pane.exit_status(), 130)
+        expect_terminal_restored(pane)
+
+
+def exit_with_nine(binary):
+    with Pane(binary) as pane:
+        pane.wait_for_prompt(" ENTER CHOICE ")
+        choose(pane, "9")
+        expect("exit status", pane.exit_status(), 0)
+        expect_terminal_restored(pane)
+
+
+def sigterm_restores_the_terminal(binary):
+    with Pane(binary) as pane:
+        pane.wait_for_prompt(" ENTER CHOICE ")
+        os.kill(pane.program_pid(), signal.SIGTERM)
+        expect("exit status", pane.exit_status(), 128 + signal.SIGTERM)
+        expect_terminal_restored(pane)
+
+
+def small_terminal_waits(binary):
+    with Pane(binary) as pane:
+        pane.wait_for_prompt(" ENTER CHOICE ")
+        pane.tmux("resize-window", "-x", "60", "-y", "20")
+        pane.wait_for("the size notice", lambda p: p.row(1).startswith("SEXTARO needs an 80x25"))
+        choose(pane, "7")  # dropped while the notice shows
+        time.sleep(0.3)
+        pane.tmux("resize-window", "-x", "90", "-y", "30")
+        pane.wait_for_row(17, " ENTER CHOICE  [ 1 ] ?")
+        expect_rows(pane, 1, ["", " SEXTARO v2.8"])
+        expect_rows(pane, 6, MENU)
+        expect("cursor", pane.cursor(), (17, 24))
+
+
+def not_a_terminal(binary):
+    for name, stdin, stdout in (("stdin", subprocess.DEVNULL, None), ("stdout", None, subprocess.PIPE)):
+        master, slave = pty.openpty()
+        try:
+            result = subprocess.run([binary], stdin=slave if stdin is None else stdin,
+                                    stdout=slave if stdout is None else stdout,
+                                    stderr=subprocess.PIPE, timeout=10)
+        finally:
+            os.close(master)
+            os.close(slave)
+        expect("exit status without a terminal on " + name, result.returncode, 2)
+        lines = result.stderr.decode().splitlines()
+        if len(lines) != 1 or "terminal" not in lines[0]:
+            raise Failure("want one line about the terminal on stderr, got %r" % lines)
+        if stdout is not None and result.stdout:
+            raise Failure("wrote %r to a stdout that is not a terminal" % result.stdout)
+
+
+def table_page(binary):
+    with Pane(binary) as pane:
+        pane.wait_for_prompt(" ENTER CHOICE ")
+        choose(pane, "1")
+        answer_with_enter(pane, TABLE_PROMPTS)
+        pane.wait_for("the table header", lambda p: p.row(2).startswith(" H.A.   Alt."))
+        header = pane.rows()[:3]
+        if not header[0].startswith(" LAT 31%s00',  DEC 15%s30',  SAME" % (DEGREE, DEGREE)):
+            raise Failure("header line 1: %r" % header[0])
+        if DELTA + "d" not in header[2] or DEGREE not in header[2]:
+            raise Failure("header line 3 lacks its glyphs: %r" % header[2])
+        seen_first_rows = set()
+        deadline = time.monotonic() + 90
+        while not pane.row(25).startswith("PRESS ENTER TO CONTINUE"):
+            rows = pane.rows()
+            expect("header while the rows scroll", rows[:3], header)
+            seen_first_rows.add(rows[3])
+            if time.monotonic() > deadline:
+                raise Failure("the listing did not end:\n" + pane.dump())
+            time.sleep(0.1)
+        if len(seen_first_rows) < 3:
+            raise Failure("row 4 never scrolled: %r" % seen_first_rows)
+        expect_rows(pane, 1, header)
+        if not pane.row(23).startswith("  93    5 25.0   51   83    75.2    |    5 09.7"):
+            raise Failure("last table row: %r\n%s" % (pane.row(23), pane.dump()))
+        expect_rows(pane, 24, ["", "PRESS ENTER TO CONTINUE ?"])
+        pane.send("Enter")
+        later_menu_with_default(pane, "1")
+
+
+def sight_reduction(binary):
+    with Pane(binary) as pane:
+        pane.wait_for_prompt(" ENTER CHOICE ")
+        choose(pane, "2")
+        answer_with_enter(pane, SIGHT_PROMPTS)
+        pane.wait_for("the continue prompt", lambda p: p.shows("PRESS 'Y' TO CONTINUE"))
+        intercept = [line for line in pane.rows() if line.startswith(" Intercept =")]
+        if not intercept or "-30.7 NM Toward, Ho>Hc, Plot LOP from AP Lat and AP Lon" not in intercept[0]:
+            raise Failure("intercept line: %r\n%s" % (intercept, pane.dump()))
+        pane.send("Enter")
+        pane.type("n")
+        time.sleep(0.3)
+        if not pane.shows("PRESS 'Y' TO CONTINUE"):
+            raise Failure("left the result screen without Y:\n" + pane.dump())
+        pane.type("y")
+        later_menu_with_default(pane, "2")
+
+
+def example_twelve(binary):
+    with Pane(binary) as pane:
+        pane.wait_for_prompt(" ENTER CHOICE ")
+        choose(pane, "8")
+        pane.wait_for_row(16, "ENTER CHOICE [ 1 ] ?")
+        expect_rows(pane, 14, ["12 = EXAMPLE 6-3  delta d, delta t, delta L"])
+        choose(pane, "12")
+        later_menu_with_default(pane, "8")
+        choose(pane, "4")
+        pane.wait_for_prompt("ENTER DR LATITUDE (DEG)  [ 37 ] ")
+        answer_with_enter(pane, SIGHT_PROMPTS)
+        pane.wait_for_row(25, "PRESS 'Y' TO CONTINUE")
+        rows = pane.rows()
+        intercept = [line for line in rows if line.startswith(" Intercept =")]
+        want = "-20.9 NM Toward, Ho>Hc, Plot LOP from DR Lat and DR Lon"
+        if not intercept or want not in intercept[0]:
+            raise Failure("intercept line: %r\n%s" % (intercept, pane.dump()))
+        pane.type("Y")
+        later_menu_with_default(pane, "4")
+
+
+CASES = {f.__name__: f for f in (
+    banner_and_first_menu, glyphs, toggle_twice, help_screen, off_menu_choices,
+    break_at_prompt, exit_with_nine, sigterm_restores_the_terminal, small_terminal_waits,
+    not_a_terminal, table_page, sight_reduction, example_twelve)}
+
+
+def main(argv):
+    if len(argv) == 2 and argv[1] == "list":
+        print("\n".join(CASES))
+        return 0
+    if len(argv) != 3 or argv[2] not in CASES:
+        print(__doc__.strip(), file=sys.stderr)
+        return 2
+    try:
+        CASES[argv[2]](argv[1])
+    except Failure as failure:
+        print("FAILED %s: %s" % (argv[2], failure), file=sys.stderr)
+        return 1
+    print("passed %s" % argv[2])
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

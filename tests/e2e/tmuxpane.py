@@ -1,0 +1,144 @@
+"""The real sextaro binary in a private tmux server at 80x25.
+
+The program runs under `sh`, which records its exit status and the terminal
+modes (`stty -a`) once it ends, prints a marker and stays, so that the pane can
+still be read after the program has gone. Each pane has its own tmux server,
+killed when the pane is closed.
+"""
+
+import os
+import shlex
+import shutil
+import subprocess
+import tempfile
+import time
+
+SHELL_MARKER = "SHELL-BACK"
+
+
+class Failure(Exception):
+    """A check that failed; the message says what was expected."""
+
+
+class Pane:
+    def __init__(self, binary, width=80, height=25):
+        if shutil.which("tmux") is None:
+            raise Failure("tmux is not installed")
+        self.dir = tempfile.mkdtemp(prefix="sextaro-e2e-")
+        self.socket = "sextaro-e2e-%d-%s" % (os.getpid(), os.path.basename(self.dir))
+        self.status_file = os.path.join(self.dir, "status")
+        self.stty_before = os.path.join(self.dir, "stty-before")
+        self.stty_after = os.path.join(self.dir, "stty-after")
+        # `trap : INT` keeps the shell alive through Ctrl-C; the program, started
+        # afresh, gets the default action and installs its own handler.
+        script = (
+            "trap : INT; stty -a > {before}; {binary}; echo \"EXIT:$?\" > {status}; "
+            "stty -a > {after}; echo {marker}; exec sleep 600"
+        ).format(
+            before=shlex.quote(self.stty_before),
+            binary=shlex.quote(os.path.abspath(binary)),
+            status=shlex.quote(self.status_file),
+            after=shlex.quote(self.stty_after),
+            marker=SHELL_MARKER,
+        )
+        self.tmux("new-session", "-d", "-x", str(width), "-y", str(height),
+                  "-e", "LANG=C.UTF-8", "-e", "LC_ALL=C.UTF-8", "sh", "-c", script)
+
+    def tmux(self, *args):
+        result = subprocess.run(["tmux", "-L", self.socket, "-f", "/dev/null", *args],
+                                capture_output=True, text=True, timeout=10)
+        if result.returncode != 0:
+            raise Failure("tmux %s failed: %s" % (args[0], result.stderr.strip()))
+        return result.stdout
+
+    def close(self):
+        subprocess.run(["tmux", "-L", self.socket, "kill-server"], capture_output=True)
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    # Reading the pane.
+
+    def rows(self):
+        """The 25 rows (1-based: rows()[0] is row 1), trailing blanks removed."""
+        lines = self.tmux("capture-pane", "-p").split("\n")
+        height = int(self.tmux("display", "-p", "#{pane_height}"))
+        lines = [line.rstrip() for line in lines[:height]]
+        return lines + [""] * (height - len(lines))
+
+    def row(self, number):
+        return self.rows()[number - 1]
+
+    def cursor(self):
+        """The cursor as (row, column), 1-based."""
+        x, y = self.tmux("display", "-p", "#{cursor_x} #{cursor_y}").split()
+        return int(y) + 1, int(x) + 1
+
+    def dump(self):
+        return "\n".join("%2d|%s" % (i + 1, line) for i, line in enumerate(self.rows()))
+
+    def wait_for(self, what, check, timeout=15.0):
+        """Polls the pane until check(pane) is true; fails with the screen."""
+        deadline = time.monotonic() + timeout
+        while True:
+            if check(self):
+                return
+            if time.monotonic() > deadline:
+                raise Failure("timed out waiting for %s; the pane shows:\n%s" % (what, self.dump()))
+            time.sleep(0.05)
+
+    def wait_for_row(self, number, text, timeout=15.0):
+        self.wait_for("row %d to read %r" % (number, text),
+                      lambda p: p.row(number) == text, timeout)
+
+    def wait_for_prompt(self, text, timeout=15.0):
+        """Waits until the cursor stands after "? " on a row that starts with text."""
+        def ready(p):
+            row, column = p.cursor()
+            line = p.row(row)
+            return line.startswith(text) and line.endswith("?") and column == len(line) + 2
+        self.wait_for("the prompt %r" % text, ready, timeout)
+
+    def shows(self, text):
+        return any(text in line for line in self.rows())
+
+    # Typing.
+
+    def send(self, *keys):
+        """tmux key names (Enter, C-c, Left) or literal text."""
+        self.tmux("send-keys", *keys)
+
+    def type(self, text):
+        self.tmux("send-keys", "-l", text)
+
+    # After the program.
+
+    def exit_status(self, timeout=15.0):
+        deadline = time.monotonic() + timeout
+        while not os.path.exists(self.status_file) or os.path.getsize(self.status_file) == 0:
+            if time.monotonic() > deadline:
+                raise Failure("the program did not end; the pane shows:\n" + self.dump())
+            time.sleep(0.05)
+        with open(self.status_file) as f:
+            return int(f.read().strip().split(":")[1])
+
+    def terminal_modes(self):
+        """`stty -a` before the program started and after it ended."""
+        self.wait_for("the shell after the program", lambda p: p.shows(SHELL_MARKER))
+        with open(self.stty_before) as before, open(self.stty_after) as after:
+            return before.read(), after.read()
+
+    def program_pid(self, timeout=5.0):
+        shell = int(self.tmux("display", "-p", "#{pane_pid}"))
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            with open("/proc/%d/task/%d/children" % (shell, shell)) as f:
+                children = f.read().split()
+            if children:
+                return int(children[0])
+            time.sleep(0.05)
+        raise Failure("the program did not start")

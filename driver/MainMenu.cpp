@@ -18,16 +18,20 @@ constexpr int kExitChoice = 9;
 
 using Workflow = void (*)(Console&, Worksheet&);
 
+void Help(Console& con, Worksheet&) {
+  ShowHelp(con);
+}
+
 // Menu entries 1 to 8, by rounded choice.
 constexpr std::array<Workflow, 8> kWorkflows = {
-    TablePage,
-    ReduceSightD,
-    ReduceSightDT,
-    ReduceSightDTL,
-    IdentifyStar,
-    [](Console& con, Worksheet&) { ShowHelp(con); },
-    ToggleZCorrection,
-    ExamplesMenu,
+    TablePage,          // 1
+    ReduceSightD,       // 2
+    ReduceSightDT,      // 3
+    ReduceSightDTL,     // 4
+    IdentifyStar,       // 5
+    Help,               // 6
+    ToggleZCorrection,  // 7
+    ExamplesMenu,       // 8
 };
 
 void PrintMenu(Screen& screen, const Worksheet& ws) {

@@ -55,7 +55,9 @@ void LeaveCurses() {
   endwin();
 }
 
-extern "C" void OnInterrupt(int) { gBreakRequested = 1; }
+extern "C" void OnInterrupt(int) {
+  gBreakRequested = 1;
+}
 
 // SA_RESETHAND has put the default action back; the signal raised again takes
 // it as soon as this handler returns.
@@ -85,7 +87,9 @@ void InstallHandlers() {
   }
 }
 
-bool LocaleIsUtf8() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
+bool LocaleIsUtf8() {
+  return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+}
 
 void BuildGlyphs(bool utf8) {
   for (int code = 0; code < 256; ++code) {
@@ -104,7 +108,9 @@ void BuildGlyphs(bool utf8) {
   }
 }
 
-bool TooSmall() { return LINES < kScreenRows || COLS < kScreenColumns; }
+bool TooSmall() {
+  return LINES < kScreenRows || COLS < kScreenColumns;
+}
 
 // A terminal key code for an extended key name of terminfo, or for xterm's
 // sequence when the terminal description lacks it.
@@ -126,7 +132,9 @@ int ExtendedKeyCode(const char* capability, const char* xtermSequence) {
 
 }  // namespace
 
-bool StdioAreTerminals() { return isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1; }
+bool StdioAreTerminals() {
+  return isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
+}
 
 CursesTerminal::CursesTerminal() {
   std::setlocale(LC_ALL, "");
@@ -137,8 +145,8 @@ CursesTerminal::CursesTerminal() {
   gCursesScreen = newterm(nullptr, stdout, stdin);
   if (gCursesScreen == nullptr) {
     const char* term = std::getenv("TERM");
-    throw std::runtime_error(std::string("cannot drive this terminal (TERM=") +
-                             (term ? term : "") + ")");
+    throw std::runtime_error(std::string("cannot drive this terminal (TERM=") + (term ? term : "") +
+                             ")");
   }
   gCursesActive = 1;
   cbreak();
@@ -277,11 +285,12 @@ bool CursesTerminal::TakeBreakRequest() {
 }
 
 double CursesTerminal::MonotonicSeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-      .count();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-void CursesTerminal::Beep() { beep(); }
+void CursesTerminal::Beep() {
+  beep();
+}
 
 void CursesTerminal::Present(const Screen& screen) {
   if (shown_ != &screen) needsFullRedraw_ = true;
@@ -291,8 +300,8 @@ void CursesTerminal::Present(const Screen& screen) {
 
 void CursesTerminal::WaitUntilLargeEnough() {
   while (TooSmall() && !gBreakRequested) {
-    const std::string notice = "SEXTARO needs an 80x25 terminal (now " +
-                               std::to_string(COLS) + "x" + std::to_string(LINES) + ")";
+    const std::string notice = "SEXTARO needs an 80x25 terminal (now " + std::to_string(COLS) +
+                               "x" + std::to_string(LINES) + ")";
     werase(stdscr);
     mvwaddnstr(stdscr, 0, 0, notice.c_str(), COLS);
     wnoutrefresh(stdscr);

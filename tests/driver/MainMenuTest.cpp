@@ -13,7 +13,9 @@ const std::string kDelta(1, DeltaSign);
 
 // Runs the program until the script runs out at a prompt, leaving the screen
 // as the user would see it there.
-void RunUntilScriptEnds(Session& s) { EXPECT_THROW(RunProgram(s.con, s.ws), ScriptExhausted); }
+void RunUntilScriptEnds(Session& s) {
+  EXPECT_THROW(RunProgram(s.con, s.ws), ScriptExhausted);
+}
 
 TEST(MainMenuTest, FirstMenuFollowsTheBanner) {
   Session s;
@@ -48,9 +50,8 @@ TEST(MainMenuTest, ChoiceOutsideTheMenuShowsItAgainWithTheChoiceAsDefault) {
     const char* typed;
     const char* offered;
   } cases[] = {
-      {"0", " [ 0 ] ?"},    {"0.5", " [ .5 ] ?"},  {"-3", " [-3 ] ?"},
-      {"9.5", " [ 9.5 ] ?"}, {"10", " [ 10 ] ?"},   {"1000", " [ 1000 ] ?"},
-      {"X", " [ 0 ] ?"},
+      {"0", " [ 0 ] ?"},   {"0.5", " [ .5 ] ?"},    {"-3", " [-3 ] ?"}, {"9.5", " [ 9.5 ] ?"},
+      {"10", " [ 10 ] ?"}, {"1000", " [ 1000 ] ?"}, {"X", " [ 0 ] ?"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);

@@ -10,7 +10,8 @@ build:
 	cmake --preset dev >/dev/null
 	cmake --build --preset dev -j $(JOBS)
 
-# Warnings are errors; the tests run once plainly and once under ASan + UBSan.
+# Warnings are errors; the tests run once plainly and once under ASan + UBSan,
+# then the fuzz targets run briefly on their seed corpora.
 test:
 	cmake --preset ci >/dev/null
 	cmake --build --preset ci -j $(JOBS)
@@ -18,6 +19,9 @@ test:
 	cmake --preset ci-sanitize >/dev/null
 	cmake --build --preset ci-sanitize -j $(JOBS)
 	ctest --preset ci-sanitize -j $(JOBS)
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+	ctest --preset fuzz -j $(JOBS)
 
 bench:
 	cmake --preset bench >/dev/null

@@ -161,10 +161,16 @@ void LineEditor::Redraw(std::size_t from, std::size_t oldLength) {
   if (from < end) {
     Place place = WriteFrom(from);
     if (place.row < top) place = CellOf(from);
-    const std::uint64_t scrolls = screen_.ScrollCount();
     screen_.MoveCursor(place.row, place.column);
-    for (std::size_t i = from; i < end; ++i) screen_.WriteChar(i < line_.size() ? line_[i] : ' ');
-    startRow_ -= static_cast<int>(screen_.ScrollCount() - scrolls);
+    for (std::size_t i = from; i < end; ++i) {
+      // A wrap on the bottom row scrolls the window, or blanks a window of one
+      // row: either way the line moves up a row.
+      if (screen_.CursorColumn() > kScreenColumns &&
+          screen_.CursorRow() == screen_.WindowBottom()) {
+        --startRow_;
+      }
+      screen_.WriteChar(i < line_.size() ? line_[i] : ' ');
+    }
   }
   PlaceCursor();
 }

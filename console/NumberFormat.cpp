@@ -79,9 +79,9 @@ int LeadExponent(const Decimal& d) {
 }
 
 std::string ExponentText(int exponent) {
+  const std::string digits = std::to_string(std::abs(exponent));
   std::string text = exponent < 0 ? "-" : "+";
-  std::string digits = std::to_string(std::abs(exponent));
-  if (digits.size() < 2) digits.insert(0, "0");
+  if (digits.size() < 2) text += '0';
   return text + digits;
 }
 
@@ -160,7 +160,7 @@ std::string ExponentField(const Field& field, const Decimal& d, bool negative) {
   const std::string m = RoundToSignificant(d, before + field.decimals, leadExponent);
   std::string text = negative ? "-" : " ";
   text += m.substr(0, before);
-  if (field.point) text += "." + m.substr(before);
+  if (field.point) text.append(".").append(m, before);
   return text + "D" + ExponentText(leadExponent - (before - 1));
 }
 
@@ -189,8 +189,9 @@ std::string NumberField(const Field& field, double x) {
     }
     return std::string(pad, ' ') + number;
   }
-  if (excess <= 4) return "%" + number;
-  return "%" + ExponentField(field, d, sign);
+  std::string text = "%";
+  text += excess <= 4 ? number : ExponentField(field, d, sign);
+  return text;
 }
 
 }  // namespace
@@ -206,14 +207,14 @@ std::string FreeNumber(double x) {
     if (e + n >= 1) {
       const std::string all = e > 0 ? d.digits + std::string(e, '0') : d.digits;
       text += all.substr(0, e + n);
-      if (e < 0) text += "." + all.substr(e + n);
+      if (e < 0) text.append(".").append(all, e + n);
     } else {
-      text += "." + std::string(-(e + n), '0') + d.digits;
+      text.append(".").append(-(e + n), '0').append(d.digits);
     }
   } else {
     text += d.digits.substr(0, 1);
-    if (n > 1) text += "." + d.digits.substr(1);
-    text += "D" + ExponentText(LeadExponent(d));
+    if (n > 1) text.append(".").append(d.digits, 1);
+    text.append("D").append(ExponentText(LeadExponent(d)));
   }
   return text + " ";
 }

@@ -1,7 +1,7 @@
 #include "sight/SightEntry.h"
 
-#include <cctype>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "console/Console.h"
@@ -10,31 +10,48 @@
 #include "navmath/RoundToTable.h"
 #include "navmath/Rounding.h"
 #include "navmath/TableEntry.h"
+#include "navmath/TypedEntry.h"
 
 namespace sextaro {
 namespace {
 
-void Ask(Console& con, const char* question, double& field) {
+void Ask(Console& con, const std::string& question, double& field) {
   con.screen.PrintText(question);
   con.PromptNumber(field);
 }
 
-void Ask(Console& con, const char* question, std::string& field) {
+void Ask(Console& con, const std::string& question, std::string& field) {
   con.screen.PrintText(question);
   con.PromptText(field);
 }
 
-// |minutes / 60 + degrees|: the degrees entry carries no sign of its own.
-double Magnitude(double degrees, double minutes) {
-  return Store(std::fabs(Extended{minutes} / 60.0 + degrees));
+// "ENTER <what> (DEG) " and "ENTER <what> (MIN) ".
+void AskDegreesMinutes(Console& con, const std::string& what, double& degrees, double& minutes) {
+  Ask(con, "ENTER " + what + " (DEG) ", degrees);
+  Ask(con, "ENTER " + what + " (MIN) ", minutes);
 }
 
-// Rewrites a name that is one of the expected lower-case letters as its
-// capital; any other text stays as typed.
-void Capitalise(std::string& name, std::string_view expected) {
-  if (name.size() == 1 && expected.find(name[0]) != std::string_view::npos) {
-    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-  }
+// The third entry of a group: its prompt, the lower-case letters rewritten as
+// capitals, and the text that makes the angle negative.
+struct SignEntry {
+  const char* Prompt;
+  std::string_view LowerCase;
+  const char* Negative;
+};
+
+constexpr SignEntry kNorthSouth{" NAME (N/S) ", "ns", "S"};
+constexpr SignEntry kWestEast{" NAME (W/E) ", "we", "W"};
+constexpr SignEntry kPlusMinus{" SIGN (+/-) ", "", "-"};
+
+// A group of degrees, minutes and a name or sign: the signed angle. The
+// magnitude is taken once all three are asked.
+double AskSignedAngle(Console& con, const std::string& what, double& degrees, double& minutes,
+                      std::string& name, const SignEntry& sign) {
+  AskDegreesMinutes(con, what, degrees, minutes);
+  Ask(con, "ENTER " + what + sign.Prompt, name);
+  const double magnitude = AngleMagnitude(degrees, minutes);
+  CapitaliseName(name, sign.LowerCase);
+  return name == sign.Negative ? -magnitude : magnitude;
 }
 
 // One turn added or taken away at most; 360 itself stays 360.
@@ -63,41 +80,21 @@ SightReduction EnterSight(Console& con, Worksheet& ws) {
   SightReduction sr;
 
   out.PrintLine();
-  Ask(con, "ENTER DR LATITUDE (DEG) ", ws.LatDeg);
-  Ask(con, "ENTER DR LATITUDE (MIN) ", ws.LatMin);
-  Ask(con, "ENTER DR LATITUDE NAME (N/S) ", ws.LatName);
-  sr.DrLat = Magnitude(ws.LatDeg, ws.LatMin);
-  Capitalise(ws.LatName, "ns");
-  if (ws.LatName == "S") sr.DrLat = -sr.DrLat;
+  sr.DrLat = AskSignedAngle(con, "DR LATITUDE", ws.LatDeg, ws.LatMin, ws.LatName, kNorthSouth);
 
   out.PrintLine();
-  Ask(con, "ENTER DECLINATION (DEG) ", ws.DecDeg);
-  Ask(con, "ENTER DECLINATION (MIN) ", ws.DecMin);
-  Ask(con, "ENTER DECLINATION NAME (N/S) ", ws.DecName);
-  sr.Dec = Magnitude(ws.DecDeg, ws.DecMin);
-  Capitalise(ws.DecName, "ns");
-  if (ws.DecName == "S") sr.Dec = -sr.Dec;
+  sr.Dec = AskSignedAngle(con, "DECLINATION", ws.DecDeg, ws.DecMin, ws.DecName, kNorthSouth);
 
   out.PrintLine();
-  Ask(con, "ENTER Ho (DEG) ", ws.HoDeg);
-  Ask(con, "ENTER Ho (MIN) ", ws.HoMin);
-  Ask(con, "ENTER Ho SIGN (+/-) ", ws.HoSign);
-  sr.Ho = Magnitude(ws.HoDeg, ws.HoMin);
-  if (ws.HoSign == "-") sr.Ho = -sr.Ho;
+  sr.Ho = AskSignedAngle(con, "Ho", ws.HoDeg, ws.HoMin, ws.HoSign, kPlusMinus);
 
   out.PrintLine();
   out.PrintLine(" (IF DR LONGITUDE IS 0, THEN LHA CAN BE ENTERED)");
-  Ask(con, "ENTER GHA (DEG) ", ws.GhaDeg);
-  Ask(con, "ENTER GHA (MIN) ", ws.GhaMin);
-  sr.Gha = Magnitude(ws.GhaDeg, ws.GhaMin);
+  AskDegreesMinutes(con, "GHA", ws.GhaDeg, ws.GhaMin);
+  sr.Gha = AngleMagnitude(ws.GhaDeg, ws.GhaMin);
 
   out.PrintLine();
-  Ask(con, "ENTER DR LONGITUDE (DEG) ", ws.LonDeg);
-  Ask(con, "ENTER DR LONGITUDE (MIN) ", ws.LonMin);
-  Ask(con, "ENTER DR LONGITUDE NAME (W/E) ", ws.LonName);
-  sr.DrLon = Magnitude(ws.LonDeg, ws.LonMin);
-  Capitalise(ws.LonName, "we");
-  if (ws.LonName == "W") sr.DrLon = -sr.DrLon;
+  sr.DrLon = AskSignedAngle(con, "DR LONGITUDE", ws.LonDeg, ws.LonMin, ws.LonName, kWestEast);
 
   sr.DrLha = ReduceLha(Store(Extended{sr.Gha} + sr.DrLon));
   return sr;

@@ -9,17 +9,13 @@
 #include "driver/Worksheet.h"
 #include "navmath/Precision.h"
 #include "navmath/Triangle.h"
+#include "navmath/TypedEntry.h"
 
 namespace sextaro {
 
 namespace {
 
 constexpr std::string_view kDegree{&DegreeSign, 1};
-
-// |minutes / 60 + degrees|: the degrees entry carries no sign of its own.
-double Magnitude(double degrees, double minutes) {
-  return Store(std::fabs(Extended{minutes} / 60.0 + degrees));
-}
 
 // The azimuth angle for a true azimuth, measured from the pole named like the
 // latitude; a latitude name other than "N" and "S" leaves it as it was.
@@ -49,16 +45,15 @@ void IdentifyStar(Console& con, Worksheet& ws) {
   con.PromptNumber(ws.LatMin);
   out.PrintText("ENTER LATITUDE NAME (N/S) ");
   con.PromptText(ws.LatName);
-  const double starLat = Magnitude(ws.LatDeg, ws.LatMin);
-  if (ws.LatName == "n") ws.LatName = "N";
-  if (ws.LatName == "s") ws.LatName = "S";
+  const double starLat = AngleMagnitude(ws.LatDeg, ws.LatMin);
+  CapitaliseName(ws.LatName, "ns");
 
   out.PrintLine();
   out.PrintText("ENTER ALTITUDE (DEG) ");
   con.PromptNumber(ws.HoDeg);
   out.PrintText("ENTER ALTITUDE (MIN) ");
   con.PromptNumber(ws.HoMin);
-  const double starAlt = Magnitude(ws.HoDeg, ws.HoMin);
+  const double starAlt = AngleMagnitude(ws.HoDeg, ws.HoMin);
 
   // The kind of azimuth, asked again while the choice is outside 1 to 2.
   do {
@@ -79,8 +74,7 @@ void IdentifyStar(Console& con, Worksheet& ws) {
     out.PrintLine();
     out.PrintText("ENTER Az. SIGN (E/W) ");
     con.PromptText(ws.AzName);
-    if (ws.AzName == "e") ws.AzName = "E";
-    if (ws.AzName == "w") ws.AzName = "W";
+    CapitaliseName(ws.AzName, "ew");
   } else {
     out.PrintText("ENTER Zn AZIMUTH (0-360 DEG) ");
     con.PromptNumber(ws.ZnEntry);

@@ -7,10 +7,10 @@
 #include "console/Console.h"
 #include "console/Screen.h"
 #include "driver/Worksheet.h"
-#include "navmath/Precision.h"
 #include "navmath/RoundToTable.h"
 #include "navmath/Rounding.h"
 #include "navmath/TableEntry.h"
+#include "navmath/TypedEntry.h"
 
 namespace sextaro {
 
@@ -20,13 +20,22 @@ namespace {
 constexpr double kAltitudeLimit = 5;
 constexpr int kLastHourAngle = 180;
 
-// The names are rewritten only when the whole text is the lower-case letter.
-void CapitaliseName(std::string& name) {
-  if (name == "n") {
-    name = "N";
-  } else if (name == "s") {
-    name = "S";
-  }
+// "ENTER <what> (DEG) ", "(MIN) " and "SIGN (N/S) " and the empty line: the
+// angle's magnitude, taken before the name is asked, and the name with "n" and
+// "s" as capitals.
+double EnterAngle(Console& con, const std::string& what, double& degrees, double& minutes,
+                  std::string& name) {
+  Screen& out = con.screen;
+  out.PrintText("ENTER " + what + " (DEG) ");
+  con.PromptNumber(degrees);
+  out.PrintText("ENTER " + what + " (MIN) ");
+  con.PromptNumber(minutes);
+  const double magnitude = AngleMagnitude(degrees, minutes);
+  out.PrintText("ENTER " + what + " SIGN (N/S) ");
+  con.PromptText(name);
+  out.PrintLine();
+  CapitaliseName(name, "ns");
+  return magnitude;
 }
 
 void PrintHeader(Screen& out, const Worksheet& ws, bool contrary) {
@@ -118,27 +127,8 @@ void TablePage(Console& con, Worksheet& ws) {
   Screen& out = con.screen;
 
   out.PrintLine();
-  out.PrintText("ENTER LATITUDE (DEG) ");
-  con.PromptNumber(ws.LatDeg);
-  out.PrintText("ENTER LATITUDE (MIN) ");
-  con.PromptNumber(ws.LatMin);
-  ws.WorkLat = Store(Extended{ws.LatMin} / 60 + ws.LatDeg);
-  out.PrintText("ENTER LATITUDE SIGN (N/S) ");
-  con.PromptText(ws.LatName);
-  out.PrintLine();
-  ws.WorkLat = std::fabs(ws.WorkLat);
-  CapitaliseName(ws.LatName);
-
-  out.PrintText("ENTER DECLINATION (DEG) ");
-  con.PromptNumber(ws.DecDeg);
-  out.PrintText("ENTER DECLINATION (MIN) ");
-  con.PromptNumber(ws.DecMin);
-  ws.WorkDec = Store(Extended{ws.DecMin} / 60 + ws.DecDeg);
-  out.PrintText("ENTER DECLINATION SIGN (N/S) ");
-  con.PromptText(ws.DecName);
-  out.PrintLine();
-  ws.WorkDec = std::fabs(ws.WorkDec);
-  CapitaliseName(ws.DecName);
+  ws.WorkLat = EnterAngle(con, "LATITUDE", ws.LatDeg, ws.LatMin, ws.LatName);
+  ws.WorkDec = EnterAngle(con, "DECLINATION", ws.DecDeg, ws.DecMin, ws.DecName);
 
   // The question always offers rounding, whatever was answered last time.
   ws.RoundAnswer = "Y";
@@ -148,11 +138,7 @@ void TablePage(Console& con, Worksheet& ws) {
   out.PrintLine();
   out.PrintText("ROUND LAT AND DEC TO TABLE VALUES (Y/N)");
   con.PromptText(ws.RoundAnswer);
-  if (ws.RoundAnswer == "n") {
-    ws.RoundAnswer = "N";
-  } else if (ws.RoundAnswer == "y") {
-    ws.RoundAnswer = "Y";
-  }
+  CapitaliseName(ws.RoundAnswer, "ny");
 
   // Declined rounding keeps the exact values and whatever AdjDec the last
   // RoundToTable left for the right half.

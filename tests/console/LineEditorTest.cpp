@@ -203,6 +203,22 @@ TEST(LineEditorTest, EchoScrollsTheWindowAndFollowsTheLineUp) {
   EXPECT_EQ(screen.CursorColumn(), 1);
 }
 
+TEST(LineEditorTest, EchoInAOneRowWindowStaysOnItsRow) {
+  Screen screen;
+  screen.SetWindow(25, 25);
+  screen.MoveCursor(25, 75);
+  LineEditor editor(screen);
+  // The wrap blanks the row and the line goes on at its start.
+  ApplyAll(editor, Script({"abcdefghij", kBackspace}));
+  EXPECT_EQ(editor.Line(), "abcdefghi");
+  EXPECT_EQ(Trimmed(screen.RowText(25)), "ghi");
+  EXPECT_EQ(screen.CursorRow(), 25);
+  EXPECT_EQ(screen.CursorColumn(), 4);
+  editor.Finish();
+  EXPECT_EQ(screen.CursorRow(), 25);
+  EXPECT_EQ(screen.CursorColumn(), 1);
+}
+
 TEST(LineEditorTest, LineEndingInColumn80LeavesNoEmptyRow) {
   Screen screen;
   screen.MoveCursor(25, 75);

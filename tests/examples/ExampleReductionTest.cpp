@@ -10,7 +10,8 @@
 #include "examples/ExampleTable.h"
 #include "examples/Examples.h"
 #include "sight/SightReduction.h"
-#include "tests/starid/SnapshotSession.h"
+#include "tests/support/PublishedScreens.h"
+#include "tests/support/SnapshotSession.h"
 
 namespace sextaro::testing {
 namespace {
@@ -173,77 +174,19 @@ TEST(ExampleReduction, Example22RoundsTheHalfMinuteCorrectionDown) {
   EXPECT_THAT(s.LastRow(12), ::testing::StartsWith(" d corr     = +0°06.6'"));
 }
 
-// "EXAMPLE 3", every value as published: DR LHA 87°16.1', AP latitude 39 S,
-// table at 15°00' and 87 W, d 4.7', Δd -0.61, Δt -0.76, corrections -2.9' and
-// -12.2', Hc 11°24.7', Z 80.1, Zn 260.1, intercept 12.0 NM toward.
+// "EXAMPLE 3" from the examples table gives its published screen.
 TEST(ExampleReduction, Example3FullScreen) {
   SnapshotSession s;
   ReduceExample(s, 5);
-  const ScreenRows expected = {
-      "",
-      " AP Lat =  39°00.0'S     DR Lat = -39°12.0'S",
-      " AP Dec =  15°00.0'S     Dec    = -14°55.3'S",
-      " GHA    = 131°01.1'      Ho     = +11°36.7'",
-      " AP Lon =- 43°45.0'W     DR Lon =- 43°45.0'W",
-      " AP H.A.=+ 87°00.0'W     DR H.A.=+ 87°16.1'W",
-      "",
-      " Table Entry: Lat 39°, Dec 15°00', H.A.  87°, SAME NAME",
-      " Table: ~d =-0.61, ~t =-0.76, ~Az = -0.4°, Adjoining Dec 14°30'",
-      "",
-      " Table: Alt.= 11°39.8'                      Az.=  80.0°",
-      " d corr     = -0°02.9'  d dif 0°04.7'  Az corr =   0.1°",
-      " t corr     = -0°12.2'  t dif 0°16.1'           -------",
-      "             ---------                      Z  =  80.1° S W",
-      " Hc         = 11°24.7'                      Zn = 260.1°",
-      "",
-      " Intercept = -12.0 NM Toward, Ho>Hc, Plot LOP from AP Lat and DR Lon",
-      "",
-      " LOP EP: Lat = -39°02.1' S,  Lon = - 44°00.3' W",
-      " LOP to body error =   0.0 NM",
-      "",
-      " Verify: Hc =  11°24.6',  Z =  79.9°,  Zn = 259.9°",
-      "",
-      "PRESS 'Y' TO CONTINUE",
-      "",
-  };
-  EXPECT_EQ(s.Last(), expected);
+  EXPECT_EQ(s.Last(), kExample3Screen);
   EXPECT_EQ(s.terminal.PendingKeys(), 0u);
 }
 
-// "EXAMPLE 6-3", every value as published: contrary name, table at 37, 12°30'
-// and 35 W, Δd -0.85, Δt -0.52, ΔL -0.76, corrections -4.2', -2.5' and -21.3',
-// Hc 30°05.6', Z 139.4, Zn 319.4, intercept 20.9 NM toward, body error -0.06 NM.
+// "EXAMPLE 6-3" from the examples table gives its published screen.
 TEST(ExampleReduction, Example63FullScreen) {
   SnapshotSession s;
   ReduceExample(s, 12);
-  const ScreenRows expected = {
-      "",
-      " AP Lat =  37°00.0'S     DR Lat = -37°28.0'S",
-      " AP Dec =  12°30.0'N     Dec    =  12°34.9'N",
-      " GHA    = 262°29.9'      Ho     = +30°26.5'",
-      " AP Lon = 132°35.0'E     DR Lon = 132°35.0'E",
-      " AP H.A.=+ 35°00.0'W     DR H.A.=+ 35°04.9'W",
-      "",
-      " Table Entry: Lat 37°, Dec 12°30', H.A.  35°, CONTRARY NAME",
-      " Table: ~d =-0.85, ~t =-0.52, ~L =-0.76, ~Az =  0.3°, Adjoining Dec 13°00'",
-      "",
-      " Table: Alt.= 30°33.6'                      Az.= 139.4°",
-      " d corr     = -0°04.2'  d dif 0°04.9'  Az corr =   0.0°",
-      " t corr     = -0°02.5'  t dif 0°04.9'           -------",
-      " L corr     = -0°21.3'  L dif 0°28.0'       Z  = 139.4° S W",
-      "             ---------                      Zn = 319.4°",
-      " Hc         = 30°05.6'",
-      "",
-      " Intercept = -20.9 NM Toward, Ho>Hc, Plot LOP from DR Lat and DR Lon",
-      "",
-      " LOP EP: Lat = -37°12.1' S,  Lon =  132°17.8' E",
-      " LOP to body error =  -0.1 NM",
-      "",
-      " Verify: Hc =  30°05.6',  Z = 139.6°,  Zn = 319.6°",
-      "",
-      "PRESS 'Y' TO CONTINUE",
-  };
-  EXPECT_EQ(s.Last(), expected);
+  EXPECT_EQ(s.Last(), kExample63Screen);
   EXPECT_EQ(s.terminal.PendingKeys(), 0u);
 }
 
@@ -256,7 +199,7 @@ TEST(ExampleReduction, MenuLoadsExampleOneForTheSightEntry) {
   s.terminal.Type(kEnterEverywhere);
   Reduce(s, ExampleMethod::D);
 
-  const ScreenRows& entry = s.terminal.snapshots.at(14);  // at the last Enter of the entry
+  const ScreenRows entry = s.At(14);  // at the last Enter of the entry
   EXPECT_EQ(entry[1], "ENTER DR LATITUDE (DEG)  [ 36 ] ?");
   EXPECT_EQ(entry[2], "ENTER DR LATITUDE (MIN)  [ 54 ] ?");
   EXPECT_EQ(entry[3], "ENTER DR LATITUDE NAME (N/S)  [ N ] ?");

@@ -4,7 +4,7 @@
 
 #include "examples/ExampleTable.h"
 #include "examples/Examples.h"
-#include "tests/starid/SnapshotSession.h"
+#include "tests/support/SnapshotSession.h"
 
 namespace sextaro::testing {
 namespace {
@@ -136,7 +136,7 @@ TEST(ExamplesMenu, FirstChoiceOffersOneAndEnterLoadsIt) {
   s.terminal.Type("\r");
   ExamplesMenu(s.con, s.ws);
   ASSERT_EQ(s.terminal.snapshots.size(), 1u);
-  ExpectMenuWithPrompt(s.terminal.snapshots[0], "ENTER CHOICE [ 1 ] ?");
+  ExpectMenuWithPrompt(s.At(0), "ENTER CHOICE [ 1 ] ?");
   ExpectHoldsExample(s.ws, 1);
   EXPECT_TRUE(s.ScreenIsBlank());  // back to the main menu with nothing said
 }
@@ -146,9 +146,9 @@ TEST(ExamplesMenu, ChoiceOutsideOneToTwelveShowsTheMenuAgain) {
   s.terminal.Type("0.9\r12.1\r12\r");
   ExamplesMenu(s.con, s.ws);
   ASSERT_EQ(s.terminal.snapshots.size(), 3u);
-  ExpectMenuWithPrompt(s.terminal.snapshots[0], "ENTER CHOICE [ 1 ] ? 0.9");
-  ExpectMenuWithPrompt(s.terminal.snapshots[1], "ENTER CHOICE [ .9 ] ? 12.1");
-  ExpectMenuWithPrompt(s.terminal.snapshots[2], "ENTER CHOICE [ 12.1 ] ? 12");
+  ExpectMenuWithPrompt(s.At(0), "ENTER CHOICE [ 1 ] ? 0.9");
+  ExpectMenuWithPrompt(s.At(1), "ENTER CHOICE [ .9 ] ? 12.1");
+  ExpectMenuWithPrompt(s.At(2), "ENTER CHOICE [ 12.1 ] ? 12");
   ExpectHoldsExample(s.ws, 12);
   EXPECT_TRUE(s.ScreenIsBlank());
 }
@@ -158,7 +158,7 @@ TEST(ExamplesMenu, TextThatIsNoNumberShowsTheMenuAgain) {
   s.terminal.Type("X\r3\r");
   ExamplesMenu(s.con, s.ws);
   ASSERT_EQ(s.terminal.snapshots.size(), 2u);
-  ExpectMenuWithPrompt(s.terminal.snapshots[1], "ENTER CHOICE [ 0 ] ? 3");
+  ExpectMenuWithPrompt(s.At(1), "ENTER CHOICE [ 0 ] ? 3");
   ExpectHoldsExample(s.ws, 3);
 }
 

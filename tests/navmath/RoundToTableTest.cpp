@@ -6,18 +6,12 @@
 #include "console/Screen.h"
 #include "driver/Worksheet.h"
 #include "navmath/RoundToTable.h"
-#include "tests/support/Session.h"
+#include "tests/navmath/Shown.h"
 
 namespace sextaro {
 namespace {
 
-using testing::Readable;
-
-std::string Shown(void (*print)(Screen&, double), double x) {
-  Screen screen;
-  print(screen, x);
-  return Readable(screen.RowText(1).substr(0, screen.CursorColumn() - 1));
-}
+using testing::Shown;
 
 Worksheet Rounded(double exactDec) {
   Worksheet ws;

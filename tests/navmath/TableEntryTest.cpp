@@ -1,30 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <string_view>
 
 #include "console/AngleDisplay.h"
-#include "console/NumberFormat.h"
 #include "console/Screen.h"
 #include "driver/Worksheet.h"
 #include "navmath/TableEntry.h"
 #include "navmath/Triangle.h"
-#include "tests/support/Session.h"
+#include "tests/navmath/Shown.h"
 
 namespace sextaro {
 namespace {
 
-using testing::Readable;
-
-std::string Shown(void (*print)(Screen&, double), double x) {
-  Screen screen;
-  print(screen, x);
-  return Readable(screen.RowText(1).substr(0, screen.CursorColumn() - 1));
-}
-
-std::string Field(std::string_view format, double x) {
-  return FieldText(format, x);
-}
+using testing::Field;
+using testing::Shown;
 
 // A worksheet set up as the table page leaves it for one row.
 Worksheet PageRow(double lat, double dec, double adj, double ha, const char* decName = "N") {

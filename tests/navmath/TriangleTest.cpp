@@ -1,30 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <string_view>
 
 #include "console/AngleDisplay.h"
-#include "console/NumberFormat.h"
 #include "console/Screen.h"
 #include "navmath/Triangle.h"
-#include "tests/support/Session.h"
+#include "tests/navmath/Shown.h"
 
 namespace sextaro {
 namespace {
 
-using testing::Readable;
-
-// The text a display routine prints for x on an empty screen, "°" for the
-// degree byte, blanks kept.
-std::string Shown(void (*print)(Screen&, double), double x) {
-  Screen screen;
-  print(screen, x);
-  return Readable(screen.RowText(1).substr(0, screen.CursorColumn() - 1));
-}
-
-std::string Field(std::string_view format, double x) {
-  return FieldText(format, x);
-}
+using testing::Field;
+using testing::Shown;
 
 TEST(ArcTest, ArcSinAndArcCosInRadians) {
   EXPECT_NEAR(ArcSin(0.5), Pi / 6, 1e-15);

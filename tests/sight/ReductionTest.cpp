@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,61 +9,37 @@
 #include "console/Stops.h"
 #include "driver/Worksheet.h"
 #include "sight/SightReduction.h"
-#include "tests/support/ScriptedTerminal.h"
-#include "tests/support/Session.h"
+#include "tests/support/PublishedScreens.h"
+#include "tests/support/SnapshotSession.h"
 
 namespace sextaro {
 namespace {
 
 using ::testing::EndsWith;
-using testing::Readable;
-using testing::ScriptedTerminal;
+using testing::kExample3Screen;
+using testing::kExample63Screen;
+using testing::ReadableRows;
+using testing::ScreenRows;
+using testing::SnapshotTerminal;
 using ::testing::StartsWith;
-
-// Keeps the screen as it stood when "Y" was typed: the reduction clears its
-// result screen once it has it.
-class YesSnapshotTerminal : public ScriptedTerminal {
- public:
-  explicit YesSnapshotTerminal(const Screen& screen) : screen_(screen) {}
-
-  std::optional<Key> ReadKey(double timeoutSeconds) override {
-    const Screen before = screen_;
-    std::optional<Key> key = ScriptedTerminal::ReadKey(timeoutSeconds);
-    if (key == "Y" || key == "y") atYes_ = before;
-    return key;
-  }
-
-  const std::optional<Screen>& AtYes() const { return atYes_; }
-
- private:
-  const Screen& screen_;
-  std::optional<Screen> atYes_;
-};
 
 using Reduce = void (*)(Console&, Worksheet&);
 
 class ReductionTest : public ::testing::Test {
  protected:
   // Runs a reduction with Enter at every prompt and returns the 25 rows of
-  // its result screen, without trailing blanks, "°" and "~" for the two
-  // special characters.
-  std::vector<std::string> Run(Reduce reduce, double menuChoice, const std::string& wait = "y") {
+  // its result screen as it stood when "Y" was typed, without trailing blanks,
+  // "°" and "~" for the two special characters.
+  ScreenRows Run(Reduce reduce, double menuChoice, const std::string& wait = "y") {
     ws.MenuChoice = menuChoice;
     terminal.Type(std::string(14, '\r') + wait);
     reduce(con, ws);
     EXPECT_EQ(terminal.PendingKeys(), 0u);
-    std::vector<std::string> rows;
-    if (!terminal.AtYes()) {
-      ADD_FAILURE() << "the reduction never read the continuing key";
-      return std::vector<std::string>(kScreenRows);
-    }
-    for (int row = 1; row <= kScreenRows; ++row) {
-      std::string text = terminal.AtYes()->RowText(row);
-      text.erase(text.find_last_not_of(' ') + 1);
-      rows.push_back(Readable(text));
-    }
-    return rows;
+    return ReadableRows(AtYes());
   }
+
+  // The reduction ends on the "Y" it waits for, its last key taken.
+  const Screen& AtYes() const { return terminal.snapshots.back(); }
 
   static void ExpectScreen(const std::vector<std::string>& rows,
                            const std::vector<std::string>& expected) {
@@ -101,7 +76,7 @@ class ReductionTest : public ::testing::Test {
   }
 
   Screen screen;
-  YesSnapshotTerminal terminal{screen};
+  SnapshotTerminal terminal{screen};
   Console con{screen, terminal};
   Worksheet ws = StartWorksheet();
 };
@@ -134,7 +109,7 @@ TEST_F(ReductionTest, StartValuesByMethodD) {
                          "",
                          "PRESS 'Y' TO CONTINUE",
                      });
-  EXPECT_EQ(terminal.AtYes()->ScrollCount(), 0u);
+  EXPECT_EQ(AtYes().ScrollCount(), 0u);
 
   // Back to the menu on a cleared whole screen; Az stays the Az default.
   EXPECT_EQ(screen.RowText(24), std::string(kScreenColumns, ' '));
@@ -204,71 +179,18 @@ TEST_F(ReductionTest, StartValuesByMethodDTLFillAllRowsWithoutScrolling) {
                    "",
                    "PRESS 'Y' TO CONTINUE",
                });
-  EXPECT_EQ(terminal.AtYes()->ScrollCount(), 0u);
-  EXPECT_EQ(terminal.AtYes()->CursorRow(), kScreenRows);
+  EXPECT_EQ(AtYes().ScrollCount(), 0u);
+  EXPECT_EQ(AtYes().CursorRow(), kScreenRows);
 }
 
 TEST_F(ReductionTest, Example3ByMethodDT) {
   LoadExample3();
-  ExpectScreen(Run(ReduceSightDT, 3),
-               {
-                   "",
-                   " AP Lat =  39°00.0'S     DR Lat = -39°12.0'S",
-                   " AP Dec =  15°00.0'S     Dec    = -14°55.3'S",
-                   " GHA    = 131°01.1'      Ho     = +11°36.7'",
-                   " AP Lon =- 43°45.0'W     DR Lon =- 43°45.0'W",
-                   " AP H.A.=+ 87°00.0'W     DR H.A.=+ 87°16.1'W",
-                   "",
-                   " Table Entry: Lat 39°, Dec 15°00', H.A.  87°, SAME NAME",
-                   " Table: ~d =-0.61, ~t =-0.76, ~Az = -0.4°, Adjoining Dec 14°30'",
-                   "",
-                   " Table: Alt.= 11°39.8'                      Az.=  80.0°",
-                   " d corr     = -0°02.9'  d dif 0°04.7'  Az corr =   0.1°",
-                   " t corr     = -0°12.2'  t dif 0°16.1'           -------",
-                   "             ---------                      Z  =  80.1° S W",
-                   " Hc         = 11°24.7'                      Zn = 260.1°",
-                   "",
-                   " Intercept = -12.0 NM Toward, Ho>Hc, Plot LOP from AP Lat and DR Lon",
-                   "",
-                   " LOP EP: Lat = -39°02.1' S,  Lon = - 44°00.3' W",
-                   " LOP to body error =   0.0 NM",
-                   "",
-                   " Verify: Hc =  11°24.6',  Z =  79.9°,  Zn = 259.9°",
-                   "",
-                   "PRESS 'Y' TO CONTINUE",
-               });
+  ExpectScreen(Run(ReduceSightDT, 3), kExample3Screen);
 }
 
 TEST_F(ReductionTest, Example6_3ByMethodDTL) {
   LoadExample6_3();
-  ExpectScreen(Run(ReduceSightDTL, 4),
-               {
-                   "",
-                   " AP Lat =  37°00.0'S     DR Lat = -37°28.0'S",
-                   " AP Dec =  12°30.0'N     Dec    =  12°34.9'N",
-                   " GHA    = 262°29.9'      Ho     = +30°26.5'",
-                   " AP Lon = 132°35.0'E     DR Lon = 132°35.0'E",
-                   " AP H.A.=+ 35°00.0'W     DR H.A.=+ 35°04.9'W",
-                   "",
-                   " Table Entry: Lat 37°, Dec 12°30', H.A.  35°, CONTRARY NAME",
-                   " Table: ~d =-0.85, ~t =-0.52, ~L =-0.76, ~Az =  0.3°, Adjoining Dec 13°00'",
-                   "",
-                   " Table: Alt.= 30°33.6'                      Az.= 139.4°",
-                   " d corr     = -0°04.2'  d dif 0°04.9'  Az corr =   0.0°",
-                   " t corr     = -0°02.5'  t dif 0°04.9'           -------",
-                   " L corr     = -0°21.3'  L dif 0°28.0'       Z  = 139.4° S W",
-                   "             ---------                      Zn = 319.4°",
-                   " Hc         = 30°05.6'",
-                   "",
-                   " Intercept = -20.9 NM Toward, Ho>Hc, Plot LOP from DR Lat and DR Lon",
-                   "",
-                   " LOP EP: Lat = -37°12.1' S,  Lon =  132°17.8' E",
-                   " LOP to body error =  -0.1 NM",
-                   "",
-                   " Verify: Hc =  30°05.6',  Z = 139.6°,  Zn = 319.6°",
-                   "",
-                   "PRESS 'Y' TO CONTINUE",
-               });
+  ExpectScreen(Run(ReduceSightDTL, 4), kExample63Screen);
 }
 
 TEST_F(ReductionTest, ZCorrectionOffLeavesTheTabulatedZ) {

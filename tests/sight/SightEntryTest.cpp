@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "console/Stops.h"
@@ -63,6 +64,11 @@ struct NamesCase {
   double drLat, dec, ho, drLon;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const NamesCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class NamesTest : public ::testing::TestWithParam<NamesCase> {};
 
 TEST_P(NamesTest, OnlyTheExpectedLowerCaseLettersAreRewritten) {
@@ -106,6 +112,10 @@ struct LhaCase {
   const char* keys;  // GHA and longitude entries
   double drLha;
 };
+
+void PrintTo(const LhaCase& c, std::ostream* os) {
+  *os << ::testing::PrintToString(c.keys);
+}
 
 class LhaTest : public ::testing::TestWithParam<LhaCase> {};
 
@@ -193,6 +203,10 @@ struct NameRelationCase {
   bool contrary;
   double workLat;
 };
+
+void PrintTo(const NameRelationCase& c, std::ostream* os) {
+  *os << c.latName << "/" << c.decName << " " << c.drLat;
+}
 
 class NameRelationTest : public ::testing::TestWithParam<NameRelationCase> {};
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "starid/IdentifyStar.h"
-#include "tests/starid/SnapshotSession.h"
+#include "tests/support/SnapshotSession.h"
 
 namespace sextaro::testing {
 namespace {

@@ -29,4 +29,14 @@ std::string Readable(const std::string& cp437) {
   return out;
 }
 
+ScreenRows ReadableRows(const Screen& screen) {
+  ScreenRows rows;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    std::string text = screen.RowText(row);
+    text.erase(text.find_last_not_of(' ') + 1);
+    rows.push_back(Readable(text));
+  }
+  return rows;
+}
+
 }  // namespace sextaro::testing

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "console/Console.h"
 #include "console/Screen.h"
@@ -27,5 +28,10 @@ struct Session {
 // Replaces the degree and delta bytes by "°" and "~" (for readable
 // expectations: "LAT 31°00'").
 std::string Readable(const std::string& cp437);
+
+// Rows 1 to 25, trailing blanks removed, degree and delta signs as "°" and "~".
+using ScreenRows = std::vector<std::string>;
+
+ScreenRows ReadableRows(const Screen& screen);
 
 }  // namespace sextaro::testing

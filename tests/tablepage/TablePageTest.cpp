@@ -38,11 +38,7 @@ class RecordingTerminal : public ScriptedTerminal {
   }
 
   std::optional<Key> ReadKey(double timeoutSeconds) override {
-    if (timeoutSeconds > 0) {
-      std::vector<std::string> rows;
-      for (int row = 1; row <= kScreenRows; ++row) rows.push_back(Line(row));
-      waits.push_back({rows, screen_.CursorRow()});
-    }
+    if (timeoutSeconds > 0) waits.push_back({ReadableRows(screen_), screen_.CursorRow()});
     return ScriptedTerminal::ReadKey(timeoutSeconds);
   }
 

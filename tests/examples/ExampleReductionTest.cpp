@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 
 #include "examples/ExampleTable.h"
@@ -48,6 +49,11 @@ struct ExampleRows {
   int number;
   std::map<int, std::string> rows;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ExampleRows& c, std::ostream* os) {
+  *os << "example " << c.number;
+}
 
 // clang-format off
 const ExampleRows kIndependentRows[] = {

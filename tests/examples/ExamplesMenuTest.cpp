@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "examples/ExampleTable.h"
@@ -167,6 +168,11 @@ struct ChoiceCase {
   double choice;
   int loaded;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ChoiceCase& c, std::ostream* os) {
+  *os << ::testing::PrintToString(c.typed);
+}
 
 class ExamplesMenuChoice : public ::testing::TestWithParam<ChoiceCase> {};
 

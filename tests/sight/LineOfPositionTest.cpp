@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "console/Screen.h"
@@ -22,6 +23,11 @@ struct EpCase {
   double lat, lon, zn, hcMinusHo;
   double epLat, epLon;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const EpCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class EstimatedPositionTest : public ::testing::TestWithParam<EpCase> {};
 
@@ -61,6 +67,10 @@ struct BodyErrorCase {
   double epLat, epLon, dec, gha, ho;
   const char* row;
 };
+
+void PrintTo(const BodyErrorCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class BodyErrorTest : public ::testing::TestWithParam<BodyErrorCase> {};
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -230,6 +231,11 @@ struct HourAngleCase {
   const char* znRow;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const HourAngleCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class HourAngleTest : public ReductionTest, public ::testing::WithParamInterface<HourAngleCase> {};
 
 TEST_P(HourAngleTest, TableEnteredAtTheWholeDegreeZnOnTheExactOne) {
@@ -261,6 +267,10 @@ struct LatitudeCase {
   const char* deltaL;
   const char* correctionRow;  // up to column 44
 };
+
+void PrintTo(const LatitudeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class LatitudeTest : public ReductionTest, public ::testing::WithParamInterface<LatitudeCase> {};
 

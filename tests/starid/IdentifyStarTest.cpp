@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,11 @@ struct AzCase {
   const char* lhaLine;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const AzCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class IdentifyStarAz : public ::testing::TestWithParam<AzCase> {};
 
 TEST_P(IdentifyStarAz, PrintsDeclinationHourAngleAndLha) {
@@ -129,6 +135,10 @@ struct ZnCase {
   double az;
   const char* azName;
 };
+
+void PrintTo(const ZnCase& c, std::ostream* os) {
+  *os << c.latName << " Zn " << c.zn;
+}
 
 class IdentifyStarZn : public ::testing::TestWithParam<ZnCase> {};
 

@@ -65,6 +65,14 @@ void Console::WaitForEnter() {
   ReadEntry("PRESS ENTER TO CONTINUE ");
 }
 
+void Console::WaitForYes() {
+  screen.PrintText("PRESS 'Y' TO CONTINUE");
+  for (;;) {
+    const Key key = WaitForKey();
+    if (key == "Y" || key == "y") return;
+  }
+}
+
 void Console::RowPause() {
   const double start = ClockSeconds();
   for (;;) {

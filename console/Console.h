@@ -25,6 +25,9 @@ class Console {
   void PromptText(std::string& field);
   // "PRESS ENTER TO CONTINUE ? " and one entry line, which is thrown away.
   void WaitForEnter();
+  // "PRESS 'Y' TO CONTINUE", then keys until one is "Y" or "y"; every other
+  // key, Enter too, is dropped without echo.
+  void WaitForYes();
   // At least 0.20000000298023224 s; typed keys stay in the buffer.
   void RowPause();
   void FlushKeys();

@@ -237,16 +237,6 @@ void PrintLineOfPosition(Screen& out, const SightReduction& sr, const Worksheet&
   VerifySolution(out, plot.Lat, sr.Dec, plot.Lha, ws.LatName, ws.DecName);
 }
 
-// The last row of the result screen; only "Y" or "y" goes on.
-void WaitForY(Console& con) {
-  con.screen.PrintLine();
-  con.screen.PrintText("PRESS 'Y' TO CONTINUE");
-  for (;;) {
-    const Key key = con.WaitForKey();
-    if (key == "Y" || key == "y") return;
-  }
-}
-
 void ReduceSight(Console& con, Worksheet& ws, Method method) {
   SightReduction sr = EnterSight(con, ws);
   ChooseAssumedPosition(sr, ws, method);
@@ -257,7 +247,8 @@ void ReduceSight(Console& con, Worksheet& ws, Method method) {
   ComputeCorrections(sr, ws, method);
   PrintResults(out, sr, ws, method);
   PrintLineOfPosition(out, sr, ws, method);
-  WaitForY(con);
+  out.PrintLine();
+  con.WaitForYes();
 
   out.SetWholeScreen();
   out.ClearWindow();

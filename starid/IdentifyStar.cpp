@@ -127,11 +127,7 @@ void IdentifyStar(Console& con, Worksheet& ws) {
   out.EndLine();
 
   out.PrintLine();
-  out.PrintText("PRESS 'Y' TO CONTINUE");
-  Key key;
-  do {
-    key = con.WaitForKey();
-  } while (key != "Y" && key != "y");
+  con.WaitForYes();
 
   out.SetWholeScreen();
   out.ClearWindow();

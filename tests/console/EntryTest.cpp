@@ -158,6 +158,16 @@ TEST(WaitForEnterTest, ThrowsTheLineAwayAndAsksWithTheWholePromptAgain) {
   EXPECT_EQ(s.terminal.PendingKeys(), 0u);
 }
 
+TEST(WaitForYesTest, DropsEveryOtherKeyWithoutEchoAndStopsAtTheFirstY) {
+  for (const char* yes : {"Y", "y"}) {
+    Session s;
+    s.terminal.Type(std::string("x\rn ") + yes + "Y");
+    s.con.WaitForYes();
+    EXPECT_EQ(s.Text(), "PRESS 'Y' TO CONTINUE");
+    EXPECT_EQ(s.terminal.PendingKeys(), 1u) << yes;
+  }
+}
+
 TEST(ReadEntryTest, PrintsThePromptWithoutTheFitRule) {
   Session s;
   s.screen.MoveCursor(1, 75);
@@ -253,6 +263,12 @@ TEST(BreakTest, ABreakStopsEveryWaitAndEveryKeyRead) {
        [](Session& s) { s.con.RowPause(); }},
       {"row pause, break already pressed", [](Session& s) { s.terminal.BreakAhead(); },
        [](Session& s) { s.con.RowPause(); }},
+      {"wait for Y",
+       [](Session& s) {
+         s.terminal.Type("n");
+         s.terminal.Break();
+       },
+       [](Session& s) { s.con.WaitForYes(); }},
       {"wait for a key", [](Session& s) { s.terminal.Break(); },
        [](Session& s) { s.con.WaitForKey(); }},
       {"flush", [](Session& s) { s.terminal.BreakAhead(); }, [](Session& s) { s.con.FlushKeys(); }},

@@ -138,15 +138,7 @@ DirectSolution SolveDirect(double lat, double dec, double lha, const std::string
   // Contrary names: measure from the latitude's pole.
   if (contrary) zRad = Store(Extended{Pi} - zRad);
   const double z = Deg(zRad);
-
-  const bool east = lha > 180;
-  double zn;
-  if (latName == "N") {
-    zn = east ? z : Store(360 - Extended{z});
-  } else {
-    zn = east ? Store(180 - Extended{z}) : Store(180 + Extended{z});
-  }
-  return {hc, z, zn};
+  return {hc, z, ZnFromZ(z, latName, lha)};
 }
 
 // GreatCircleDistance

@@ -37,7 +37,7 @@ void PrintMagnitude(Screen& out, double angle, std::string_view degreesFormat, M
     a = Store(Extended{a} + 1);
   }
   out.PrintField(degreesFormat, std::floor(a));
-  if (marks) out.PrintText(std::string_view(&DegreeSign, 1));
+  if (marks) out.PrintText(DegreeText);
   if (minutes == Minutes::Whole) {
     out.PrintField(m >= kTwoDigitWhole ? "##" : "0#", m);
   } else {

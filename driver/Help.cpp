@@ -7,17 +7,16 @@ namespace sextaro {
 
 void ShowHelp(Console& con) {
   Screen& screen = con.screen;
-  const std::string delta(1, DeltaSign);
   screen.ClearWindow();
   screen.PrintLine(" Dec rounded to nearest whole or half degree.");
   screen.PrintLine(" Lat and H.A. rounded to nearest whole degree.");
   screen.PrintLine();
-  screen.PrintLine(" Sign of " + delta + "d and " + delta +
+  screen.PrintLine(" Sign of " + DeltaText + "d and " + DeltaText +
                    "t are + if Alt. increases, or - if Alt. decreases");
   screen.PrintLine("   as table Dec or H.A. value approaches the exact value,");
   screen.PrintLine("   while going toward the adjoining tabulated value.");
   screen.PrintLine();
-  screen.PrintLine(" Sign of " + delta + "L [ " + delta + "L = COS(Az.) ]:");
+  screen.PrintLine(" Sign of " + DeltaText + "L [ " + DeltaText + "L = COS(Az.) ]:");
   screen.PrintLine(" If Az > 90 deg then");
   screen.PrintLine("   If Lat DR > Lat AP then sign is -");
   screen.PrintLine("   If Lat DR < Lat AP then sign is +");

@@ -35,12 +35,12 @@ constexpr std::array<Workflow, 8> kWorkflows = {
 };
 
 void PrintMenu(Screen& screen, const Worksheet& ws) {
-  const std::string delta(1, DeltaSign);
   screen.PrintLine();
   screen.PrintLine(" 1 = HO-214 TABLE");
-  screen.PrintLine(" 2 = SIGHT REDUCTION, " + delta + "d, LOP BY INTERCEPT METHOD");
-  screen.PrintLine(" 3 = SIGHT REDUCTION, " + delta + "d, " + delta + "t, LOP BY INTERCEPT METHOD");
-  screen.PrintLine(" 4 = SIGHT REDUCTION, " + delta + "d, " + delta + "t, " + delta +
+  screen.PrintLine(" 2 = SIGHT REDUCTION, " + DeltaText + "d, LOP BY INTERCEPT METHOD");
+  screen.PrintLine(" 3 = SIGHT REDUCTION, " + DeltaText + "d, " + DeltaText +
+                   "t, LOP BY INTERCEPT METHOD");
+  screen.PrintLine(" 4 = SIGHT REDUCTION, " + DeltaText + "d, " + DeltaText + "t, " + DeltaText +
                    "L, LOP BY INTERCEPT METHOD");
   screen.PrintLine(" 5 = STAR ID");
   screen.PrintLine(" 6 = HELP");

@@ -8,12 +8,6 @@
 #include "navmath/Triangle.h"
 
 namespace sextaro {
-namespace {
-
-const std::string kDegree(1, DegreeSign);
-
-}  // namespace
-
 EstimatedPosition LopEstimatedPosition(Screen& out, double lat, double lon, double zn,
                                        double hcMinusHo) {
   // An away intercept (positive) moves off from the body, a toward one to it.
@@ -57,9 +51,9 @@ void VerifySolution(Screen& out, double lat, double dec, double lha, const std::
   PrintDegMinTenthsSigned(out, direct.Hc);
   out.PrintText(",  Z = ");
   out.PrintField("###.#", direct.Z);
-  out.PrintText(kDegree + ",  Zn = ");
+  out.PrintText(DegreeText + ",  Zn = ");
   out.PrintField("###.#", direct.Zn);
-  out.PrintLine(kDegree);
+  out.PrintLine(DegreeText);
 }
 
 }  // namespace sextaro

@@ -21,9 +21,6 @@
 namespace sextaro {
 namespace {
 
-const std::string kDegree(1, DegreeSign);
-const std::string kDelta(1, DeltaSign);
-
 bool CorrectsHourAngle(Method method) {
   return method != MethodD;
 }
@@ -91,7 +88,7 @@ void ComputeCorrections(SightReduction& sr, Worksheet& ws, Method method) {
 
 // "~d =-0.50, ": one table difference, given in hundredths of a minute.
 void PrintDifference(Screen& out, const char* letter, double hundredths) {
-  out.PrintText(kDelta + letter + " =");
+  out.PrintText(DeltaText + letter + " =");
   out.PrintField("##.##", Store(Extended{hundredths} / 100));
   out.PrintText(", ");
 }
@@ -154,20 +151,20 @@ void PrintResults(Screen& out, const SightReduction& sr, const Worksheet& ws, Me
 
   out.PrintText(" Table Entry: Lat ");
   out.PrintField("##", std::fabs(sr.ApLat));
-  out.PrintText(kDegree + ", Dec ");
+  out.PrintText(DegreeText + ", Dec ");
   PrintDegMin(out, ws.TabDec);
   out.PrintText(", H.A. ");
   out.PrintField("###", ws.WorkHa);
-  out.PrintText(kDegree);
+  out.PrintText(DegreeText);
   out.PrintLine(sr.ContraryName ? ", CONTRARY NAME" : ", SAME NAME");
 
   out.PrintText(" Table: ");
   PrintDifference(out, "d", table.DeltaD);
   if (CorrectsHourAngle(method)) PrintDifference(out, "t", table.DeltaT);
   if (CorrectsLatitude(method)) PrintDifference(out, "L", sr.DeltaL);
-  out.PrintText(kDelta + "Az =");
+  out.PrintText(DeltaText + "Az =");
   out.PrintField("###.#", sr.AzDiff);
-  out.PrintText(kDegree + ", Adjoining Dec ");
+  out.PrintText(DegreeText + ", Adjoining Dec ");
   PrintDegMin(out, ws.AdjDec);
   out.EndLine();
   out.PrintLine();
@@ -177,13 +174,13 @@ void PrintResults(Screen& out, const SightReduction& sr, const Worksheet& ws, Me
   out.TabTo(44);
   out.PrintText(" Az.= ");
   out.PrintField("###.#", table.Az);
-  out.PrintLine(kDegree);
+  out.PrintLine(DegreeText);
 
   PrintCorrection(out, "d", sr.DCorr, ws.DecIncrement);
   out.TabTo(40);
   out.PrintText("Az corr = ");
   out.PrintField("###.#", sr.AzCorr);
-  out.PrintLine(kDegree);
+  out.PrintLine(DegreeText);
 
   // The further corrections, the rule and Hc on the left; the rule, Z and Zn
   // from column 44 beside the first three of them.
@@ -202,12 +199,12 @@ void PrintResults(Screen& out, const SightReduction& sr, const Worksheet& ws, Me
       [&] {
         out.PrintText(" Z  = ");
         out.PrintField("###.#", sr.Z);
-        out.PrintText(kDegree + " " + ws.LatName + " " + sr.WorkHaName);
+        out.PrintText(DegreeText + " " + ws.LatName + " " + sr.WorkHaName);
       },
       [&] {
         out.PrintText(" Zn = ");
         out.PrintField("###.#", sr.Zn);
-        out.PrintText(kDegree);
+        out.PrintText(DegreeText);
       },
   };
   const std::size_t rows = std::max(left.size(), std::size(right));

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <string>
-#include <string_view>
 
 #include "console/AngleDisplay.h"
 #include "console/Console.h"
@@ -14,8 +13,6 @@
 namespace sextaro {
 
 namespace {
-
-constexpr std::string_view kDegree{&DegreeSign, 1};
 
 // The azimuth angle for a true azimuth, measured from the pole named like the
 // latitude; a latitude name other than "N" and "S" leaves it as it was.
@@ -115,7 +112,7 @@ void IdentifyStar(Console& con, Worksheet& ws) {
   out.PrintLine();
   out.PrintText("H.A. = ");
   out.PrintField("###.#", star.Ha);
-  out.PrintText(kDegree);
+  out.PrintText(DegreeText);
   out.PrintText(" ");
   out.PrintText(ws.AzName);
   out.EndLine();
@@ -123,7 +120,7 @@ void IdentifyStar(Console& con, Worksheet& ws) {
   out.PrintLine();
   out.PrintText("LHA =  ");
   out.PrintField("###.#", starLha);
-  out.PrintText(kDegree);
+  out.PrintText(DegreeText);
   out.EndLine();
 
   out.PrintLine();

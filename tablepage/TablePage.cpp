@@ -39,9 +39,6 @@ double EnterAngle(Console& con, const std::string& what, double& degrees, double
 }
 
 void PrintHeader(Screen& out, const Worksheet& ws, bool contrary) {
-  const std::string degree(1, DegreeSign);
-  const std::string delta(1, DeltaSign);
-
   out.PrintText(" LAT");
   PrintDegMinSigned(out, std::fabs(ws.WorkLat));
   out.PrintText(",  DEC");
@@ -57,27 +54,27 @@ void PrintHeader(Screen& out, const Worksheet& ws, bool contrary) {
   out.PrintLine(" H.A.   Alt.                Az.     |    Alt.                Az.    H.A.");
 
   out.TabTo(3);
-  out.PrintText(degree);
+  out.PrintText(DegreeText);
   out.TabTo(9);
-  out.PrintText(degree + "  '");
+  out.PrintText(DegreeText + "  '");
   out.TabTo(18);
-  out.PrintText(delta + "d");
+  out.PrintText(DeltaText + "d");
   out.TabTo(23);
-  out.PrintText(delta + "t");
+  out.PrintText(DeltaText + "t");
   out.TabTo(30);
-  out.PrintText(degree);
+  out.PrintText(DegreeText);
   out.TabTo(37);
   out.PrintText("|");
   out.TabTo(42);
-  out.PrintText(degree + "  '");
+  out.PrintText(DegreeText + "  '");
   out.TabTo(51);
-  out.PrintText(delta + "d");
+  out.PrintText(DeltaText + "d");
   out.TabTo(56);
-  out.PrintText(delta + "t");
+  out.PrintText(DeltaText + "t");
   out.TabTo(63);
-  out.PrintText(degree);
+  out.PrintText(DegreeText);
   out.TabTo(70);
-  out.PrintText(degree);
+  out.PrintText(DegreeText);
   out.EndLine();
 }
 

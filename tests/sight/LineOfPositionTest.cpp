@@ -11,11 +11,10 @@ namespace sextaro {
 namespace {
 
 using testing::Readable;
+using testing::TrimmedRow;
 
 std::string Row(const Screen& screen, int row) {
-  std::string text = screen.RowText(row);
-  text.erase(text.find_last_not_of(' ') + 1);
-  return Readable(text);
+  return Readable(TrimmedRow(screen, row));
 }
 
 struct EpCase {

@@ -48,10 +48,7 @@ struct SoakSession {
   Console con{screen, terminal};
   Worksheet ws = StartWorksheet();
 
-  std::string Row(int row) const {
-    std::string text = screen.RowText(row);
-    return text.erase(text.find_last_not_of(' ') + 1);
-  }
+  std::string Row(int row) const { return TrimmedRow(screen, row); }
 };
 
 // The first row at or below `from` that starts with the text; 0 when none.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "console/Screen.h"
+#include "tests/support/ScreenText.h"
 
 namespace sextaro::testing {
 
@@ -75,11 +76,7 @@ void ScriptedTerminal::Sleep(double seconds) {
 void ScriptedTerminal::Present(const Screen& screen) {
   ++presents_;
   presented_.clear();
-  for (int row = 1; row <= kScreenRows; ++row) {
-    std::string text = screen.RowText(row);
-    text.erase(text.find_last_not_of(' ') + 1);
-    presented_.push_back(std::move(text));
-  }
+  for (int row = 1; row <= kScreenRows; ++row) presented_.push_back(TrimmedRow(screen, row));
 }
 
 std::string ScriptedTerminal::PresentedRow(int row) const {

@@ -15,11 +15,6 @@
 namespace sextaro::testing {
 namespace {
 
-std::string Trimmed(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
 // The listing scrolls away under the header, so this terminal records what it
 // showed: the row just printed at each pause between rows, and the whole
 // screen each time the program waits for a typed key (every prompt, the wait
@@ -53,7 +48,7 @@ class RecordingTerminal : public ScriptedTerminal {
   std::vector<Wait> waits;
 
  private:
-  std::string Line(int row) const { return Readable(Trimmed(screen_.RowText(row))); }
+  std::string Line(int row) const { return Readable(TrimmedRow(screen_, row)); }
 
   const Screen& screen_;
   std::uint64_t lastPause_ = 0;
@@ -176,7 +171,7 @@ TEST(TablePageTest, StartValuesRoundedGiveTheTablePage) {
 TEST(TablePageTest, LeavesTheWholeScreenClearedForTheMenu) {
   Page page;
   page.Run();
-  for (int row = 1; row <= kScreenRows; ++row) EXPECT_EQ(Trimmed(page.screen.RowText(row)), "");
+  for (int row = 1; row <= kScreenRows; ++row) EXPECT_EQ(TrimmedRow(page.screen, row), "");
   EXPECT_EQ(page.screen.WindowTop(), 1);
   EXPECT_EQ(page.screen.WindowBottom(), kScreenRows);
   EXPECT_EQ(page.screen.CursorRow(), 1);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "tests/soak/ScreenChecks.h"
+#include "tests/support/ScreenText.h"
 
 namespace sextaro::testing {
 
@@ -29,8 +30,7 @@ enum class Question {
 
 bool ScreenHasRow(const Screen& screen, std::string_view text) {
   for (int row = 1; row <= kScreenRows; ++row) {
-    const std::string cells = screen.RowText(row);
-    if (cells.substr(0, cells.find_last_not_of(' ') + 1) == text) return true;
+    if (TrimmedRow(screen, row) == text) return true;
   }
   return false;
 }

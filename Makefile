@@ -13,6 +13,7 @@ build:
 # Warnings are errors; the tests run once plainly and once under ASan + UBSan,
 # then the fuzz targets run briefly on their seed corpora.
 test:
+	tools/install-packages test
 	cmake --preset ci >/dev/null
 	cmake --build --preset ci -j $(JOBS)
 	ctest --preset ci -j $(JOBS)

@@ -7,6 +7,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "Celestial navigation by the intercept method with the HO-214 tables")
 set(CPACK_PACKAGE_DESCRIPTION
   "An 80x25 terminal calculator: HO-214 table pages, sight reduction to a line of position, star identification and worked examples.")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)

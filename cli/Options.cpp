@@ -1,5 +1,6 @@
 #include "cli/Options.h"
 
+#include <functional>
 #include <vector>
 
 namespace sextaro::cli {
@@ -22,36 +23,48 @@ std::string FormatName(OutputFormat format) {
   return "text";
 }
 
-CLI::Option* AddAngleOption(CLI::App& cmd, const std::string& name, long double& degrees,
-                            AngleKind kind, const std::string& help) {
+namespace {
+
+// An option whose text `read` turns into its value; a text it refuses is a
+// usage error naming the option.
+CLI::Option* AddReadOption(CLI::App& cmd, const std::string& name,
+                           std::function<void(const std::string&)> read, const std::string& help,
+                           const std::string& type) {
   return cmd
       .add_option_function<std::string>(
           name,
-          [&degrees, kind, name](const std::string& text) {
+          [read = std::move(read), name](const std::string& text) {
             try {
-              degrees = ParseAngle(text, kind);
+              read(text);
             } catch (const AngleTextError& e) {
               throw CLI::ValidationError(name, e.what());
             }
           },
           help)
-      ->type_name("ANGLE");
+      ->type_name(type);
+}
+
+}  // namespace
+
+CLI::Option* AddAngleOption(CLI::App& cmd, const std::string& name, AngleParts& angle,
+                            AngleKind kind, const std::string& help) {
+  return AddReadOption(
+      cmd, name, [&angle, kind](const std::string& text) { angle = ParseAngleParts(text, kind); },
+      help, "ANGLE");
+}
+
+CLI::Option* AddAngleOption(CLI::App& cmd, const std::string& name, long double& degrees,
+                            AngleKind kind, const std::string& help) {
+  return AddReadOption(
+      cmd, name, [&degrees, kind](const std::string& text) { degrees = ParseAngle(text, kind); },
+      help, "ANGLE");
 }
 
 CLI::Option* AddPositionOption(CLI::App& cmd, const std::string& name, Position& position,
                                const std::string& help) {
-  return cmd
-      .add_option_function<std::string>(
-          name,
-          [&position, name](const std::string& text) {
-            try {
-              position = ParsePosition(text);
-            } catch (const AngleTextError& e) {
-              throw CLI::ValidationError(name, e.what());
-            }
-          },
-          help)
-      ->type_name("POSITION");
+  return AddReadOption(
+      cmd, name, [&position](const std::string& text) { position = ParsePosition(text); }, help,
+      "POSITION");
 }
 
 CLI::Option* AddFormatOption(CLI::App& cmd, OutputFormat& format,

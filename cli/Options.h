@@ -21,6 +21,10 @@ std::string FormatName(OutputFormat format);
 CLI::Option* AddAngleOption(CLI::App& cmd, const std::string& name, long double& degrees,
                             AngleKind kind, const std::string& help);
 
+// The same, keeping the angle as written (for the entries of a worksheet).
+CLI::Option* AddAngleOption(CLI::App& cmd, const std::string& name, AngleParts& angle,
+                            AngleKind kind, const std::string& help);
+
 // A position option ("41 10N 070 15W"), read by ParsePosition.
 CLI::Option* AddPositionOption(CLI::App& cmd, const std::string& name, Position& position,
                                const std::string& help);

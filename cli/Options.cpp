@@ -67,27 +67,49 @@ CLI::Option* AddPositionOption(CLI::App& cmd, const std::string& name, Position&
       "POSITION");
 }
 
+std::string NotAChoice(const std::vector<std::string>& choices, const std::string& text) {
+  return "must be one of " + CLI::detail::join(choices, "|") + ", not \"" + text + "\"";
+}
+
+CLI::Option* AddChoiceOption(CLI::App& cmd, const std::string& name, std::string& value,
+                             std::vector<std::string> choices, const std::string& help) {
+  const std::string names = CLI::detail::join(choices, "|");
+  return cmd
+      .add_option_function<std::string>(
+          name,
+          [&value, choices, name](const std::string& text) {
+            for (const std::string& c : choices) {
+              if (c == text) {
+                value = text;
+                return;
+              }
+            }
+            throw CLI::ValidationError(name, NotAChoice(choices, text));
+          },
+          help)
+      ->type_name(names);
+}
+
 CLI::Option* AddFormatOption(CLI::App& cmd, OutputFormat& format,
                              std::initializer_list<OutputFormat> allowed) {
-  std::vector<OutputFormat> choices(allowed);
-  std::string names;
-  for (OutputFormat f : choices) names += (names.empty() ? "" : "|") + FormatName(f);
-  format = choices.front();
+  std::vector<OutputFormat> formats(allowed);
+  std::vector<std::string> names;
+  for (OutputFormat f : formats) names.push_back(FormatName(f));
+  format = formats.front();
   return cmd
       .add_option_function<std::string>(
           "--format",
-          [&format, choices, names](const std::string& text) {
-            for (OutputFormat f : choices) {
+          [&format, formats, names](const std::string& text) {
+            for (OutputFormat f : formats) {
               if (FormatName(f) == text) {
                 format = f;
                 return;
               }
             }
-            throw CLI::ValidationError("--format",
-                                       "must be one of " + names + ", not \"" + text + "\"");
+            throw CLI::ValidationError("--format", NotAChoice(names, text));
           },
-          "Output format: " + names + " (default " + FormatName(choices.front()) + ")")
-      ->type_name("FORMAT");
+          "Output format (default " + names.front() + ")")
+      ->type_name(CLI::detail::join(names, "|"));
 }
 
 CLI::Option* AddOutputOption(CLI::App& cmd, std::string& path) {

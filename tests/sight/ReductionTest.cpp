@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WithoutTerminalCase{"Example3DT", ReduceSightDT, Method::DT, EnterExample3},
                       WithoutTerminalCase{"Example6_3DTL", ReduceSightDTL, Method::DTL,
                                           EnterExample6_3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ReductionTest, ZCorrectionOffLeavesTheTabulatedZ) {
   ws.ZCorrection = "OFF";

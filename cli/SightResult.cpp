@@ -9,10 +9,15 @@
 namespace sextaro::cli {
 
 ReducedSight ReduceSightOf(const SightAngles& sight, sextaro::Method method, bool z_correction) {
+  Worksheet entries = StartWorksheet();
+  PutSight(entries, sight);
+  entries.ZCorrection = z_correction ? "ON" : "OFF";
+  return ReduceEntries(entries, method);
+}
+
+ReducedSight ReduceEntries(const Worksheet& entries, sextaro::Method method) {
   ReducedSight reduced;
-  reduced.Entries = StartWorksheet();
-  PutSight(reduced.Entries, sight);
-  reduced.Entries.ZCorrection = z_correction ? "ON" : "OFF";
+  reduced.Entries = entries;
   reduced.Method = method;
   try {
     reduced.Result = ReduceSight(reduced.Entries, method);
@@ -63,6 +68,18 @@ const std::vector<std::string>& ResultColumns() {
                                                    "verify_hc_deg",
                                                    "verify_zn_deg"};
   return columns;
+}
+
+sextaro::Method MethodOfExample(ExampleMethod method) {
+  switch (method) {
+    case ExampleMethod::D:
+      return sextaro::Method::D;
+    case ExampleMethod::DT:
+      return sextaro::Method::DT;
+    case ExampleMethod::DTL:
+      return sextaro::Method::DTL;
+  }
+  return sextaro::Method::D;
 }
 
 std::string MethodName(sextaro::Method method) {

@@ -7,6 +7,7 @@
 
 #include "cli/Records.h"
 #include "cli/SightEntries.h"
+#include "examples/ExampleTable.h"
 #include "sight/SightReduction.h"
 #include "worksheet/Worksheet.h"
 
@@ -21,6 +22,8 @@ struct ReducedSight {
 // Throws std::runtime_error when the core's arithmetic stops (as the
 // interactive program stops with its message).
 ReducedSight ReduceSightOf(const SightAngles& sight, sextaro::Method method, bool z_correction);
+// The same for the sight entries of a worksheet as they stand.
+ReducedSight ReduceEntries(const Worksheet& entries, sextaro::Method method);
 
 // The result screen as the interactive program prints it, from the AP lines to
 // the direct check.
@@ -30,6 +33,9 @@ std::vector<std::string> ResultLines(const ReducedSight& reduced);
 // intercept in nautical miles positive toward the body.
 Record ResultRecord(const ReducedSight& reduced);
 const std::vector<std::string>& ResultColumns();
+
+// The reduction that reproduces a worked example.
+sextaro::Method MethodOfExample(ExampleMethod method);
 
 // "d", "dt", "dtl".
 std::string MethodName(sextaro::Method method);

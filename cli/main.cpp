@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
   sextaro::cli::SetUpProgram(app, SEXTARO_VERSION);
   sextaro::cli::AddTableCommand(app);
   sextaro::cli::AddReduceCommand(app);
+  sextaro::cli::AddIdentifyCommand(app);
   sextaro::cli::AddExamplesCommand(app);
   return sextaro::cli::RunCommandLine(app, argc, argv);
 }

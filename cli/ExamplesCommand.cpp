@@ -101,12 +101,11 @@ void AddExamplesCommand(CLI::App& app) {
       if (!agree) throw PartlyFailed("the worked examples do not all agree");
       return;
     }
-    if
-      if (*number) {
-        ShowExample(file.Stream(), *number, *format);
-      } else {
-        ListExamples(file.Stream());
-      }
+    if (*number) {
+      ShowExample(file.Stream(), *number, *format);
+    } else {
+      ListExamples(file.Stream());
+    }
     file.Commit();
   });
 }

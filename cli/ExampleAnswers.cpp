@@ -25,7 +25,8 @@ std::string Tenths(double value) {
 std::string AltitudeText(double degrees) {
   Screen screen;
   PrintDegMinTenths(screen, degrees);
-  return RowText(screen, 1).substr(1);
+  const std::string text = RowText(screen, 1);
+  return text.substr(text.find_first_not_of(' '));
 }
 
 }  // namespace

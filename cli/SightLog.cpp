@@ -1,10 +1,11 @@
 #include "cli/SightLog.h"
 
+#include <toml++/toml.h>
+
 #include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <set>
-#include <toml++/toml.h>
 
 #include "almanac/Time.h"
 #include "cli/AngleText.h"
@@ -26,7 +27,7 @@ class TableReader {
       : table_(table), file_(std::move(fileName)), context_(std::move(context)) {}
 
   [[noreturn]] void Fail(const toml::source_region& at, const std::string& problem) const {
-    throw SightLogError(Where(file_, at) + ": " + context_ + problem);
+    throw SightLogError(Where(file_, at) + (context_.empty() ? "" : ": " + context_), problem);
   }
   [[noreturn]] void Fail(const std::string& key, const std::string& problem) const {
     const toml::node* node = table_.get(key);
@@ -118,9 +119,9 @@ class TableReader {
 const toml::table& NeedTable(const toml::table& root, const std::string& name,
                              const std::string& fileName) {
   const toml::node* node = root.get(name);
-  if (!node) throw SightLogError(fileName + ": missing the [" + name + "] table");
+  if (!node) throw SightLogError(fileName, "missing the [" + name + "] table");
   if (!node->is_table())
-    throw SightLogError(Where(fileName, node->source()) + ": " + name + " must be a table");
+    throw SightLogError(Where(fileName, node->source()), name + " must be a table");
   return *node->as_table();
 }
 
@@ -181,25 +182,24 @@ SightLog ReadSightLog(std::string_view text, const std::string& fileName) {
   try {
     root = toml::parse(text, fileName);
   } catch (const toml::parse_error& e) {
-    throw SightLogError(Where(fileName, e.source()) + ": " + std::string(e.description()));
+    throw SightLogError(Where(fileName, e.source()), std::string(e.description()));
   }
   const TableReader top(root, fileName, "");
   top.OnlyKeys({"observer", "dr", "sight"});
 
   SightLog log;
-  log.Observer = ReadObserver({NeedTable(root, "observer", fileName), fileName, "observer: "});
-  log.Dr = ReadDr({NeedTable(root, "dr", fileName), fileName, "dr: "});
+  log.Observer = ReadObserver({NeedTable(root, "observer", fileName), fileName, "observer"});
+  log.Dr = ReadDr({NeedTable(root, "dr", fileName), fileName, "dr"});
 
   const toml::array* sights = root["sight"].as_array();
-  if (!sights || sights->empty())
-    throw SightLogError(fileName + ": no [[sight]] in the log");
+  if (!sights || sights->empty()) throw SightLogError(fileName, "no [[sight]] in the log");
   for (size_t k = 0; k < sights->size(); ++k) {
     const toml::node& node = (*sights)[k];
-    const std::string context = "sight " + std::to_string(k + 1) + ": ";
-    if (!node.is_table())
-      throw SightLogError(Where(fileName, node.source()) + ": " + context + "must be a table");
+    const std::string context = "sight " + std::to_string(k + 1);
+    const std::string where = Where(fileName, node.source()) + ": " + context;
+    if (!node.is_table()) throw SightLogError(where, "must be a table");
     log.Sights.push_back(ReadSight({*node.as_table(), fileName, context}));
-    log.Places.push_back({Where(fileName, node.source()) + ": sight " + std::to_string(k + 1)});
+    log.Places.push_back({where});
   }
   return log;
 }

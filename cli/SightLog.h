@@ -14,9 +14,13 @@
 
 namespace sextaro::cli {
 
+// Where ("sights.toml:12:5: sight 2") and what ("hs: minutes must be below 60 ...").
 class SightLogError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  SightLogError(const std::string& where, const std::string& problem)
+      : std::runtime_error(where + ": " + problem), Where(where), Problem(problem) {}
+  std::string Where;
+  std::string Problem;
 };
 
 // Where each sight stands in the file, for the messages about it.

@@ -16,7 +16,9 @@ std::string Unsigned(double magnitudeDeg, int degreeDigits) {
   return text;
 }
 
-bool Negative(double deg) { return std::lround(std::fabs(deg) * 600) != 0 && deg < 0; }
+bool Negative(double deg) {
+  return std::lround(std::fabs(deg) * 600) != 0 && deg < 0;
+}
 
 }  // namespace
 

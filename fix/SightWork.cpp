@@ -47,8 +47,8 @@ WorkedSight WorkSight(const Observer& observer, const Track& dr, const SightEntr
   return w;
 }
 
-Working WorkSights(const Observer& observer, const Track& dr,
-                   const std::vector<SightEntry>& sights, std::optional<almanac::Instant> at) {
+Working WorkSights(const Observer& observer, const Track& dr, const std::vector<SightEntry>& sights,
+                   std::optional<almanac::Instant> at) {
   if (sights.empty()) throw std::invalid_argument("a fix needs at least one sight");
   Working working;
   std::vector<LineSight> lines;

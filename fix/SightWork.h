@@ -35,8 +35,8 @@ struct SightEntry {
 struct WorkedSight {
   almanac::Place Place;
   CorrectedAltitude Altitude;
-  Position Dr;          // the DR at the sight's time
-  Intercept AtDr;       // Hc, Zn and the intercept worked from it
+  Position Dr;            // the DR at the sight's time
+  Intercept AtDr;         // Hc, Zn and the intercept worked from it
   bool Meridian = false;  // within kMeridianWindowDeg of the meridian
   bool Polaris = false;
   std::optional<double> LatitudeDeg;  // a noon sight's or Polaris' latitude
@@ -50,8 +50,7 @@ struct Working {
 // A sight that cannot be worked; Index is its place in the log.
 class SightRefused : public std::runtime_error {
  public:
-  SightRefused(size_t index, const std::string& what)
-      : std::runtime_error(what), Index(index) {}
+  SightRefused(size_t index, const std::string& what) : std::runtime_error(what), Index(index) {}
   size_t Index;
 };
 
@@ -67,7 +66,7 @@ WorkedSight WorkSight(const Observer& observer, const Track& dr, const SightEntr
 // WorkSights
 //   Given:    at  the time of the fix; the last sight's when none
 //   Notes:    Throws SightRefused naming the first sight that cannot be worked.
-Working WorkSights(const Observer& observer, const Track& dr,
-                   const std::vector<SightEntry>& sights, std::optional<almanac::Instant> at);
+Working WorkSights(const Observer& observer, const Track& dr, const std::vector<SightEntry>& sights,
+                   std::optional<almanac::Instant> at);
 
 }  // namespace sextaro::fix

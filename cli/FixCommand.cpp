@@ -7,6 +7,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "almanac/Time.h"
 #include "cli/Commands.h"
@@ -14,8 +15,10 @@
 #include "cli/OutputFile.h"
 #include "cli/Run.h"
 #include "cli/SightLog.h"
+#include "console/Stops.h"
 #include "fix/AngleFormat.h"
 #include "fix/SightWork.h"
+#include "fix/TableMethod.h"
 #include "render/PictureSurface.h"
 #include "render/PlottingSheet.h"
 
@@ -34,7 +37,23 @@ struct FixOptions {
   std::string Output;
   std::string At;
   std::string PlotPath;
+  std::string Method = "direct";
 };
+
+// The HO-214 reduction of each sight from its assumed position, or the
+// core's reason why the table cannot be entered for it.
+struct TableWork {
+  std::optional<fix::TableReduction> Reduction;
+  std::string Failure;
+};
+
+TableWork ByTable(const fix::WorkedSight& w) {
+  try {
+    return {fix::ReduceByTable(w.Dr, w.Place.GhaDeg, w.Place.DecDeg, w.Altitude.HoDeg), ""};
+  } catch (const FatalError& e) {
+    return {std::nullopt, e.message};
+  }
+}
 
 std::string ReadWhole(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -64,7 +83,7 @@ std::string InterceptText(double nm) {
 }
 
 void WriteSightText(std::ostream& out, size_t number, const fix::SightEntry& entry,
-                    const fix::WorkedSight& w) {
+                    const fix::WorkedSight& w, const std::optional<TableWork>& table) {
   out << "Sight " << number << ": " << entry.Body.Name;
   if (entry.ObservedLimb == fix::Limb::Lower) out << " lower limb";
   if (entry.ObservedLimb == fix::Limb::Upper) out << " upper limb";
@@ -87,6 +106,15 @@ void WriteSightText(std::ostream& out, size_t number, const fix::SightEntry& ent
       << "  Hc           " << DegMinText(w.AtDr.HcDeg) << "   Zn " << BearingText(w.AtDr.ZnDeg)
       << '\n'
       << "  intercept    " << InterceptText(w.AtDr.InterceptNm) << '\n';
+  if (table && table->Reduction) {
+    const fix::TableReduction& t = *table->Reduction;
+    out << "  HO-214 from the AP " << LatText(t.Ap.LatDeg) << " " << LonText(t.Ap.LonDeg)
+        << ", LHA " << DegMinText(t.LhaDeg, 3) << '\n'
+        << "  Hc           " << DegMinText(t.HcDeg) << "   Zn " << BearingText(t.ZnDeg) << '\n'
+        << "  intercept    " << InterceptText(t.InterceptNm) << '\n';
+  } else if (table) {
+    out << "  HO-214       the table cannot be entered: " << table->Failure << '\n';
+  }
   if (w.LatitudeDeg)
     out << "  latitude     " << LatText(*w.LatitudeDeg)
         << (w.Polaris ? " (Polaris)" : " (meridian altitude)") << '\n';
@@ -140,7 +168,8 @@ nlohmann::ordered_json FixJson(const fix::Working& working) {
   return fix;
 }
 
-void WriteJson(std::ostream& out, const SightLog& log, const fix::Working& working) {
+void WriteJson(std::ostream& out, const SightLog& log, const fix::Working& working,
+               const std::vector<TableWork>& tables) {
   nlohmann::ordered_json sights = nlohmann::ordered_json::array();
   for (size_t k = 0; k < log.Sights.size(); ++k) {
     const fix::SightEntry& e = log.Sights[k];
@@ -163,6 +192,16 @@ void WriteJson(std::ostream& out, const SightLog& log, const fix::Working& worki
                                 {"intercept_nm", w.AtDr.InterceptNm}};
     if (w.LatitudeDeg) s[w.Polaris ? "polaris_lat_deg" : "noon_lat_deg"] = *w.LatitudeDeg;
     if (!e.Note.empty()) s["note"] = e.Note;
+    if (!tables.empty() && tables[k].Reduction) {
+      const fix::TableReduction& t = *tables[k].Reduction;
+      s["ho214"] = {{"ap_lat_deg", t.Ap.LatDeg},
+                    {"ap_lon_deg", t.Ap.LonDeg},
+                    {"hc_deg", t.HcDeg},
+                    {"zn_deg", t.ZnDeg},
+                    {"intercept_nm", t.InterceptNm}};
+    } else if (!tables.empty()) {
+      s["ho214"] = nullptr;
+    }
     sights.push_back(s);
   }
   const nlohmann::ordered_json doc = {{"sights", sights}, {"fix", FixJson(working)}};
@@ -208,6 +247,10 @@ void RunFix(const FixOptions& options) {
     throw UsageError(log.Places[e.Index].Where, e.what());
   }
 
+  std::vector<TableWork> tables;
+  if (options.Method == "ho214")
+    for (const fix::WorkedSight& w : working.Sights) tables.push_back(ByTable(w));
+
   if (plotKind) {
     OutputFile plotFile(options.PlotPath);
     render::PictureSurface surface(plotFile.Stream(), *plotKind, render::kSheetWidthPt,
@@ -218,11 +261,12 @@ void RunFix(const FixOptions& options) {
   }
   OutputFile file(options.Output);
   if (options.Format == OutputFormat::Json) {
-    WriteJson(file.Stream(), log, working);
+    WriteJson(file.Stream(), log, working, tables);
   } else {
     for (size_t k = 0; k < log.Sights.size(); ++k) {
       if (k) file.Stream() << '\n';
-      WriteSightText(file.Stream(), k + 1, log.Sights[k], working.Sights[k]);
+      WriteSightText(file.Stream(), k + 1, log.Sights[k], working.Sights[k],
+                     tables.empty() ? std::nullopt : std::optional<TableWork>(tables[k]));
     }
     WriteFixText(file.Stream(), working, log.Dr);
   }
@@ -245,6 +289,10 @@ void AddFixCommand(CLI::App& app) {
   AddOutputOption(*cmd, options->Output);
   cmd->add_option("--at", options->At,
                   "Advance every line to this UT time (default: the last sight)");
+  cmd->add_option("--method", options->Method,
+                  "direct (Hc and Zn solved at the DR), or ho214 to show the table method "
+                  "from its assumed position beside it")
+      ->check(CLI::IsMember({"direct", "ho214"}));
   cmd->add_option("--plot", options->PlotPath,
                   "Draw the plotting sheet to FILE (.pdf, .svg, .png)");
   cmd->callback([options] { RunFix(*options); });

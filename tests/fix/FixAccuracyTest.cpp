@@ -10,6 +10,7 @@
 
 #include "cli/SightLog.h"
 #include "fix/SightWork.h"
+#include "fix/TableMethod.h"
 
 namespace sextaro {
 namespace {
@@ -101,6 +102,25 @@ TEST(FixAccuracyTest, TwoSightsNearlyOnOneAzimuthMakeAWeakFix) {
   EXPECT_TRUE(w.TheFix.Weak);
   ASSERT_TRUE(w.TheFix.Ellipse && g.TheFix.Ellipse);
   EXPECT_GT(w.TheFix.Ellipse->MajorNm, 4 * g.TheFix.Ellipse->MajorNm);
+}
+
+TEST(FixAccuracyTest, TheTableMethodFromItsApGivesTheSameLine) {
+  for (const char* scenario : {"three-stars", "running"}) {
+    const Made made = MakeLog(scenario);
+    const fix::Working w = Work(made.Log);
+    for (const fix::WorkedSight& s : w.Sights) {
+      const fix::TableReduction t =
+          fix::ReduceByTable(s.Dr, s.Place.GhaDeg, s.Place.DecDeg, s.Altitude.HoDeg);
+      EXPECT_EQ(t.Ap.LatDeg, std::round(t.Ap.LatDeg)) << scenario;
+      EXPECT_NEAR(t.ZnDeg, s.AtDr.ZnDeg, 1.0) << scenario;
+      // The line from the AP, moved to the DR along the azimuth, is the DR's line.
+      const fix::Offset apToDr = fix::OffsetFrom(t.Ap, s.Dr);
+      const double zn = s.AtDr.ZnDeg / 57.29577951308232;
+      const double fromAp =
+          t.InterceptNm - (apToDr.NorthNm * std::cos(zn) + apToDr.EastNm * std::sin(zn));
+      EXPECT_NEAR(fromAp, s.AtDr.InterceptNm, 0.3) << scenario;
+    }
+  }
 }
 
 TEST(FixAccuracyTest, AThousandSightsReduceWellUnderASecond) {

@@ -106,7 +106,10 @@ namespace fs = std::filesystem;
 class FixCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / "sextaro-fix-command-test";
+    // One folder per test: CTest runs them side by side.
+    dir_ = fs::temp_directory_path() /
+           ("sextaro-fix-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -153,13 +156,15 @@ TEST_F(FixCommandTest, ARefusedSightNamesItsLineAndWritesNothing) {
 }
 
 TEST_F(FixCommandTest, JsonCarriesTheDocumentedFields) {
-  ASSERT_EQ(Run(kLog, "--format json --plot sheet.svg"), 0) << Read("stderr");
+  ASSERT_EQ(Run(kLog, "--format json --plot sheet.svg --method ho214"), 0) << Read("stderr");
   const std::string out = Read("stdout");
-  for (const char* field :
-       {"\"body\"", "\"time\"", "\"ho_deg\"", "\"index\"", "\"dip\"", "\"refraction\"",
-        "\"semi_diameter\"", "\"parallax\"", "\"hc_deg\"", "\"zn_deg\"", "\"intercept_nm\"",
-        "\"fix\"", "\"lat_deg\"", "\"lon_deg\"", "\"ellipse\"", "\"major_nm\"", "\"minor_nm\"",
-        "\"orientation_deg\"", "\"residuals_nm\""})
+  for (const char* field : {"\"body\"",          "\"time\"",         "\"ho_deg\"",
+                            "\"index\"",         "\"dip\"",          "\"refraction\"",
+                            "\"semi_diameter\"", "\"parallax\"",     "\"hc_deg\"",
+                            "\"zn_deg\"",        "\"intercept_nm\"", "\"fix\"",
+                            "\"lat_deg\"",       "\"lon_deg\"",      "\"ellipse\"",
+                            "\"major_nm\"",      "\"minor_nm\"",     "\"orientation_deg\"",
+                            "\"residuals_nm\"",  "\"ho214\"",        "\"ap_lat_deg\""})
     EXPECT_NE(out.find(field), std::string::npos) << "want " << field << " in\n" << out;
   EXPECT_NE(out.find("\"index\": -1.5"), std::string::npos) << out;
   EXPECT_GT(fs::file_size(dir_ / "sheet.svg"), 1000u);

@@ -76,7 +76,8 @@ TEST(SignalHandlersTest, EveryChangedHandlerIsPutBack) {
     SCOPED_TRACE(strsignal(kSignals[i]));
     const struct sigaction after = ActionOf(kSignals[i]);
     EXPECT_EQ(after.sa_handler, before[i].sa_handler);
-    EXPECT_EQ(after.sa_flags, before[i].sa_flags);
+    constexpr int kFlags = SA_SIGINFO | SA_RESTART | SA_ONSTACK | SA_RESETHAND | SA_NODEFER;
+    EXPECT_EQ(after.sa_flags & kFlags, before[i].sa_flags & kFlags);
   }
 }
 

@@ -80,8 +80,6 @@ std::vector<ReferenceRow> RunPyEphem(const std::vector<std::string>& instants) {
 // (Hipparcos) the brighter star, which orbits it by up to 0.3'.
 double Tolerance(const std::string& body) {
   if (body == "Rigil Kentaurus") return 0.5;
-  if (body == "Moon") return 0.2;
-  if (body == "Mars" || body == "Jupiter" || body == "Saturn") return 2.0;
   return 0.1;
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,12 +12,15 @@
 #include "sight/SightReduction.h"
 #include "tests/support/PublishedScreens.h"
 #include "tests/support/SnapshotSession.h"
+#include "tests/support/WorkedExampleEntries.h"
 #include "worksheet/Worksheet.h"
 
 namespace sextaro {
 namespace {
 
 using ::testing::EndsWith;
+using testing::EnterExample3;
+using testing::EnterExample6_3;
 using testing::kExample3Screen;
 using testing::kExample63Screen;
 using testing::ReadableRows;
@@ -48,22 +52,6 @@ class ReductionTest : public ::testing::Test {
       const std::string want = row <= static_cast<int>(expected.size()) ? expected[row - 1] : "";
       EXPECT_EQ(rows[row - 1], want) << "row " << row;
     }
-  }
-
-  void LoadExample3() {
-    ws.LatDeg = 39, ws.LatMin = 12, ws.LatName = "S";
-    ws.DecDeg = 14, ws.DecMin = 55.29999923706055, ws.DecName = "S";
-    ws.GhaDeg = 131, ws.GhaMin = 1.100000023841858;
-    ws.LonDeg = 43, ws.LonMin = 45, ws.LonName = "W";
-    ws.HoDeg = 11, ws.HoMin = 36.70000076293945, ws.HoSign = "+";
-  }
-
-  void LoadExample6_3() {
-    ws.LatDeg = 37, ws.LatMin = 28, ws.LatName = "S";
-    ws.DecDeg = 12, ws.DecMin = 34.900001525878906, ws.DecName = "N";
-    ws.GhaDeg = 262, ws.GhaMin = 29.899999618530273;
-    ws.LonDeg = 132, ws.LonMin = 35, ws.LonName = "E";
-    ws.HoDeg = 30, ws.HoMin = 26.5, ws.HoSign = "+";
   }
 
   // A sight at longitude 0, so that the GHA is the LHA.
@@ -185,14 +173,60 @@ TEST_F(ReductionTest, StartValuesByMethodDTLFillAllRowsWithoutScrolling) {
 }
 
 TEST_F(ReductionTest, Example3ByMethodDT) {
-  LoadExample3();
+  EnterExample3(ws);
   ExpectScreen(Run(ReduceSightDT, 3), kExample3Screen);
 }
 
 TEST_F(ReductionTest, Example6_3ByMethodDTL) {
-  LoadExample6_3();
+  EnterExample6_3(ws);
   ExpectScreen(Run(ReduceSightDTL, 4), kExample63Screen);
 }
+
+// Without a terminal: the values from the entries as they stand, and the
+// result lines printed from them, row for row those of the workflow.
+struct WithoutTerminalCase {
+  const char* name;
+  Reduce reduce;
+  Method method;
+  void (*enter)(Worksheet&);  // the entries, else the start values
+};
+
+void PrintTo(const WithoutTerminalCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class WithoutTerminalTest : public ReductionTest,
+                            public ::testing::WithParamInterface<WithoutTerminalCase> {};
+
+TEST_P(WithoutTerminalTest, ReduceSightAndPrintSightResultsGiveTheWorkflowsScreen) {
+  const WithoutTerminalCase& c = GetParam();
+  if (c.enter) c.enter(ws);
+  Worksheet alone = ws;
+  const auto workflowRows = Run(c.reduce, 2);
+
+  const SightReduction sr = ReduceSight(alone, c.method);
+  Screen out;
+  PrintSightResults(out, sr, alone, c.method);
+  const ScreenRows rows = ReadableRows(out);
+  // The workflow adds a blank line and the wait for "Y" after the check.
+  const int verifyRow = out.CursorRow() - 1;
+  ASSERT_THAT(rows[verifyRow - 1], StartsWith(" Verify: Hc ="));
+  for (int row = 1; row <= verifyRow; ++row) {
+    EXPECT_EQ(rows[row - 1], workflowRows[row - 1]) << "row " << row;
+  }
+  EXPECT_EQ(workflowRows[verifyRow + 1], "PRESS 'Y' TO CONTINUE");
+  EXPECT_EQ(alone.AzEntry, ws.AzEntry);
+  EXPECT_EQ(alone.Table.Alt, ws.Table.Alt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReductionTest, WithoutTerminalTest,
+    ::testing::Values(WithoutTerminalCase{"StartValuesD", ReduceSightD, Method::D, nullptr},
+                      WithoutTerminalCase{"StartValuesDTL", ReduceSightDTL, Method::DTL, nullptr},
+                      WithoutTerminalCase{"Example3DT", ReduceSightDT, Method::DT, EnterExample3},
+                      WithoutTerminalCase{"Example6_3DTL", ReduceSightDTL, Method::DTL,
+                                          EnterExample6_3}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ReductionTest, ZCorrectionOffLeavesTheTabulatedZ) {
   ws.ZCorrection = "OFF";
@@ -276,7 +310,7 @@ class LatitudeTest : public ReductionTest, public ::testing::WithParamInterface<
 
 TEST_P(LatitudeTest, DeltaLSignedByZAndTheLatitudeMagnitudes) {
   const LatitudeCase& c = GetParam();
-  if (c.example3) LoadExample3();
+  if (c.example3) EnterExample3(ws);
   ws.LatDeg = c.latDeg;
   ws.LatMin = c.latMin;
   const auto rows = Run(ReduceSightDTL, 4);
@@ -297,6 +331,53 @@ INSTANTIATE_TEST_SUITE_P(
         LatitudeCase{"ZAbove90DrOnAp", false, 31, 0, " 0.22",
                      " L corr     = +0°00.0'  L dif 0°00.0'"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Minutes of arc in a printed "47°05.6'" (the sign, if any, before it).
+double ArcMinutes(const std::string& text) {
+  const std::size_t degree = text.find("°");
+  const double deg = std::stod(text.substr(degree - 2, 2));
+  return deg * 60 + std::stod(text.substr(degree + std::string("°").size(), 4));
+}
+
+struct EquatorCase {
+  const char* name;
+  const char* latName;
+  const char* decName;
+  const char* deltaL;
+  const char* correctionRow;  // up to column 44
+};
+
+void PrintTo(const EquatorCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class EquatorTest : public ReductionTest, public ::testing::WithParamInterface<EquatorCase> {};
+
+// The AP on the equator, the DR 0°20' from it: Hc agrees with the direct check
+// on either side, whether the DR's name is the declination's or not.
+TEST_P(EquatorTest, HcAgreesWithTheVerifyLine) {
+  const EquatorCase& c = GetParam();
+  ws.LatDeg = 0, ws.LatMin = 20, ws.LatName = c.latName;
+  ws.DecDeg = 15, ws.DecMin = 0, ws.DecName = c.decName;
+  const auto rows = Run(ReduceSightDTL, 4);
+  EXPECT_THAT(rows[8], ::testing::HasSubstr(std::string(", ~L =") + c.deltaL + ", "));
+  EXPECT_THAT(rows[13], StartsWith(c.correctionRow));
+  ASSERT_THAT(rows[15], StartsWith(" Hc         ="));
+  ASSERT_THAT(rows[22], StartsWith(" Verify: Hc ="));
+  EXPECT_LE(std::fabs(ArcMinutes(rows[15]) - ArcMinutes(rows[22].substr(0, 24))), 0.3)
+      << rows[15] << "\n"
+      << rows[22];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReductionTest, EquatorTest,
+    ::testing::Values(
+        // DR south of the AP, the body north: the DR is farther from it.
+        EquatorCase{"SouthDrNorthDec", "S", "N", "-0.38", " L corr     = -0°07.6'  L dif 0°20.0'"},
+        EquatorCase{"NorthDrSouthDec", "N", "S", "-0.38", " L corr     = -0°07.6'  L dif 0°20.0'"},
+        EquatorCase{"NorthDrNorthDec", "N", "N", " 0.38", " L corr     = +0°07.6'  L dif 0°20.0'"},
+        EquatorCase{"SouthDrSouthDec", "S", "S", " 0.38", " L corr     = +0°07.6'  L dif 0°20.0'"}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ReductionTest, OnlyYContinues) {
   const auto rows = Run(ReduceSightD, 2, "\rnY");

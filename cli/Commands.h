@@ -10,5 +10,6 @@ void AddTableCommand(CLI::App& app);
 void AddReduceCommand(CLI::App& app);
 void AddIdentifyCommand(CLI::App& app);
 void AddExamplesCommand(CLI::App& app);
+void AddFixCommand(CLI::App& app);
 
 }  // namespace sextaro::cli

@@ -12,5 +12,6 @@ int main(int argc, char** argv) {
   sextaro::cli::AddReduceCommand(app);
   sextaro::cli::AddIdentifyCommand(app);
   sextaro::cli::AddExamplesCommand(app);
+  sextaro::cli::AddFixCommand(app);
   return sextaro::cli::RunCommandLine(app, argc, argv);
 }

@@ -37,7 +37,8 @@ RaDecDistance ApparentPlace(const Body& body, const DateFrame& frame) {
     case BodyKind::Planet: {
       const PlanetGeometry g = PlanetApparentPlace(frame, body.Index);
       RaDecDistance out{g.Place, g.PhaseAngleDeg, g.SunDistanceAu};
-      if (body.Index == kSaturn) out.RingTiltDeg = SaturnRingTiltDeg(g.FromEarth, frame);
+      if (body.Index == kSaturn)
+        out.RingTiltDeg = SaturnRingTiltDeg(g.FromEarth, frame.TtJd1, frame.TtJd2);
       return out;
     }
     case BodyKind::Star:

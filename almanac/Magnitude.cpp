@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "almanac/DateFrame.h"
 #include "almanac/PlanetTheory.h"
 
 namespace sextaro::almanac {
@@ -28,8 +29,8 @@ double PlanetMagnitude(int planet, double sunDistanceAu, double earthDistanceAu,
   }
 }
 
-double SaturnRingTiltDeg(const double fromEarth[3], const DateFrame& frame) {
-  const double t = ((frame.TtJd1 - ERFA_DJ00) + frame.TtJd2) / ERFA_DJC;
+double SaturnRingTiltDeg(const double fromEarth[3], double tt1, double tt2) {
+  const double t = ((tt1 - ERFA_DJ00) + tt2) / ERFA_DJC;
   double pole[3];
   eraS2c((40.589 - 0.036 * t) * ERFA_DD2R, (83.537 - 0.004 * t) * ERFA_DD2R, pole);
   // Seen from Saturn the Earth lies the other way.

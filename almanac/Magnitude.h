@@ -9,8 +9,6 @@
 // in degrees, B the Earth's saturnicentric latitude over the ring plane.
 #pragma once
 
-#include "almanac/DateFrame.h"
-
 namespace sextaro::almanac {
 
 double PlanetMagnitude(int planet, double sunDistanceAu, double earthDistanceAu,
@@ -18,6 +16,6 @@ double PlanetMagnitude(int planet, double sunDistanceAu, double earthDistanceAu,
 
 // B in degrees from Saturn's geocentric vector (ICRS axes) and the ring
 // plane's pole (IAU: RA 40.589 - 0.036 T, Dec 83.537 - 0.004 T).
-double SaturnRingTiltDeg(const double fromEarth[3], const DateFrame& frame);
+double SaturnRingTiltDeg(const double fromEarth[3], double tt1, double tt2);
 
 }  // namespace sextaro::almanac

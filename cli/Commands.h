@@ -6,6 +6,7 @@
 
 namespace sextaro::cli {
 
+void AddAlmanacCommand(CLI::App& app);
 void AddExamplesCommand(CLI::App& app);
 void AddFixCommand(CLI::App& app);
 

@@ -8,6 +8,7 @@
 int main(int argc, char** argv) {
   CLI::App app{"HO-214 table pages, sight reductions and star identification."};
   sextaro::cli::SetUpProgram(app, SEXTARO_VERSION);
+  sextaro::cli::AddAlmanacCommand(app);
   sextaro::cli::AddExamplesCommand(app);
   sextaro::cli::AddFixCommand(app);
   return sextaro::cli::RunCommandLine(app, argc, argv);

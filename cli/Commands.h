@@ -7,6 +7,9 @@
 namespace sextaro::cli {
 
 void AddAlmanacCommand(CLI::App& app);
+void AddTableCommand(CLI::App& app);
+void AddReduceCommand(CLI::App& app);
+void AddIdentifyCommand(CLI::App& app);
 void AddExamplesCommand(CLI::App& app);
 void AddFixCommand(CLI::App& app);
 

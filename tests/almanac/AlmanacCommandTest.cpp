@@ -29,7 +29,11 @@ std::string Slurp(const fs::path& path) {
 }
 
 CliRun Cli(const std::string& arguments) {
-  const fs::path dir = fs::temp_directory_path() / "sextaro-almanac-cli";
+  // One folder per test: ctest runs them side by side.
+  const fs::path dir =
+      fs::temp_directory_path() /
+      ("sextaro-almanac-" +
+       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   fs::create_directories(dir);
   const std::string command = std::string(SEXTARO_CLI) + " almanac " + arguments + " >" +
                               (dir / "out").string() + " 2>" + (dir / "err").string();
@@ -125,7 +129,8 @@ TEST(AlmanacCommand, DailyPagesAsTextCsvJsonAndPdf) {
   EXPECT_EQ(pages[0]["hours"].size(), 24u);
   EXPECT_EQ(pages[0]["stars"].size(), 58u);
 
-  const fs::path pdf = fs::temp_directory_path() / "sextaro-almanac-days.pdf";
+  const fs::path pdf = fs::temp_directory_path() / "sextaro-almanac-days" / "days.pdf";
+  fs::create_directories(pdf.parent_path());
   const CliRun printed = Cli("--day 2002-05-10..2002-05-11 --format pdf -o " + pdf.string());
   ASSERT_EQ(printed.Status, 0) << printed.Err;
   const std::string bytes = Slurp(pdf);
@@ -135,7 +140,7 @@ TEST(AlmanacCommand, DailyPagesAsTextCsvJsonAndPdf) {
        at = bytes.find("/Type /Page", at + 1))
     if (bytes.compare(at, 12, "/Type /Pages") != 0) ++sheets;
   EXPECT_EQ(sheets, 4) << "the hours and the stars on a sheet each, two days";
-  fs::remove(pdf);
+  fs::remove_all(pdf.parent_path());
 }
 
 }  // namespace

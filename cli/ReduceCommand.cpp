@@ -199,17 +199,19 @@ void AddReduceCommand(CLI::App& app) {
   auto* ho = AddAngleOption(*cmd, "--ho", opt->Sight.Ho, AngleKind::Altitude, "Observed altitude");
   AddChoiceOption(*cmd, "--z-correction", opt->ZCorrection, kSwitch,
                   "Correct Z for the declination increment (default on)");
-  auto* csv =
-      cmd->add_option("--csv", opt->Csv, "Reduce every sight of a CSV file")->type_name("FILE");
+  cmd->add_option("--csv", opt->Csv, "Reduce every sight of a CSV file")->type_name("FILE");
   AddFormatOption(*cmd, opt->Format, {OutputFormat::Text, OutputFormat::Csv, OutputFormat::Json});
   AddOutputOption(*cmd, opt->Output);
-  for (CLI::Option* angle : {lat, lon, dec, gha, ho}) csv->excludes(angle);
-
   cmd->callback([opt, lat, lon, dec, gha, ho] {
-    if (!opt->Csv.empty()) return RunBatch(*opt);
     for (CLI::Option* angle : {lat, lon, dec, gha, ho}) {
-      if (angle->count() == 0) throw UsageError(angle->get_name(), "needed (or --csv FILE)");
+      if (!opt->Csv.empty() && angle->count() > 0) {
+        throw UsageError(angle->get_name(), "the sights come from --csv " + opt->Csv);
+      }
+      if (opt->Csv.empty() && angle->count() == 0) {
+        throw UsageError(angle->get_name(), "needed (or --csv FILE)");
+      }
     }
+    if (!opt->Csv.empty()) return RunBatch(*opt);
     if (opt->Method.empty()) throw UsageError("--method", "needed: d, dt or dtl");
     RunOne(*opt);
   });

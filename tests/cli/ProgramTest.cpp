@@ -145,6 +145,21 @@ TEST_F(ProgramTest, APdfIsWrittenWholeForPrinting) {
   EXPECT_EQ(Slurp(out).rfind("%PDF-", 0), 0u);
 }
 
+// Menu 5's own example: latitude 30°33' N, altitude 50°, Az 24 W; as E the LHA
+// turns to 324.1; a Zn of 336 with a north latitude is Az 24 W again.
+TEST_F(ProgramTest, IdentifyPrintsMenuFivesLines) {
+  const std::string lines =
+      "Dec. =  63\xC2\xB0"
+      "31' N,  Dec. Name Same as Lat. Name\n\nH.A. =  35.9\xC2\xB0 W\n\n";
+  CliRun west = Cli("identify --lat '30 33 N' --alt 50 --az '24 W'");
+  EXPECT_EQ(west.Out, lines + "LHA =   35.9\xC2\xB0\n");
+  CliRun east = Cli("identify --lat '30 33 N' --alt 50 --az '24 E'");
+  EXPECT_NE(east.Out.find("LHA =  324.1\xC2\xB0\n"), std::string::npos) << east.Out;
+  CliRun zn = Cli("identify --lat '30 33 N' --alt 50 --zn 336 --format json");
+  EXPECT_NE(zn.Out.find("\"ha_name\": \"W\""), std::string::npos) << zn.Out;
+  EXPECT_NE(zn.Out.find("\"lha_deg\": 35.89"), std::string::npos) << zn.Out;
+}
+
 TEST_F(ProgramTest, TheWorkedExamplesCheck) {
   CliRun run = Cli("examples --check");
   EXPECT_EQ(run.Status, 0) << run.Err;

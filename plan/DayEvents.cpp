@@ -1,0 +1,93 @@
+#include "plan/DayEvents.h"
+
+#include <cmath>
+#include <functional>
+
+#include "plan/RootSearch.h"
+#include "plan/Sky.h"
+
+namespace sextaro::plan {
+
+namespace {
+
+constexpr double kDay = 86400;
+// Sampling step of the altitudes: short enough that no rising and setting
+// fall between two samples unnoticed (a touch of the horizon between samples
+// is found by the search's extremum check). The hour angle moves 15° an hour
+// and needs no finer step.
+constexpr double kAltitudeStep = 600;
+constexpr double kHourAngleStep = 3600;
+
+const almanac::Body& Sun() {
+  static const almanac::Body sun = *almanac::FindBody("Sun");
+  return sun;
+}
+
+const almanac::Body& Moon() {
+  static const almanac::Body moon = *almanac::FindBody("Moon");
+  return moon;
+}
+
+// The first rising and the first setting of `height` (degrees above the
+// altitude that counts, against seconds from `start`) in the day.
+RiseAndSet Crossings(const almanac::Instant& start, const std::function<double(double)>& height) {
+  RiseAndSet result;
+  for (const Crossing& c : FindCrossings(height, kDay, kAltitudeStep)) {
+    std::optional<almanac::Instant>& slot = c.Rising ? result.Rise : result.Set;
+    if (!slot) slot = almanac::Later(start, c.T);
+  }
+  if (!result.Rise && !result.Set) result.Stays = height(0) >= 0 ? AllDay::Above : AllDay::Below;
+  return result;
+}
+
+}  // namespace
+
+double SunAltitude(const Track& track, const almanac::Instant& instant) {
+  return HorizontalOf(almanac::PlaceOf(Sun(), instant), track.At(instant)).HcDeg;
+}
+
+almanac::Instant ZoneMidnight(const almanac::CalendarTime& date, int zone) {
+  almanac::CalendarTime midnight = date;
+  midnight.Hour = 0;
+  midnight.Minute = 0;
+  midnight.Second = 0;
+  return almanac::Later(almanac::InstantOf(midnight), -zone * 3600.0);
+}
+
+DayEvents FindDayEvents(const Track& track, const almanac::Instant& start, int zone) {
+  DayEvents events;
+  events.Start = start;
+  events.Zone = zone;
+  const auto at = [&](double seconds) { return almanac::Later(start, seconds); };
+  const auto sunAbove = [&](double level) {
+    return Crossings(start, [&, level](double s) { return SunAltitude(track, at(s)) - level; });
+  };
+  events.Sun = sunAbove(kSunriseAltitudeDeg);
+  events.Civil = sunAbove(kCivilAltitudeDeg);
+  events.Nautical = sunAbove(kNauticalAltitudeDeg);
+
+  events.Moon = Crossings(start, [&](double s) {
+    const almanac::Instant instant = at(s);
+    const almanac::Place moon = almanac::PlaceOf(Moon(), instant);
+    const double horizon = (moon.HpArcmin.value_or(0) - moon.SdArcmin.value_or(0) - 34) / 60;
+    return HorizontalOf(moon, track.At(instant)).HcDeg - horizon;
+  });
+
+  // Upper transit: the Sun's LHA, taken from -180 to 180, passes 0 going up
+  // (its jump from 180 to -180 is the lower transit and goes down).
+  const auto meridianAngle = [&](double s) {
+    const almanac::Instant instant = at(s);
+    const double lha = LocalHourAngle(almanac::PlaceOf(Sun(), instant).GhaDeg,
+                                      track.At(instant).LonDeg);
+    return lha >= 180 ? lha - 360 : lha;
+  };
+  for (const Crossing& c : FindCrossings(meridianAngle, kDay, kHourAngleStep)) {
+    if (!c.Rising) continue;
+    events.Noon = at(c.T);
+    events.NoonHcDeg = SunAltitude(track, *events.Noon);
+    break;
+  }
+  return events;
+}
+
+}  // namespace sextaro::plan

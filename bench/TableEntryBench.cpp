@@ -3,40 +3,36 @@
 // 15°30' N with the adjoining 15°00'.
 #include <benchmark/benchmark.h>
 
-#include "driver/Worksheet.h"
 #include "navmath/TableEntry.h"
 
 namespace sextaro {
 namespace {
 
-Worksheet PageWorksheet() {
-  Worksheet ws = StartWorksheet();
-  ws.MenuChoice = 1;
-  ws.WorkLat = 31;
-  ws.WorkDec = 15.5;
-  ws.AdjDec = 15;
-  ws.ExactDec = 15.366667;
-  ws.ExactHa = 30;
-  return ws;
+WorkingValues PageValues() {
+  WorkingValues wv;
+  wv.WorkLat = 31;
+  wv.WorkDec = 15.5;
+  wv.AdjDec = 15;
+  wv.ExactDec = 15.366667;
+  wv.ExactHa = 30;
+  return wv;
 }
 
 void BM_ComputeTableEntry(benchmark::State& state) {
-  Worksheet ws = PageWorksheet();
-  ws.WorkHa = 30;
+  WorkingValues wv = PageValues();
+  wv.WorkHa = 30;
   for (auto _ : state) {
-    ComputeTableEntry(ws);
-    benchmark::DoNotOptimize(ws.Table);
+    benchmark::DoNotOptimize(ComputeTableEntry(wv));
   }
 }
 BENCHMARK(BM_ComputeTableEntry);
 
 void BM_TablePage(benchmark::State& state) {
-  Worksheet ws = PageWorksheet();
+  WorkingValues wv = PageValues();
   for (auto _ : state) {
     for (int ha = 0; ha <= 180; ++ha) {
-      ws.WorkHa = ha;
-      ComputeTableEntry(ws);
-      benchmark::DoNotOptimize(ws.Table);
+      wv.WorkHa = ha;
+      benchmark::DoNotOptimize(ComputeTableEntry(wv));
     }
   }
   state.SetItemsProcessed(state.iterations() * 181);

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "console/Precision.h"
 #include "console/Screen.h"
-#include "navmath/Precision.h"
 
 namespace sextaro {
 

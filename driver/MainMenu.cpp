@@ -3,12 +3,12 @@
 
 #include "console/Console.h"
 #include "driver/Program.h"
-#include "driver/Worksheet.h"
 #include "examples/Examples.h"
 #include "navmath/Rounding.h"
 #include "sight/SightReduction.h"
 #include "starid/IdentifyStar.h"
 #include "tablepage/TablePage.h"
+#include "worksheet/Worksheet.h"
 
 namespace sextaro {
 

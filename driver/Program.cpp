@@ -4,7 +4,7 @@
 
 #include "console/Console.h"
 #include "console/Stops.h"
-#include "driver/Worksheet.h"
+#include "worksheet/Worksheet.h"
 
 namespace sextaro {
 

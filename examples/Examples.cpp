@@ -3,9 +3,9 @@
 #include <string>
 
 #include "console/Console.h"
-#include "driver/Worksheet.h"
 #include "examples/ExampleTable.h"
 #include "navmath/Rounding.h"
+#include "worksheet/Worksheet.h"
 
 namespace sextaro {
 

@@ -3,8 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "driver/Worksheet.h"
-#include "navmath/Precision.h"
+#include "console/Precision.h"
 
 namespace sextaro {
 
@@ -24,20 +23,20 @@ double RoundMillionth(double x) {
 }  // namespace
 
 // RoundToTable
-//   Given:    ws.ExactDec, degrees, never negative
-//   Returned: ws.ExactDec rounded to a millionth of a degree (in place);
-//             ws.TabDec, the tabulated declination nearest to it;
-//             ws.AdjDec, the other tabulated neighbour, on the side of ExactDec;
-//             ws.DecIncrement, |ExactDec - TabDec| to the nearest 0.1', degrees
+//   Given:    wv.ExactDec, degrees, never negative
+//   Returned: wv.ExactDec rounded to a millionth of a degree (in place);
+//             wv.TabDec, the tabulated declination nearest to it;
+//             wv.AdjDec, the other tabulated neighbour, on the side of ExactDec;
+//             wv.DecIncrement, |ExactDec - TabDec| to the nearest 0.1', degrees
 //   Notes:    Below 29.25 the whole and half degrees are tabulated; a value on
 //             a quarter point goes up, and a tabulated value has the upper
 //             neighbour as adjoining (15 gives 15.5). From 29.25 on the list
 //             decides; a value on a midpoint goes up, and a tabulated value has
 //             the lower neighbour as adjoining (30 gives 29). Above 74.5 the
 //             result is 74.5 with 69.5.
-void RoundToTable(Worksheet& ws) {
-  ws.ExactDec = RoundMillionth(ws.ExactDec);
-  const double exact = ws.ExactDec;
+void RoundToTable(WorkingValues& wv) {
+  wv.ExactDec = RoundMillionth(wv.ExactDec);
+  const double exact = wv.ExactDec;
 
   // Whole degrees and the fraction, the fraction again to a millionth.
   const double whole = std::trunc(exact);
@@ -45,24 +44,24 @@ void RoundToTable(Worksheet& ws) {
 
   if (exact < kHalfDegreeBorder) {
     if (fraction < 0.25) {
-      ws.TabDec = whole;
-      ws.AdjDec = Store(Extended{whole} + 0.5);
+      wv.TabDec = whole;
+      wv.AdjDec = Store(Extended{whole} + 0.5);
     }
     if (fraction >= 0.25 && fraction < 0.5) {
-      ws.TabDec = Store(Extended{whole} + 0.5);
-      ws.AdjDec = whole;
+      wv.TabDec = Store(Extended{whole} + 0.5);
+      wv.AdjDec = whole;
     }
     if (fraction >= 0.5 && fraction < 0.75) {
-      ws.TabDec = Store(Extended{whole} + 0.5);
-      ws.AdjDec = Store(Extended{whole} + 1);
+      wv.TabDec = Store(Extended{whole} + 0.5);
+      wv.AdjDec = Store(Extended{whole} + 1);
     }
     if (fraction >= 0.75) {
-      ws.TabDec = Store(Extended{whole} + 1);
-      ws.AdjDec = Store(Extended{whole} + 0.5);
+      wv.TabDec = Store(Extended{whole} + 1);
+      wv.AdjDec = Store(Extended{whole} + 0.5);
     }
   } else {
-    ws.TabDec = kBeyondTab;
-    ws.AdjDec = kBeyondAdj;
+    wv.TabDec = kBeyondTab;
+    wv.AdjDec = kBeyondAdj;
     // The first list value at or above the exact one, and the value below it.
     for (std::size_t i = 1; i < TableDecList.size(); ++i) {
       const double upper = TableDecList[i];
@@ -70,18 +69,18 @@ void RoundToTable(Worksheet& ws) {
       if (exact <= upper) {
         const double gap = Store(Extended{upper} - lower);
         if (exact < Store(Extended{upper} - Extended{gap} / 2)) {
-          ws.TabDec = lower;
-          ws.AdjDec = upper;
+          wv.TabDec = lower;
+          wv.AdjDec = upper;
         } else {
-          ws.TabDec = upper;
-          ws.AdjDec = lower;
+          wv.TabDec = upper;
+          wv.AdjDec = lower;
         }
         break;
       }
     }
   }
 
-  ws.DecIncrement = Store(std::floor(std::fabs(Extended{exact} - ws.TabDec) * 600 + 0.5) / 600);
+  wv.DecIncrement = Store(std::floor(std::fabs(Extended{exact} - wv.TabDec) * 600 + 0.5) / 600);
 }
 
 }  // namespace sextaro

@@ -3,9 +3,9 @@
 
 #include <array>
 
-namespace sextaro {
+#include "navmath/WorkingValues.h"
 
-struct Worksheet;
+namespace sextaro {
 
 // The tabulated declinations from 29 degrees upward; below 29.25 the whole
 // and half degrees are tabulated.
@@ -17,6 +17,6 @@ inline constexpr std::array<double, 38> TableDecList = {
 // Reads ExactDec (never negative), rounds it to a millionth of a degree in
 // place, and sets TabDec (nearest tabulated), AdjDec (the neighbour on the
 // side of the exact value) and DecIncrement (|ExactDec - TabDec| to 0.1').
-void RoundToTable(Worksheet& ws);
+void RoundToTable(WorkingValues& wv);
 
 }  // namespace sextaro

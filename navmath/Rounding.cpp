@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "navmath/Precision.h"
+#include "console/Precision.h"
 
 namespace sextaro {
 

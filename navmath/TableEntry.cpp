@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "driver/Worksheet.h"
-#include "navmath/Precision.h"
-#include "navmath/Rounding.h"
+#include "console/Precision.h"
 #include "navmath/Triangle.h"
 
 namespace sextaro {
@@ -51,34 +49,32 @@ double DeltaTOf(const Column& col) {
 }  // namespace
 
 // ComputeTableEntry
-//   Given:    ws  WorkLat, WorkDec, AdjDec, ExactDec, WorkHa, ExactHa, the
-//                 names LatName and DecName, and MenuChoice
-//   Returned: ws.Table, every field; ws.AzEntry = Az when the rounded
-//             MenuChoice is not 1 (a sight reduction)
-//   Notes:    The altitudes are computed in the order of the table line: the
-//             working column, the two exact altitudes, Az, then the adjoining
-//             column. The intermediate altitudes are not kept.
-void ComputeTableEntry(Worksheet& ws) {
-  TableEntry& e = ws.Table;
-  const bool contrary = ws.LatName != ws.DecName;
+//   Given:    wv  WorkLat, WorkDec, AdjDec, ExactDec, WorkHa and ExactHa
+//   Returned: the table line, every field
+//   Notes:    A negative WorkLat is the contrary-name case: it turns both
+//             azimuth angles to the latitude's pole. The altitudes are computed
+//             in the order of the table line: the working column, the two exact
+//             altitudes, Az, then the adjoining column. The intermediate
+//             altitudes are not kept.
+TableEntry ComputeTableEntry(const WorkingValues& wv) {
+  TableEntry e;
+  const bool contrary = wv.WorkLat < 0;
 
-  const Column work = AltitudesOf(ws.WorkLat, ws.WorkDec, ws.WorkHa);
+  const Column work = AltitudesOf(wv.WorkLat, wv.WorkDec, wv.WorkHa);
   e.Alt = work.alt;
-  e.AltExactHa = AltitudeOf(ws.WorkLat, ws.WorkDec, ws.ExactHa);
-  e.AltExactDec = AltitudeOf(ws.WorkLat, ws.ExactDec, ws.WorkHa);
-  e.Az = AzimuthOf(ws.WorkLat, ws.WorkDec, ws.WorkHa, e.Alt, contrary);
+  e.AltExactHa = AltitudeOf(wv.WorkLat, wv.WorkDec, wv.ExactHa);
+  e.AltExactDec = AltitudeOf(wv.WorkLat, wv.ExactDec, wv.WorkHa);
+  e.Az = AzimuthOf(wv.WorkLat, wv.WorkDec, wv.WorkHa, e.Alt, contrary);
 
-  const Column adj = AltitudesOf(ws.WorkLat, ws.AdjDec, ws.WorkHa);
+  const Column adj = AltitudesOf(wv.WorkLat, wv.AdjDec, wv.WorkHa);
   e.AdjAlt = adj.alt;
-  e.AdjAz = AzimuthOf(ws.WorkLat, ws.AdjDec, ws.WorkHa, e.AdjAlt, contrary);
+  e.AdjAz = AzimuthOf(wv.WorkLat, wv.AdjDec, wv.WorkHa, e.AdjAlt, contrary);
 
   e.DeltaD = DeltaDOf(work);
   e.DeltaT = DeltaTOf(work);
   e.AdjDeltaD = DeltaDOf(adj);
   e.AdjDeltaT = DeltaTOf(adj);
-
-  // A sight reduction hands its azimuth angle to star identification.
-  if (RoundChoice(ws.MenuChoice) != 1) ws.AzEntry = e.Az;
+  return e;
 }
 
 }  // namespace sextaro

@@ -2,9 +2,9 @@
 // the adjoining tabulated declination side by side.
 #pragma once
 
-namespace sextaro {
+#include "navmath/WorkingValues.h"
 
-struct Worksheet;
+namespace sextaro {
 
 // Degrees, except the differences, which are whole hundredths of a minute.
 struct TableEntry {
@@ -20,8 +20,7 @@ struct TableEntry {
   double AdjDeltaT = 0;
 };
 
-// Computes ws.Table from the working values. When it runs for a sight
-// reduction (the rounded MenuChoice is not 1) it also copies Az into AzEntry.
-void ComputeTableEntry(Worksheet& ws);
+// The table line for the working values.
+TableEntry ComputeTableEntry(const WorkingValues& wv);
 
 }  // namespace sextaro

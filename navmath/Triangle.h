@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "navmath/Precision.h"
+#include "console/Precision.h"
 
 namespace sextaro {
 

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "navmath/Precision.h"
+#include "console/Precision.h"
 
 namespace sextaro {
 

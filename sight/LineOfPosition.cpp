@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "console/AngleDisplay.h"
+#include "console/Precision.h"
 #include "console/Screen.h"
-#include "navmath/Precision.h"
 #include "navmath/Triangle.h"
 
 namespace sextaro {

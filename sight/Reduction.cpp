@@ -10,13 +10,13 @@
 
 #include "console/AngleDisplay.h"
 #include "console/Console.h"
-#include "driver/Worksheet.h"
-#include "navmath/Precision.h"
+#include "console/Precision.h"
 #include "navmath/Rounding.h"
 #include "navmath/Triangle.h"
 #include "sight/LineOfPosition.h"
 #include "sight/SightEntry.h"
 #include "sight/SightReduction.h"
+#include "worksheet/Worksheet.h"
 
 namespace sextaro {
 namespace {
@@ -44,11 +44,11 @@ PlottingPosition PlottingPositionOf(const SightReduction& sr, Method method) {
 
 void ComputeCorrections(SightReduction& sr, Worksheet& ws, Method method) {
   TableEntry& table = ws.Table;
-  sr.DCorr = RoundTenthMinute(Store(Extended{table.DeltaD} / 100 * ws.DecIncrement));
+  sr.DCorr = RoundTenthMinute(Store(Extended{table.DeltaD} / 100 * ws.Working.DecIncrement));
   table.Alt = RoundTenthMinute(table.Alt);
 
   if (CorrectsHourAngle(method)) {
-    sr.TDif = RoundTenthMinute(Store(std::fabs(Extended{ws.ExactHa} - ws.WorkHa)));
+    sr.TDif = RoundTenthMinute(Store(std::fabs(Extended{ws.Working.ExactHa} - ws.Working.WorkHa)));
     sr.TCorr = Store(Extended{table.DeltaT} / 100 * sr.TDif);
   }
 
@@ -69,18 +69,19 @@ void ComputeCorrections(SightReduction& sr, Worksheet& ws, Method method) {
   sr.Hc = Store(Extended{table.Alt} + sr.DCorr + sr.TCorr + sr.LCorr);
 
   // Z interpolated from the tabulated toward the adjoining declination.
-  const bool adjoiningHigher = ws.AdjDec > ws.TabDec;
+  const bool adjoiningHigher = ws.Working.AdjDec > ws.Working.TabDec;
   const double zHigher = adjoiningHigher ? table.AdjAz : table.Az;
   const double zLower = adjoiningHigher ? table.Az : table.AdjAz;
   sr.AzDiff =
       RoundTenthDegree(Store(Extended{RoundTenthDegree(zHigher)} - RoundTenthDegree(zLower)));
-  const double fraction = Store(Quotient(RoundTenthMinute(Store(Extended{ws.ExactDec} - ws.TabDec)),
-                                         std::fabs(Extended{ws.TabDec} - ws.AdjDec)));
+  const double fraction =
+      Store(Quotient(RoundTenthMinute(Store(Extended{ws.Working.ExactDec} - ws.Working.TabDec)),
+                     std::fabs(Extended{ws.Working.TabDec} - ws.Working.AdjDec)));
   sr.AzCorr = ws.ZCorrection == "OFF" ? 0 : RoundTenthDegree(Store(Extended{sr.AzDiff} * fraction));
   sr.Z = Store(Extended{RoundTenthDegree(table.Az)} + sr.AzCorr);
 
   // On the equator Z is measured from the declination's pole.
-  sr.Zn = ZnFromZ(sr.Z, ws.WorkLat != 0 ? ws.LatName : ws.DecName, sr.ApLha);
+  sr.Zn = ZnFromZ(sr.Z, ws.Working.WorkLat != 0 ? ws.LatName : ws.DecName, sr.ApLha);
 
   sr.TowardAway = sr.Ho > sr.Hc ? "Toward, Ho>Hc," : "Away, Ho<Hc,";
   sr.HcMinusHo = Store(Extended{sr.Hc} - sr.Ho);
@@ -115,7 +116,7 @@ void PrintResults(Screen& out, const SightReduction& sr, const Worksheet& ws, Me
   out.PrintLine(ws.LatName);
 
   out.PrintText(" AP Dec = ");
-  PrintDegMinTenthsSigned(out, ws.TabDec);
+  PrintDegMinTenthsSigned(out, ws.Working.TabDec);
   out.PrintText(ws.DecName);
   out.TabTo(25);
   out.PrintText(" Dec    = ");
@@ -140,21 +141,21 @@ void PrintResults(Screen& out, const SightReduction& sr, const Worksheet& ws, Me
 
   out.PrintText(" AP H.A.=");
   out.PrintText(sr.WorkHaSign);
-  PrintDeg3MinTenths(out, ws.WorkHa);
+  PrintDeg3MinTenths(out, ws.Working.WorkHa);
   out.PrintText(sr.WorkHaName);
   out.TabTo(25);
   out.PrintText(" DR H.A.=");
   out.PrintText(sr.ExactHaSign);
-  PrintDeg3MinTenths(out, ws.ExactHa);
+  PrintDeg3MinTenths(out, ws.Working.ExactHa);
   out.PrintLine(sr.ExactHaName);
   out.PrintLine();
 
   out.PrintText(" Table Entry: Lat ");
   out.PrintField("##", std::fabs(sr.ApLat));
   out.PrintText(DegreeText + ", Dec ");
-  PrintDegMin(out, ws.TabDec);
+  PrintDegMin(out, ws.Working.TabDec);
   out.PrintText(", H.A. ");
-  out.PrintField("###", ws.WorkHa);
+  out.PrintField("###", ws.Working.WorkHa);
   out.PrintText(DegreeText);
   out.PrintLine(sr.ContraryName ? ", CONTRARY NAME" : ", SAME NAME");
 
@@ -165,7 +166,7 @@ void PrintResults(Screen& out, const SightReduction& sr, const Worksheet& ws, Me
   out.PrintText(DeltaText + "Az =");
   out.PrintField("###.#", sr.AzDiff);
   out.PrintText(DegreeText + ", Adjoining Dec ");
-  PrintDegMin(out, ws.AdjDec);
+  PrintDegMin(out, ws.Working.AdjDec);
   out.EndLine();
   out.PrintLine();
 
@@ -176,7 +177,7 @@ void PrintResults(Screen& out, const SightReduction& sr, const Worksheet& ws, Me
   out.PrintField("###.#", table.Az);
   out.PrintLine(DegreeText);
 
-  PrintCorrection(out, "d", sr.DCorr, ws.DecIncrement);
+  PrintCorrection(out, "d", sr.DCorr, ws.Working.DecIncrement);
   out.TabTo(40);
   out.PrintText("Az corr = ");
   out.PrintField("###.#", sr.AzCorr);

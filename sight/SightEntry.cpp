@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "console/Console.h"
-#include "driver/Worksheet.h"
-#include "navmath/Precision.h"
+#include "console/Precision.h"
 #include "navmath/RoundToTable.h"
 #include "navmath/Rounding.h"
 #include "navmath/TableEntry.h"
 #include "navmath/TypedEntry.h"
+#include "worksheet/Worksheet.h"
 
 namespace sextaro {
 namespace {
@@ -115,30 +115,32 @@ void ChooseAssumedPosition(SightReduction& sr, Worksheet& ws, Method method) {
   }
 
   const MeridianAngle table = MeridianAngleOf(method == MethodD ? sr.ApLha : sr.WorkLha);
-  ws.WorkHa = table.Angle;
+  ws.Working.WorkHa = table.Angle;
   sr.WorkHaSign = table.Sign;
   sr.WorkHaName = table.Name;
 
   const MeridianAngle exact = MeridianAngleOf(sr.DrLha);
-  ws.ExactHa = exact.Angle;
+  ws.Working.ExactHa = exact.Angle;
   sr.ExactHaSign = exact.Sign;
   sr.ExactHaName = exact.Name;
 
-  ws.ExactDec = std::fabs(sr.Dec);
-  RoundToTable(ws);
-  ws.WorkDec = ws.TabDec;
+  ws.Working.ExactDec = std::fabs(sr.Dec);
+  RoundToTable(ws.Working);
+  ws.Working.WorkDec = ws.Working.TabDec;
 
   // The table is entered with a latitude that is negative for contrary name.
   sr.ContraryName = ws.LatName != ws.DecName;
-  ws.WorkLat = std::fabs(sr.ApLat);
-  if (sr.ContraryName && ws.WorkLat != 0) ws.WorkLat = -ws.WorkLat;
+  ws.Working.WorkLat = std::fabs(sr.ApLat);
+  if (sr.ContraryName && ws.Working.WorkLat != 0) ws.Working.WorkLat = -ws.Working.WorkLat;
 }
 
 void EnterTable(Worksheet& ws, Method method) {
-  ComputeTableEntry(ws);
+  ws.Table = ComputeTableEntry(ws.Working);
   TableEntry& table = ws.Table;
   if (table.AltExactDec < table.Alt) table.DeltaD = -table.DeltaD;
   if (method != MethodD && table.AltExactHa < table.Alt) table.DeltaT = -table.DeltaT;
+  // The tabulated azimuth angle is star identification's next default.
+  ws.AzEntry = table.Az;
 }
 
 }  // namespace sextaro

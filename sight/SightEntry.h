@@ -68,7 +68,8 @@ SightReduction EnterSight(Console& con, Worksheet& ws);
 void ChooseAssumedPosition(SightReduction& sr, Worksheet& ws, Method method);
 
 // Computes ws.Table and signs its DeltaD, and for MethodDT and MethodDTL its
-// DeltaT: positive when the altitude grows toward the exact value.
+// DeltaT: positive when the altitude grows toward the exact value. The
+// tabulated Az becomes the default AzEntry of star identification.
 void EnterTable(Worksheet& ws, Method method);
 
 }  // namespace sextaro

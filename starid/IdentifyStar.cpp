@@ -5,10 +5,10 @@
 
 #include "console/AngleDisplay.h"
 #include "console/Console.h"
-#include "driver/Worksheet.h"
-#include "navmath/Precision.h"
+#include "console/Precision.h"
 #include "navmath/Triangle.h"
 #include "navmath/TypedEntry.h"
+#include "worksheet/Worksheet.h"
 
 namespace sextaro {
 
@@ -84,9 +84,9 @@ void IdentifyStar(Console& con, Worksheet& ws) {
 
   // The triangle the other way round: the altitude in the place of the
   // declination, the azimuth angle in the place of the hour angle.
-  ws.WorkLat = starLat;
-  ws.WorkDec = starAlt;
-  ws.WorkHa = ws.AzEntry;
+  ws.Working.WorkLat = starLat;
+  ws.Working.WorkDec = starAlt;
+  ws.Working.WorkHa = ws.AzEntry;
   const StarSolution star = SolveStar(starLat, starAlt, ws.AzEntry);
   ws.Table.Alt = star.Dec;
 
@@ -98,7 +98,7 @@ void IdentifyStar(Console& con, Worksheet& ws) {
   }
   // A name other than "W" counts as East.
   const double starLha = ws.AzName == "W" ? star.Ha : Store(360 - Extended{star.Ha});
-  ws.WorkHa = starLha;
+  ws.Working.WorkHa = starLha;
 
   out.PrintLine();
   out.PrintText("Dec. =  ");

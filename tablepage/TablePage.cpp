@@ -6,11 +6,11 @@
 #include "console/AngleDisplay.h"
 #include "console/Console.h"
 #include "console/Screen.h"
-#include "driver/Worksheet.h"
 #include "navmath/RoundToTable.h"
 #include "navmath/Rounding.h"
 #include "navmath/TableEntry.h"
 #include "navmath/TypedEntry.h"
+#include "worksheet/Worksheet.h"
 
 namespace sextaro {
 
@@ -40,15 +40,15 @@ double EnterAngle(Console& con, const std::string& what, double& degrees, double
 
 void PrintHeader(Screen& out, const Worksheet& ws, bool contrary) {
   out.PrintText(" LAT");
-  PrintDegMinSigned(out, std::fabs(ws.WorkLat));
+  PrintDegMinSigned(out, std::fabs(ws.Working.WorkLat));
   out.PrintText(",  DEC");
-  PrintDegMinSigned(out, ws.WorkDec);
+  PrintDegMinSigned(out, ws.Working.WorkDec);
   out.PrintText(contrary ? ",  CONTRARY" : ",  SAME");
   out.TabTo(37);
   out.PrintText("|");
   out.TabTo(48);
   out.PrintText("DEC");
-  PrintDegMinSigned(out, ws.AdjDec);
+  PrintDegMinSigned(out, ws.Working.AdjDec);
   out.EndLine();
 
   out.PrintLine(" H.A.   Alt.                Az.     |    Alt.                Az.    H.A.");
@@ -78,11 +78,11 @@ void PrintHeader(Screen& out, const Worksheet& ws, bool contrary) {
   out.EndLine();
 }
 
-// One row for ws.WorkHa from ws.Table; a half below the altitude limit stays blank.
+// One row for ws.Working.WorkHa from ws.Table; a half below the altitude limit stays blank.
 void PrintRow(Screen& out, const Worksheet& ws) {
   const TableEntry& e = ws.Table;
   if (e.Alt >= kAltitudeLimit) {
-    out.PrintField(" ###", ws.WorkHa);
+    out.PrintField(" ###", ws.Working.WorkHa);
     out.TabTo(7);
     PrintTableAngle(out, e.Alt);
     out.TabTo(17);
@@ -103,7 +103,7 @@ void PrintRow(Screen& out, const Worksheet& ws) {
     PrintHundredths(out, e.AdjDeltaT);
     out.TabTo(58);
     out.PrintField("   ###.#", e.AdjAz);
-    out.PrintField("   ###", ws.WorkHa);
+    out.PrintField("   ###", ws.Working.WorkHa);
   }
   out.EndLine();
 }
@@ -124,8 +124,8 @@ void TablePage(Console& con, Worksheet& ws) {
   Screen& out = con.screen;
 
   out.PrintLine();
-  ws.WorkLat = EnterAngle(con, "LATITUDE", ws.LatDeg, ws.LatMin, ws.LatName);
-  ws.WorkDec = EnterAngle(con, "DECLINATION", ws.DecDeg, ws.DecMin, ws.DecName);
+  ws.Working.WorkLat = EnterAngle(con, "LATITUDE", ws.LatDeg, ws.LatMin, ws.LatName);
+  ws.Working.WorkDec = EnterAngle(con, "DECLINATION", ws.DecDeg, ws.DecMin, ws.DecName);
 
   // The question always offers rounding, whatever was answered last time.
   ws.RoundAnswer = "Y";
@@ -140,13 +140,13 @@ void TablePage(Console& con, Worksheet& ws) {
   // Declined rounding keeps the exact values and whatever AdjDec the last
   // RoundToTable left for the right half.
   if (ws.RoundAnswer == "Y") {
-    ws.WorkLat = RoundWhole(ws.WorkLat);
-    ws.ExactDec = ws.WorkDec;
-    RoundToTable(ws);
-    ws.WorkDec = ws.TabDec;
+    ws.Working.WorkLat = RoundWhole(ws.Working.WorkLat);
+    ws.Working.ExactDec = ws.Working.WorkDec;
+    RoundToTable(ws.Working);
+    ws.Working.WorkDec = ws.Working.TabDec;
   }
   const bool contrary = ws.LatName != ws.DecName;
-  if (contrary) ws.WorkLat = -ws.WorkLat;
+  if (contrary) ws.Working.WorkLat = -ws.Working.WorkLat;
 
   // The header keeps rows 1 to 3 while the listing scrolls below it.
   out.ClearWindow();
@@ -155,8 +155,8 @@ void TablePage(Console& con, Worksheet& ws) {
   out.SetWindow(4, kScreenRows);
 
   for (int ha = 0; ha <= kLastHourAngle; ++ha) {
-    ws.WorkHa = ha;
-    ComputeTableEntry(ws);
+    ws.Working.WorkHa = ha;
+    ws.Table = ComputeTableEntry(ws.Working);
     PrintRow(out, ws);
     if (ws.Table.Alt < kAltitudeLimit && ws.Table.AdjAlt < kAltitudeLimit) break;
     con.RowPause();

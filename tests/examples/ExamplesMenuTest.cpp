@@ -87,8 +87,8 @@ TEST(LoadExample, LeavesEveryOtherFieldAlone) {
   ws.AzEntry = 101;
   ws.ZnEntry = 202;
   ws.RoundAnswer = "N";
-  ws.WorkLat = 5;
-  ws.TabDec = 6;
+  ws.Working.WorkLat = 5;
+  ws.Working.TabDec = 6;
   ws.Table.Alt = 7;
   LoadExample(ws, 7);
   ExpectHoldsExample(ws, 7);
@@ -100,8 +100,8 @@ TEST(LoadExample, LeavesEveryOtherFieldAlone) {
   EXPECT_EQ(ws.AzEntry, 101);
   EXPECT_EQ(ws.ZnEntry, 202);
   EXPECT_EQ(ws.RoundAnswer, "N");
-  EXPECT_EQ(ws.WorkLat, 5);
-  EXPECT_EQ(ws.TabDec, 6);
+  EXPECT_EQ(ws.Working.WorkLat, 5);
+  EXPECT_EQ(ws.Working.TabDec, 6);
   EXPECT_EQ(ws.Table.Alt, 7);
 }
 

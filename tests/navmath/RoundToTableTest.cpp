@@ -4,7 +4,6 @@
 
 #include "console/AngleDisplay.h"
 #include "console/Screen.h"
-#include "driver/Worksheet.h"
 #include "navmath/RoundToTable.h"
 #include "tests/navmath/Shown.h"
 
@@ -13,11 +12,11 @@ namespace {
 
 using testing::Shown;
 
-Worksheet Rounded(double exactDec) {
-  Worksheet ws;
-  ws.ExactDec = exactDec;
-  RoundToTable(ws);
-  return ws;
+WorkingValues Rounded(double exactDec) {
+  WorkingValues wv;
+  wv.ExactDec = exactDec;
+  RoundToTable(wv);
+  return wv;
 }
 
 TEST(RoundToTableTest, TabulatedAndAdjoiningDeclinations) {
@@ -38,7 +37,7 @@ TEST(RoundToTableTest, TabulatedAndAdjoiningDeclinations) {
   };
   for (const auto& c : cases) {
     // As the workflows form it: minutes / 60 + degrees.
-    const Worksheet ws = Rounded(c.min / 60 + c.deg);
+    const WorkingValues ws = Rounded(c.min / 60 + c.deg);
     EXPECT_EQ(Shown(PrintDegMin, ws.TabDec), c.tab) << c.deg << "°" << c.min << "'";
     EXPECT_EQ(Shown(PrintDegMin, ws.AdjDec), c.adj) << c.deg << "°" << c.min << "'";
     EXPECT_EQ(ws.DecIncrement, c.incrementTenths / 600) << c.deg << "°" << c.min << "'";
@@ -61,7 +60,7 @@ TEST(RoundToTableTest, ListMidpointsGoToTheUpperValue) {
     double exact, tab, adj;
   } cases[] = {{34.25, 34.5, 34}, {34.249999, 34, 34.5}, {66, 69, 63}, {74.5, 74.5, 69.5}};
   for (const auto& c : cases) {
-    const Worksheet ws = Rounded(c.exact);
+    const WorkingValues ws = Rounded(c.exact);
     EXPECT_EQ(ws.TabDec, c.tab) << c.exact;
     EXPECT_EQ(ws.AdjDec, c.adj) << c.exact;
   }

@@ -4,7 +4,6 @@
 
 #include "console/AngleDisplay.h"
 #include "console/Screen.h"
-#include "driver/Worksheet.h"
 #include "navmath/TableEntry.h"
 #include "navmath/Triangle.h"
 #include "tests/navmath/Shown.h"
@@ -15,20 +14,21 @@ namespace {
 using testing::Field;
 using testing::Shown;
 
-// A worksheet set up as the table page leaves it for one row.
-Worksheet PageRow(double lat, double dec, double adj, double ha, const char* decName = "N") {
-  Worksheet ws = StartWorksheet();
-  ws.MenuChoice = 1;
-  ws.LatName = "N";
-  ws.DecName = decName;
-  ws.WorkLat = lat;
-  ws.WorkDec = dec;
-  ws.AdjDec = adj;
-  ws.WorkHa = ha;
-  ws.ExactDec = dec;
-  ws.ExactHa = ha;
-  ComputeTableEntry(ws);
-  return ws;
+// The working values as the table page sets them for one row; lat is negative
+// for contrary names.
+WorkingValues PageValues(double lat, double dec, double adj, double ha) {
+  WorkingValues wv;
+  wv.WorkLat = lat;
+  wv.WorkDec = dec;
+  wv.AdjDec = adj;
+  wv.WorkHa = ha;
+  wv.ExactDec = dec;
+  wv.ExactHa = ha;
+  return wv;
+}
+
+TableEntry PageRow(double lat, double dec, double adj, double ha) {
+  return ComputeTableEntry(PageValues(lat, dec, adj, ha));
 }
 
 // One row of the page, each half as the table page prints it.
@@ -59,40 +59,39 @@ TEST(ComputeTableEntryTest, RowsOfTheLatitude31Page) {
       {93, {"  5 25.0", 51, 83, " 75.2"}, {"  5 09.7", 51, 83, " 75.6"}},
   };
   for (const auto& r : rows) {
-    const TableEntry e = PageRow(31, 15.5, 15, r.ha).Table;
+    const TableEntry e = PageRow(31, 15.5, 15, r.ha);
     ExpectHalf(e.Alt, e.DeltaD, e.DeltaT, e.Az, r.work, r.ha);
     ExpectHalf(e.AdjAlt, e.AdjDeltaD, e.AdjDeltaT, e.AdjAz, r.adj, r.ha);
   }
   // The listing ends where both altitudes fall below 5.
-  const TableEntry last = PageRow(31, 15.5, 15, 94).Table;
+  const TableEntry last = PageRow(31, 15.5, 15, 94);
   EXPECT_LT(last.Alt, 5);
   EXPECT_LT(last.AdjAlt, 5);
 }
 
 // Declination 15°30' S: both halves turn Z to the latitude's pole.
 TEST(ComputeTableEntryTest, ContraryNamesTurnBothAzimuths) {
-  const TableEntry e = PageRow(-31, 15.5, 15, 0, "S").Table;
+  const TableEntry e = PageRow(-31, 15.5, 15, 0);
   ExpectHalf(e.Alt, e.DeltaD, e.DeltaT, e.Az, {" 43 30.0", 100, 1, "180.0"}, 0);
   ExpectHalf(e.AdjAlt, e.AdjDeltaD, e.AdjDeltaT, e.AdjAz, {" 44 00.0", 100, 1, "180.0"}, 0);
-  const Worksheet at75 = PageRow(-31, 15.5, 15, 75, "S");
-  EXPECT_LT(at75.Table.Alt, 5);
-  EXPECT_LT(at75.Table.AdjAlt, 5);
+  const TableEntry at75 = PageRow(-31, 15.5, 15, 75);
+  EXPECT_LT(at75.Alt, 5);
+  EXPECT_LT(at75.AdjAlt, 5);
 }
 
 TEST(ComputeTableEntryTest, DifferencesOfTheEdgeValues) {
   const struct {
     double lat, dec, ha;
-    const char* decName;
     double deltaD, deltaT;  // a negative value is not checked
   } cases[] = {
-      {30, 15, 30, "N", 55, 81},   // same names
-      {-30, 15, 30, "S", 84, 53},  // contrary names
-      {30, 15, 0, "N", 100, -1},   // on the meridian
-      {30, 30, 0, "N", 0, -1},     // the clamped altitude does not move with dec
-      {30, 15, 180, "N", -1, 1},   // from the altitude at 181, which equals that at 179
+      {30, 15, 30, 55, 81},   // same names
+      {-30, 15, 30, 84, 53},  // contrary names
+      {30, 15, 0, 100, -1},   // on the meridian
+      {30, 30, 0, 0, -1},     // the clamped altitude does not move with dec
+      {30, 15, 180, -1, 1},   // from the altitude at 181, which equals that at 179
   };
   for (const auto& c : cases) {
-    const TableEntry e = PageRow(c.lat, c.dec, c.dec, c.ha, c.decName).Table;
+    const TableEntry e = PageRow(c.lat, c.dec, c.dec, c.ha);
     if (c.deltaD >= 0) {
       EXPECT_EQ(e.DeltaD, c.deltaD) << c.lat << " " << c.dec << " " << c.ha;
     }
@@ -106,35 +105,18 @@ TEST(ComputeTableEntryTest, DifferencesOfTheEdgeValues) {
 // per degree (-37.5 hundredths): Δd rounds the magnitude, half away from zero;
 // Δt rounds the signed value, half toward plus infinity, then drops the sign.
 TEST(ComputeTableEntryTest, DifferencesRoundAnExactHalfDifferently) {
-  EXPECT_EQ(PageRow(20, 21.166592724432245, 21.166592724432245, 3).Table.DeltaD, 38);
-  EXPECT_EQ(PageRow(20, 16.720241329969646, 16.720241329969646, 1).Table.DeltaT, 37);
+  EXPECT_EQ(PageRow(20, 21.166592724432245, 21.166592724432245, 3).DeltaD, 38);
+  EXPECT_EQ(PageRow(20, 16.720241329969646, 16.720241329969646, 1).DeltaT, 37);
 }
 
 // The two extra altitudes come from ExactHa and ExactDec.
 TEST(ComputeTableEntryTest, ExactAltitudesUseTheExactValues) {
-  Worksheet ws = PageRow(31, 15.5, 15, 0);
-  ws.ExactHa = 30;
-  ws.ExactDec = 15;
-  ComputeTableEntry(ws);
-  EXPECT_EQ(ws.Table.AltExactHa, PageRow(31, 15.5, 15, 30).Table.Alt);
-  EXPECT_EQ(ws.Table.AltExactDec, ws.Table.AdjAlt);
-}
-
-// Only a sight reduction (rounded MenuChoice other than 1) hands Az to the
-// star identification's default.
-TEST(ComputeTableEntryTest, SightReductionsCopyAzIntoAzEntry) {
-  const struct {
-    double menuChoice;
-    bool copies;
-  } cases[] = {{1, false},  {1.4, false}, {0.6, false}, {2, true},
-               {1.5, true}, {0.5, true},  {4, true}};
-  for (const auto& c : cases) {
-    Worksheet ws = PageRow(30, 15, 15, 30);
-    ws.MenuChoice = c.menuChoice;
-    ws.AzEntry = 24;
-    ComputeTableEntry(ws);
-    EXPECT_EQ(ws.AzEntry, c.copies ? ws.Table.Az : 24) << "MenuChoice " << c.menuChoice;
-  }
+  WorkingValues wv = PageValues(31, 15.5, 15, 0);
+  wv.ExactHa = 30;
+  wv.ExactDec = 15;
+  const TableEntry e = ComputeTableEntry(wv);
+  EXPECT_EQ(e.AltExactHa, PageRow(31, 15.5, 15, 30).Alt);
+  EXPECT_EQ(e.AltExactDec, e.AdjAlt);
 }
 
 }  // namespace

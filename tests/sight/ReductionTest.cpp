@@ -8,10 +8,10 @@
 #include "console/Console.h"
 #include "console/Screen.h"
 #include "console/Stops.h"
-#include "driver/Worksheet.h"
 #include "sight/SightReduction.h"
 #include "tests/support/PublishedScreens.h"
 #include "tests/support/SnapshotSession.h"
+#include "worksheet/Worksheet.h"
 
 namespace sextaro {
 namespace {

@@ -163,10 +163,10 @@ TEST(ChooseAssumedPosition, MethodDMovesTheApToAWholeDegreeLha) {
   EXPECT_EQ(sr.WorkLha, 360);
   EXPECT_NEAR(sr.ApLon, 0.3, 1e-12);
   EXPECT_EQ(sr.ApLha, 360);  // not reduced to 0
-  EXPECT_EQ(s.ws.WorkHa, 0);
+  EXPECT_EQ(s.ws.Working.WorkHa, 0);
   EXPECT_EQ(sr.WorkHaSign, "-");
   EXPECT_EQ(sr.WorkHaName, "E");
-  EXPECT_NEAR(s.ws.ExactHa, 0.3, 1e-12);
+  EXPECT_NEAR(s.ws.Working.ExactHa, 0.3, 1e-12);
   EXPECT_EQ(sr.ExactHaName, "E");
 }
 
@@ -177,10 +177,10 @@ TEST(ChooseAssumedPosition, MethodDTKeepsTheDrLongitude) {
   EXPECT_EQ(sr.ApLon, 0);
   EXPECT_EQ(sr.ApLha, 180.3);
   EXPECT_EQ(sr.WorkLha, 180);
-  EXPECT_EQ(ws.WorkHa, 180);
+  EXPECT_EQ(ws.Working.WorkHa, 180);
   EXPECT_EQ(sr.WorkHaSign, "+");
   EXPECT_EQ(sr.WorkHaName, "W");
-  EXPECT_DOUBLE_EQ(ws.ExactHa, 179.7);
+  EXPECT_DOUBLE_EQ(ws.Working.ExactHa, 179.7);
   EXPECT_EQ(sr.ExactHaSign, "-");
   EXPECT_EQ(sr.ExactHaName, "E");
 }
@@ -189,11 +189,11 @@ TEST(ChooseAssumedPosition, DeclinationRoundedToTheTable) {
   Worksheet ws = StartWorksheet();
   SightReduction sr = Sight(30.55, -(15 + 22.0 / 60), 110, 0);
   ChooseAssumedPosition(sr, ws, MethodD);
-  EXPECT_DOUBLE_EQ(ws.ExactDec, 15.366667);
-  EXPECT_EQ(ws.TabDec, 15.5);
-  EXPECT_EQ(ws.WorkDec, 15.5);
-  EXPECT_EQ(ws.AdjDec, 15);
-  EXPECT_DOUBLE_EQ(ws.DecIncrement, 8.0 / 60);
+  EXPECT_DOUBLE_EQ(ws.Working.ExactDec, 15.366667);
+  EXPECT_EQ(ws.Working.TabDec, 15.5);
+  EXPECT_EQ(ws.Working.WorkDec, 15.5);
+  EXPECT_EQ(ws.Working.AdjDec, 15);
+  EXPECT_DOUBLE_EQ(ws.Working.DecIncrement, 8.0 / 60);
 }
 
 struct NameRelationCase {
@@ -218,8 +218,9 @@ TEST_P(NameRelationTest, ContraryNameEntersTheTableWithANegativeLatitude) {
   SightReduction sr = Sight(c.drLat, 15, 30, 0);
   ChooseAssumedPosition(sr, ws, MethodD);
   EXPECT_EQ(sr.ContraryName, c.contrary);
-  EXPECT_EQ(ws.WorkLat, c.workLat);
-  EXPECT_FALSE(std::signbit(ws.WorkLat) && ws.WorkLat == 0) << "a zero latitude stays zero";
+  EXPECT_EQ(ws.Working.WorkLat, c.workLat);
+  EXPECT_FALSE(std::signbit(ws.Working.WorkLat) && ws.Working.WorkLat == 0)
+      << "a zero latitude stays zero";
 }
 
 INSTANTIATE_TEST_SUITE_P(ChooseAssumedPosition, NameRelationTest,

@@ -21,11 +21,11 @@
 #include "console/Screen.h"
 #include "console/Stops.h"
 #include "driver/Program.h"
-#include "driver/Worksheet.h"
 #include "navmath/TableEntry.h"
 #include "tests/soak/ScreenChecks.h"
 #include "tests/soak/SoakTerminal.h"
 #include "tests/support/Session.h"
+#include "worksheet/Worksheet.h"
 
 namespace sextaro::testing {
 namespace {
@@ -125,17 +125,39 @@ void CheckEndScreen(const SoakSession& s, RunEnd& end) {
 // emptied (an entry of nothing keeps the old text).
 void CheckWorksheet(const Worksheet& ws, RunEnd& end) {
   const TableEntry& t = ws.Table;
-  const double numbers[] = {ws.MenuChoice, ws.ExampleChoice, ws.StarIdChoice,
-                            ws.AzEntry,    ws.ZnEntry,       ws.LatDeg,
-                            ws.LatMin,     ws.DecDeg,        ws.DecMin,
-                            ws.GhaDeg,     ws.GhaMin,        ws.LonDeg,
-                            ws.LonMin,     ws.HoDeg,         ws.HoMin,
-                            ws.WorkLat,    ws.WorkDec,       ws.ExactDec,
-                            ws.TabDec,     ws.AdjDec,        ws.DecIncrement,
-                            ws.WorkHa,     ws.ExactHa,       t.Alt,
-                            t.AltExactHa,  t.AltExactDec,    t.Az,
-                            t.DeltaD,      t.DeltaT,         t.AdjAlt,
-                            t.AdjAz,       t.AdjDeltaD,      t.AdjDeltaT};
+  const double numbers[] = {ws.MenuChoice,
+                            ws.ExampleChoice,
+                            ws.StarIdChoice,
+                            ws.AzEntry,
+                            ws.ZnEntry,
+                            ws.LatDeg,
+                            ws.LatMin,
+                            ws.DecDeg,
+                            ws.DecMin,
+                            ws.GhaDeg,
+                            ws.GhaMin,
+                            ws.LonDeg,
+                            ws.LonMin,
+                            ws.HoDeg,
+                            ws.HoMin,
+                            ws.Working.WorkLat,
+                            ws.Working.WorkDec,
+                            ws.Working.ExactDec,
+                            ws.Working.TabDec,
+                            ws.Working.AdjDec,
+                            ws.Working.DecIncrement,
+                            ws.Working.WorkHa,
+                            ws.Working.ExactHa,
+                            t.Alt,
+                            t.AltExactHa,
+                            t.AltExactDec,
+                            t.Az,
+                            t.DeltaD,
+                            t.DeltaT,
+                            t.AdjAlt,
+                            t.AdjAz,
+                            t.AdjDeltaD,
+                            t.AdjDeltaT};
   for (double x : numbers) {
     if (!std::isfinite(x)) end.faults.push_back("a worksheet number is " + std::to_string(x));
   }

@@ -63,11 +63,11 @@ TEST(IdentifyStar, StartValuesWithEnterEverywhere) {
   EXPECT_EQ(s.terminal.PendingKeys(), 0u);
 
   // The working values hold the triangle as it was solved.
-  EXPECT_DOUBLE_EQ(s.ws.WorkLat, 30.55);
-  EXPECT_EQ(s.ws.WorkDec, 50);
-  EXPECT_NEAR(s.ws.WorkHa, 35.8956, 1e-4);   // the LHA
-  EXPECT_NEAR(s.ws.Table.Alt, 63.51, 0.01);  // the declination, signed
-  EXPECT_EQ(s.ws.ZnEntry, 24);               // the Az entry becomes the Zn default
+  EXPECT_DOUBLE_EQ(s.ws.Working.WorkLat, 30.55);
+  EXPECT_EQ(s.ws.Working.WorkDec, 50);
+  EXPECT_NEAR(s.ws.Working.WorkHa, 35.8956, 1e-4);  // the LHA
+  EXPECT_NEAR(s.ws.Table.Alt, 63.51, 0.01);         // the declination, signed
+  EXPECT_EQ(s.ws.ZnEntry, 24);                      // the Az entry becomes the Zn default
 }
 
 struct AzCase {

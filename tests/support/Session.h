@@ -6,9 +6,9 @@
 
 #include "console/Console.h"
 #include "console/Screen.h"
-#include "driver/Worksheet.h"
 #include "tests/support/ScreenText.h"
 #include "tests/support/ScriptedTerminal.h"
+#include "worksheet/Worksheet.h"
 
 namespace sextaro::testing {
 

@@ -9,9 +9,9 @@
 
 #include "console/Console.h"
 #include "console/Screen.h"
-#include "driver/Worksheet.h"
 #include "tests/support/ScriptedTerminal.h"
 #include "tests/support/Session.h"
+#include "worksheet/Worksheet.h"
 
 namespace sextaro::testing {
 

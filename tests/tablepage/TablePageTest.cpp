@@ -7,10 +7,10 @@
 
 #include "console/Console.h"
 #include "console/Screen.h"
-#include "driver/Worksheet.h"
 #include "tablepage/TablePage.h"
 #include "tests/support/ScriptedTerminal.h"
 #include "tests/support/Session.h"
+#include "worksheet/Worksheet.h"
 
 namespace sextaro::testing {
 namespace {
@@ -135,10 +135,11 @@ TEST(TablePageTest, StartValuesRoundedGiveTheTablePage) {
   Page page;
   page.Run();
 
-  EXPECT_EQ(page.ws.WorkLat, 31);
-  EXPECT_EQ(page.ws.WorkDec, 15.5);
-  EXPECT_EQ(page.ws.AdjDec, 15);
+  EXPECT_EQ(page.ws.Working.WorkLat, 31);
+  EXPECT_EQ(page.ws.Working.WorkDec, 15.5);
+  EXPECT_EQ(page.ws.Working.AdjDec, 15);
   EXPECT_EQ(page.ws.RoundAnswer, "Y");
+  EXPECT_EQ(page.ws.AzEntry, 24) << "only a sight reduction sets star identification's default";
 
   // Hour angles 0 to 93 are printed, each followed by a pause.
   const auto& rows = page.terminal.pausedRows;
@@ -165,7 +166,7 @@ TEST(TablePageTest, StartValuesRoundedGiveTheTablePage) {
   EXPECT_EQ(end.Row(23), rows[93]);
   EXPECT_EQ(end.Row(24), "");
   EXPECT_EQ(end.Row(25), kPressEnter);
-  EXPECT_EQ(page.ws.WorkHa, 94);
+  EXPECT_EQ(page.ws.Working.WorkHa, 94);
 }
 
 TEST(TablePageTest, LeavesTheWholeScreenClearedForTheMenu) {
@@ -182,7 +183,7 @@ TEST(TablePageTest, ContraryNamesEndTheListingAtHourAngle75) {
   Page page;
   page.Run({.decName = "S"});
 
-  EXPECT_EQ(page.ws.WorkLat, -31);
+  EXPECT_EQ(page.ws.Working.WorkLat, -31);
   const auto& rows = page.terminal.pausedRows;
   ASSERT_EQ(rows.size(), 75u);
   EXPECT_EQ(rows[0], "   0   43 30.0  1.0   01   180.0    |   44 00.0  1.0   01   180.0     0");
@@ -191,7 +192,7 @@ TEST(TablePageTest, ContraryNamesEndTheListingAtHourAngle75) {
   EXPECT_EQ(end.Row(23), rows[74]);
   EXPECT_EQ(end.Row(24), "");
   EXPECT_EQ(end.Row(25), kPressEnter);
-  EXPECT_EQ(page.ws.WorkHa, 75);
+  EXPECT_EQ(page.ws.Working.WorkHa, 75);
 }
 
 TEST(TablePageTest, BothAltitudesBelowFiveAtHourAngleZeroGiveAnEmptyListing) {
@@ -223,7 +224,7 @@ TEST(TablePageTest, AHalfBelowFiveLeavesItsColumnsBlank) {
     EXPECT_EQ(rows[180], std::string(39, ' ') + " 10 00.0  1.0   00     0.0   180");
     EXPECT_EQ(page.EndOfPage().Row(24), rows[180]);
     EXPECT_EQ(page.EndOfPage().Row(25), kPressEnter);
-    EXPECT_EQ(page.ws.WorkHa, 180);
+    EXPECT_EQ(page.ws.Working.WorkHa, 180);
   }
   {
     Page page;
@@ -255,7 +256,7 @@ TEST(TablePageTest, EscEndsTheListingAfterTheRowItIsTakenAt) {
     const int last = 4 + static_cast<int>(c.rows) - 1;
     EXPECT_EQ(end.Row(last), rows.back());
     EXPECT_EQ(end.Row(last + 1), kPressEnter);
-    EXPECT_EQ(page.ws.WorkHa, static_cast<double>(c.rows - 1));
+    EXPECT_EQ(page.ws.Working.WorkHa, static_cast<double>(c.rows - 1));
   }
 }
 
@@ -325,7 +326,7 @@ TEST(TablePageTest, EntriesBecomeTheWorkingValues) {
     Page page;
     page.Run(c.typed, "\x1b");
     EXPECT_EQ(page.EndOfPage().Row(1), c.line1);
-    EXPECT_DOUBLE_EQ(page.ws.WorkLat, c.workLat);
+    EXPECT_DOUBLE_EQ(page.ws.Working.WorkLat, c.workLat);
     EXPECT_EQ(page.ws.LatName, c.latName);
     EXPECT_EQ(page.ws.DecName, c.decName);
     EXPECT_EQ(page.ws.RoundAnswer, c.roundAnswer);
@@ -335,14 +336,14 @@ TEST(TablePageTest, EntriesBecomeTheWorkingValues) {
 TEST(TablePageTest, DeclinedRoundingUsesTheLastAdjoiningDeclination) {
   Page page;
   page.Run({}, "\x1b");
-  ASSERT_EQ(page.ws.AdjDec, 15);
-  const double lastExactDec = page.ws.ExactDec;
+  ASSERT_EQ(page.ws.Working.AdjDec, 15);
+  const double lastExactDec = page.ws.Working.ExactDec;
 
   page.Run({.round = "N"}, "\x1b");
   EXPECT_EQ(page.EndOfPage().Row(1), " LAT 30°33',  DEC 15°22',  SAME     |          DEC 15°00'");
-  EXPECT_DOUBLE_EQ(page.ws.WorkDec, 15 + 22 / 60.0);
-  EXPECT_EQ(page.ws.AdjDec, 15);
-  EXPECT_EQ(page.ws.ExactDec, lastExactDec);
+  EXPECT_DOUBLE_EQ(page.ws.Working.WorkDec, 15 + 22 / 60.0);
+  EXPECT_EQ(page.ws.Working.AdjDec, 15);
+  EXPECT_EQ(page.ws.Working.ExactDec, lastExactDec);
   // Hour angle 0: 90 - (30°33' - 15°22') on the left, 90 - (30°33' - 15°) on the right.
   const std::string& row = page.terminal.pausedRows.at(0);
   EXPECT_EQ(row.substr(6, 8), " 74 49.0");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "navmath/TableEntry.h"
+#include "navmath/WorkingValues.h"
 
 namespace sextaro {
 
@@ -22,7 +23,7 @@ struct Worksheet {
   double AzEntry = 24;
   double ZnEntry = 24;
 
-  // The fourteen sight entries (start values from SetSightDefaults).
+  // The fourteen sight entries (start values from StartWorksheet).
   double LatDeg = 0;
   double LatMin = 0;
   std::string LatName;
@@ -41,42 +42,14 @@ struct Worksheet {
   std::string RoundAnswer;
 
   // Working values of the table computation, kept between workflows.
-  double WorkLat = 0;
-  double WorkDec = 0;
-  double ExactDec = 0;
-  double TabDec = 0;
-  double AdjDec = 0;
-  double DecIncrement = 0;
-  double WorkHa = 0;
-  double ExactHa = 0;
+  WorkingValues Working;
 
   // The last table entry computed, kept between workflows.
   TableEntry Table;
 };
 
-// The start values of the fourteen sight entries.
-inline void SetSightDefaults(Worksheet& ws) {
-  ws.LatDeg = 30;
-  ws.LatMin = 33;
-  ws.LatName = "N";
-  ws.DecDeg = 15;
-  ws.DecMin = 22;
-  ws.DecName = "N";
-  ws.GhaDeg = 110;
-  ws.GhaMin = 11;
-  ws.LonDeg = 150;
-  ws.LonMin = 44;
-  ws.LonName = "W";
-  ws.HoDeg = 50;
-  ws.HoMin = 0;
-  ws.HoSign = "+";
-}
-
-// A worksheet as the program starts with it.
-inline Worksheet StartWorksheet() {
-  Worksheet ws;
-  SetSightDefaults(ws);
-  return ws;
-}
+// A worksheet as the program starts with it: the fourteen sight entries hold
+// their start values.
+Worksheet StartWorksheet();
 
 }  // namespace sextaro

@@ -77,8 +77,8 @@ DayEvents FindDayEvents(const Track& track, const almanac::Instant& start, int z
   // (its jump from 180 to -180 is the lower transit and goes down).
   const auto meridianAngle = [&](double s) {
     const almanac::Instant instant = at(s);
-    const double lha = LocalHourAngle(almanac::PlaceOf(Sun(), instant).GhaDeg,
-                                      track.At(instant).LonDeg);
+    const double lha =
+        LocalHourAngle(almanac::PlaceOf(Sun(), instant).GhaDeg, track.At(instant).LonDeg);
     return lha >= 180 ? lha - 360 : lha;
   };
   for (const Crossing& c : FindCrossings(meridianAngle, kDay, kHourAngleStep)) {

@@ -25,8 +25,7 @@ double Bisect(const std::function<double(double)>& f, double a, double fa, doubl
 
 }  // namespace
 
-double FindMinimum(const std::function<double(double)>& f, double a, double b,
-                   double tolerance) {
+double FindMinimum(const std::function<double(double)>& f, double a, double b, double tolerance) {
   const double ratio = (std::sqrt(5.0) - 1) / 2;
   double c = b - ratio * (b - a);
   double d = a + ratio * (b - a);
@@ -73,8 +72,8 @@ std::vector<Crossing> FindCrossings(const std::function<double(double)>& f, doub
     const bool sameSign = (v[i - 1] < 0) == (v[i] < 0) && (v[i] < 0) == (v[i + 1] < 0);
     if (!sameSign || (peak && v[i] >= 0) || (trough && v[i] < 0) || (!peak && !trough)) continue;
     const double sign = peak ? -1 : 1;  // the peak as a minimum of -f
-    const double te = FindMinimum([&](double x) { return sign * f(x); }, t[i - 1], t[i + 1],
-                                  tolerance);
+    const double te =
+        FindMinimum([&](double x) { return sign * f(x); }, t[i - 1], t[i + 1], tolerance);
     const double fe = f(te);
     if ((fe < 0) == (v[i] < 0)) continue;
     found.push_back({Bisect(f, t[i - 1], v[i - 1], te, tolerance), peak});

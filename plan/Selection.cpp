@@ -40,7 +40,8 @@ struct Spread {
 Spread SpreadOf(const std::vector<SkyBody>& three) {
   Spread s{};
   for (int i = 0; i < 3; ++i) {
-    const double gap = three[static_cast<size_t>((i + 1) % 3)].ZnDeg - three[static_cast<size_t>(i)].ZnDeg;
+    const double gap =
+        three[static_cast<size_t>((i + 1) % 3)].ZnDeg - three[static_cast<size_t>(i)].ZnDeg;
     s.Gaps[i] = gap < 0 ? gap + 360 : gap;
     s.Departure = std::max(s.Departure, std::fabs(s.Gaps[i] - 120));
   }
@@ -53,8 +54,12 @@ std::string Text(const char* format, double a) {
   return buffer;
 }
 
-std::string Degrees(double d) { return Text("%.0f°", d); }
-std::string Magnitude(double m) { return Text("%.1f", m); }
+std::string Degrees(double d) {
+  return Text("%.0f°", d);
+}
+std::string Magnitude(double m) {
+  return Text("%.1f", m);
+}
 
 std::string Names(const std::vector<SkyBody>& bodies) {
   std::string names;
@@ -64,10 +69,12 @@ std::string Names(const std::vector<SkyBody>& bodies) {
 
 // "Hc 25° to 52°, mag -1.5 to 1.3"
 std::string Ranges(const std::vector<SkyBody>& bodies) {
-  const auto [lowHc, highHc] = std::minmax_element(
-      bodies.begin(), bodies.end(), [](const SkyBody& x, const SkyBody& y) { return x.HcDeg < y.HcDeg; });
-  const auto [bright, faint] = std::minmax_element(
-      bodies.begin(), bodies.end(), [](const SkyBody& x, const SkyBody& y) { return x.Mag < y.Mag; });
+  const auto [lowHc, highHc] =
+      std::minmax_element(bodies.begin(), bodies.end(),
+                          [](const SkyBody& x, const SkyBody& y) { return x.HcDeg < y.HcDeg; });
+  const auto [bright, faint] =
+      std::minmax_element(bodies.begin(), bodies.end(),
+                          [](const SkyBody& x, const SkyBody& y) { return x.Mag < y.Mag; });
   return "Hc " + Degrees(lowHc->HcDeg) + " to " + Degrees(highHc->HcDeg) + ", mag " +
          Magnitude(bright->Mag) + " to " + Magnitude(faint->Mag);
 }

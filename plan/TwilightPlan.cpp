@@ -39,8 +39,7 @@ TwilightPlan PlanTwilight(const Track& track, const DayEvents& events, Twilight 
   const std::optional<almanac::Instant>& nautical =
       morning ? events.Nautical.Rise : events.Nautical.Set;
   if (!civil) {
-    plan.Note = events.Civil.Stays == AllDay::Above
-                    ? "no twilight: the Sun stays above -6° all day"
+    plan.Note = events.Civil.Stays == AllDay::Above ? "no twilight: the Sun stays above -6° all day"
                 : events.Civil.Stays == AllDay::Below
                     ? "no twilight: the Sun stays below -6° all day"
                     : std::string("no civil ") + (morning ? "dawn" : "dusk") + " this day";
@@ -51,9 +50,9 @@ TwilightPlan PlanTwilight(const Track& track, const DayEvents& events, Twilight 
   } else if (events.Nautical.Stays == AllDay::Above) {
     // The night's darkest moment, within half a day on the night's side.
     const double from = morning ? -kHalfNight : 0;
-    const double lowest = FindMinimum(
-        [&](double s) { return SunAltitude(track, almanac::Later(*civil, s)); }, from,
-        from + kHalfNight);
+    const double lowest =
+        FindMinimum([&](double s) { return SunAltitude(track, almanac::Later(*civil, s)); }, from,
+                    from + kHalfNight);
     plan.Time = Middle(*civil, almanac::Later(*civil, lowest));
     plan.Note = "the Sun stays above -12°: middle of civil twilight and the Sun's lowest";
   } else {

@@ -42,8 +42,8 @@ RiseAndSet Crossings(const almanac::Instant& start, const std::function<double(d
 
 }  // namespace
 
-double SunAltitude(const Track& track, const almanac::Instant& instant) {
-  return HorizontalOf(almanac::PlaceOf(Sun(), instant), track.At(instant)).HcDeg;
+double SunAltitude(const fix::Track& track, const almanac::Instant& instant) {
+  return HorizontalOf(almanac::PlaceOf(Sun(), instant), fix::DeadReckon(track, instant)).HcDeg;
 }
 
 almanac::Instant ZoneMidnight(const almanac::CalendarTime& date, int zone) {
@@ -54,7 +54,7 @@ almanac::Instant ZoneMidnight(const almanac::CalendarTime& date, int zone) {
   return almanac::Later(almanac::InstantOf(midnight), -zone * 3600.0);
 }
 
-DayEvents FindDayEvents(const Track& track, const almanac::Instant& start, int zone) {
+DayEvents FindDayEvents(const fix::Track& track, const almanac::Instant& start, int zone) {
   DayEvents events;
   events.Start = start;
   events.Zone = zone;
@@ -70,7 +70,7 @@ DayEvents FindDayEvents(const Track& track, const almanac::Instant& start, int z
     const almanac::Instant instant = at(s);
     const almanac::Place moon = almanac::PlaceOf(Moon(), instant);
     const double horizon = (moon.HpArcmin.value_or(0) - moon.SdArcmin.value_or(0) - 34) / 60;
-    return HorizontalOf(moon, track.At(instant)).HcDeg - horizon;
+    return HorizontalOf(moon, fix::DeadReckon(track, instant)).HcDeg - horizon;
   });
 
   // Upper transit: the Sun's LHA, taken from -180 to 180, passes 0 going up
@@ -78,7 +78,7 @@ DayEvents FindDayEvents(const Track& track, const almanac::Instant& start, int z
   const auto meridianAngle = [&](double s) {
     const almanac::Instant instant = at(s);
     const double lha =
-        LocalHourAngle(almanac::PlaceOf(Sun(), instant).GhaDeg, track.At(instant).LonDeg);
+        LocalHourAngle(almanac::PlaceOf(Sun(), instant).GhaDeg, fix::DeadReckon(track, instant).LonDeg);
     return lha >= 180 ? lha - 360 : lha;
   };
   for (const Crossing& c : FindCrossings(meridianAngle, kDay, kHourAngleStep)) {

@@ -14,7 +14,7 @@
 #include <optional>
 
 #include "almanac/Time.h"
-#include "plan/Track.h"
+#include "fix/DeadReckoning.h"
 
 namespace sextaro::plan {
 
@@ -44,12 +44,12 @@ inline constexpr double kCivilAltitudeDeg = -6;
 inline constexpr double kNauticalAltitudeDeg = -12;
 
 // The events of the 24 hours from `start` along the track.
-DayEvents FindDayEvents(const Track& track, const almanac::Instant& start, int zone);
+DayEvents FindDayEvents(const fix::Track& track, const almanac::Instant& start, int zone);
 
 // 00:00 zone time on a date (as read by almanac::ParseDate) in a zone.
 almanac::Instant ZoneMidnight(const almanac::CalendarTime& date, int zone);
 
 // The Sun's geocentric altitude at an instant at the track's position.
-double SunAltitude(const Track& track, const almanac::Instant& instant);
+double SunAltitude(const fix::Track& track, const almanac::Instant& instant);
 
 }  // namespace sextaro::plan

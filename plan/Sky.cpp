@@ -11,15 +11,11 @@ double LocalHourAngle(double ghaDeg, double lonDeg) {
   return lha < 0 ? lha + 360 : lha;
 }
 
-Horizontal HorizontalOf(const almanac::Place& place, const Position& at) {
+Horizontal HorizontalOf(const almanac::Place& place, const fix::Position& at) {
   const DirectSolution solved =
       SolveDirect(at.LatDeg, place.DecDeg, LocalHourAngle(place.GhaDeg, at.LonDeg),
                   at.LatDeg >= 0 ? "N" : "S", place.DecDeg >= 0 ? "N" : "S");
   return {solved.Hc, solved.Zn};
-}
-
-double SecondsBetween(const almanac::Instant& from, const almanac::Instant& to) {
-  return ((to.Ut1Jd1 - from.Ut1Jd1) + (to.Ut1Jd2 - from.Ut1Jd2)) * 86400.0;
 }
 
 }  // namespace sextaro::plan

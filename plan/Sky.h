@@ -3,14 +3,9 @@
 #pragma once
 
 #include "almanac/Almanac.h"
-#include "almanac/Time.h"
+#include "fix/DeadReckoning.h"
 
 namespace sextaro::plan {
-
-struct Position {
-  double LatDeg = 0;  // north positive
-  double LonDeg = 0;  // east positive, -180 to 180
-};
 
 struct Horizontal {
   double HcDeg = 0;  // geocentric altitude of the centre, no refraction
@@ -19,12 +14,9 @@ struct Horizontal {
 
 // Hc and Zn by the direct solution of the navigational triangle, with the
 // local hour angle GHA + longitude.
-Horizontal HorizontalOf(const almanac::Place& place, const Position& at);
+Horizontal HorizontalOf(const almanac::Place& place, const fix::Position& at);
 
 // The local hour angle GHA + longitude, 0 to 360.
 double LocalHourAngle(double ghaDeg, double lonDeg);
-
-// Seconds from one instant to another (negative when `to` is earlier).
-double SecondsBetween(const almanac::Instant& from, const almanac::Instant& to);
 
 }  // namespace sextaro::plan

@@ -10,7 +10,7 @@ namespace {
 constexpr double kHalfNight = 12 * 3600;
 
 almanac::Instant Middle(const almanac::Instant& a, const almanac::Instant& b) {
-  return almanac::Later(a, SecondsBetween(a, b) / 2);
+  return almanac::Later(a, fix::HoursBetween(a, b) * 1800);
 }
 
 }  // namespace
@@ -19,8 +19,8 @@ const char* TwilightName(Twilight which) {
   return which == Twilight::Morning ? "morning" : "evening";
 }
 
-std::vector<SkyBody> SkyAt(const Track& track, const almanac::Instant& instant) {
-  const Position at = track.At(instant);
+std::vector<SkyBody> SkyAt(const fix::Track& track, const almanac::Instant& instant) {
+  const fix::Position at = fix::DeadReckon(track, instant);
   std::vector<SkyBody> sky;
   for (const almanac::Body& body : almanac::Bodies()) {
     if (body.Kind != almanac::BodyKind::Star && body.Kind != almanac::BodyKind::Planet) continue;
@@ -31,7 +31,7 @@ std::vector<SkyBody> SkyAt(const Track& track, const almanac::Instant& instant) 
   return sky;
 }
 
-TwilightPlan PlanTwilight(const Track& track, const DayEvents& events, Twilight which) {
+TwilightPlan PlanTwilight(const fix::Track& track, const DayEvents& events, Twilight which) {
   TwilightPlan plan;
   plan.Which = which;
   const bool morning = which == Twilight::Morning;
@@ -59,7 +59,7 @@ TwilightPlan PlanTwilight(const Track& track, const DayEvents& events, Twilight 
     plan.Note = std::string("no nautical ") + (morning ? "dawn" : "dusk") + " this day";
     return plan;
   }
-  plan.Dr = track.At(*plan.Time);
+  plan.Dr = fix::DeadReckon(track, *plan.Time);
   const std::vector<SkyBody> sky = SkyAt(track, *plan.Time);
   plan.Bodies = ListedBodies(sky);
   plan.Three = BestThree(plan.Bodies);

@@ -10,7 +10,7 @@
 #include "almanac/Time.h"
 #include "plan/DayEvents.h"
 #include "plan/Selection.h"
-#include "plan/Track.h"
+#include "fix/DeadReckoning.h"
 
 namespace sextaro::plan {
 
@@ -20,7 +20,7 @@ struct TwilightPlan {
   Twilight Which = Twilight::Morning;
   std::optional<almanac::Instant> Time;  // none when there is no such twilight
   std::string Note;                      // why there is none, or how the time was taken
-  Position Dr;
+  fix::Position Dr;
   std::vector<SkyBody> Bodies;  // listed between 10° and 75°, brightest first
   Choice Three;
   Choice Pair;
@@ -31,11 +31,11 @@ const char* TwilightName(Twilight which);
 
 // Every navigational star and planet at the track's position then, at any
 // altitude.
-std::vector<SkyBody> SkyAt(const Track& track, const almanac::Instant& instant);
+std::vector<SkyBody> SkyAt(const fix::Track& track, const almanac::Instant& instant);
 
 // The sight time is the middle of civil and nautical twilight. Where the Sun
 // never reaches -12° (twilight all night) the Sun's lowest moment of the
 // night stands in for the nautical twilight.
-TwilightPlan PlanTwilight(const Track& track, const DayEvents& events, Twilight which);
+TwilightPlan PlanTwilight(const fix::Track& track, const DayEvents& events, Twilight which);
 
 }  // namespace sextaro::plan

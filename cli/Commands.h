@@ -1,0 +1,11 @@
+// The subcommands of sextaro-cli. Each lives in its own file and adds itself,
+// its options and its --help to the program; main.cpp calls each once.
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+namespace sextaro::cli {
+
+void AddExamplesCommand(CLI::App& app);
+
+}  // namespace sextaro::cli

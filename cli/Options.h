@@ -1,0 +1,35 @@
+// Options shared by the subcommands, with the same names everywhere (--lat,
+// --lon, --dec, --format, -o). Each checks its text while the command line is
+// read, so a bad value stops the run before any work or any output.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <initializer_list>
+#include <string>
+
+#include "cli/AngleText.h"
+
+namespace sextaro::cli {
+
+enum class OutputFormat { Text, Csv, Json, Pdf, Svg, Png };
+
+// "text", "csv", ...
+std::string FormatName(OutputFormat format);
+
+// An angle option: the text is read by ParseAngle into degrees (south and west
+// negative); a bad text is a usage error naming the option.
+CLI::Option* AddAngleOption(CLI::App& cmd, const std::string& name, long double& degrees,
+                            AngleKind kind, const std::string& help);
+
+// A position option ("41 10N 070 15W"), read by ParsePosition.
+CLI::Option* AddPositionOption(CLI::App& cmd, const std::string& name, Position& position,
+                               const std::string& help);
+
+// --format with the values this command offers; the first is the default.
+CLI::Option* AddFormatOption(CLI::App& cmd, OutputFormat& format,
+                             std::initializer_list<OutputFormat> allowed);
+
+// -o/--output FILE; empty (the default) or "-" is standard output.
+CLI::Option* AddOutputOption(CLI::App& cmd, std::string& path);
+
+}  // namespace sextaro::cli

@@ -1,0 +1,36 @@
+// Where a command's output goes: standard output, or a file written whole or
+// not at all. A file's text goes to a temporary file beside it, which Commit
+// renames over the target; without Commit (an error, an exception) the
+// temporary file is removed and the target is left as it was.
+#pragma once
+
+#include <fstream>
+#include <ostream>
+#include <string>
+
+namespace sextaro::cli {
+
+class OutputFile {
+ public:
+  // An empty path or "-" is standard output.
+  explicit OutputFile(std::string path);
+  ~OutputFile();
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+
+  // Write here as the output is made; nothing is kept in memory.
+  std::ostream& Stream();
+  // Flushes, checks every write went through, and puts the file in place.
+  // Throws std::runtime_error naming the file when anything failed.
+  void Commit();
+
+  bool IsStandardOutput() const { return path_.empty(); }
+
+ private:
+  std::string path_;
+  std::string temporary_;
+  std::ofstream file_;
+  bool committed_ = false;
+};
+
+}  // namespace sextaro::cli

@@ -1,0 +1,33 @@
+// Reads the command line, runs the chosen subcommand and turns every failure
+// into one line on standard error and an exit status: 0 done, 1 the work ran
+// but some of it failed, 2 a usage error (nothing was done).
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <stdexcept>
+#include <string>
+
+namespace sextaro::cli {
+
+// A usage error found after the command line was read (two options that do
+// not go together, a range the wrong way round): status 2.
+class UsageError : public std::runtime_error {
+ public:
+  UsageError(const std::string& option, const std::string& problem)
+      : std::runtime_error(option + ": " + problem) {}
+};
+
+// Some rows of a batch failed and were reported one by one; the others are
+// done. Status 1.
+class PartlyFailed : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The program's name, help footer and subcommand rule, before the subcommands
+// are added.
+void SetUpProgram(CLI::App& app, const std::string& version);
+
+int RunCommandLine(CLI::App& app, int argc, char** argv);
+
+}  // namespace sextaro::cli

@@ -1,0 +1,93 @@
+#include "render/PictureSurface.h"
+
+#include <cairo-pdf.h>
+#include <cairo-svg.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace sextaro::render {
+namespace {
+
+cairo_status_t WriteToStream(void* closure, const unsigned char* data, unsigned int length) {
+  auto* out = static_cast<std::ostream*>(closure);
+  out->write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(length));
+  return *out ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
+
+void Check(cairo_status_t status) {
+  if (status != CAIRO_STATUS_SUCCESS) {
+    throw std::runtime_error(std::string("drawing failed: ") + cairo_status_to_string(status));
+  }
+}
+
+}  // namespace
+
+std::optional<SurfaceKind> SurfaceKindFromName(std::string_view name) {
+  std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos) return {};
+  std::string extension(name.substr(dot + 1));
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (extension == "pdf") return SurfaceKind::Pdf;
+  if (extension == "svg") return SurfaceKind::Svg;
+  if (extension == "png") return SurfaceKind::Png;
+  return {};
+}
+
+PictureSurface::PictureSurface(std::ostream& out, SurfaceKind kind, double width_pt,
+                               double height_pt)
+    : out_(out), kind_(kind), width_(width_pt), height_(height_pt) {
+  switch (kind) {
+    case SurfaceKind::Pdf:
+      surface_ = cairo_pdf_surface_create_for_stream(WriteToStream, &out_, width_pt, height_pt);
+      break;
+    case SurfaceKind::Svg:
+      surface_ = cairo_svg_surface_create_for_stream(WriteToStream, &out_, width_pt, height_pt);
+      break;
+    case SurfaceKind::Png:
+      surface_ = cairo_image_surface_create(
+          CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil(width_pt * kPngPixelsPerPoint)),
+          static_cast<int>(std::ceil(height_pt * kPngPixelsPerPoint)));
+      break;
+  }
+  cr_ = cairo_create(surface_);
+  if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS) {
+    cairo_status_t status = cairo_status(cr_);
+    cairo_destroy(cr_);
+    cairo_surface_destroy(surface_);
+    Check(status);
+  }
+  if (kind == SurfaceKind::Png) {
+    // A picture on white, drawn in points like the others.
+    cairo_set_source_rgb(cr_, 1, 1, 1);
+    cairo_paint(cr_);
+    cairo_scale(cr_, kPngPixelsPerPoint, kPngPixelsPerPoint);
+  }
+}
+
+PictureSurface::~PictureSurface() {
+  cairo_destroy(cr_);
+  cairo_surface_destroy(surface_);
+}
+
+void PictureSurface::ShowPage() {
+  if (kind_ == SurfaceKind::Png) throw std::runtime_error("a PNG holds a single page");
+  cairo_show_page(cr_);
+  Check(cairo_status(cr_));
+}
+
+void PictureSurface::Finish() {
+  Check(cairo_status(cr_));
+  if (kind_ == SurfaceKind::Png) {
+    cairo_surface_flush(surface_);
+    Check(cairo_surface_write_to_png_stream(surface_, WriteToStream, &out_));
+  }
+  cairo_surface_finish(surface_);
+  Check(cairo_surface_status(surface_));
+}
+
+}  // namespace sextaro::render

@@ -1,0 +1,58 @@
+// A cairo surface for a picture or printed pages, chosen by the output's name
+// (.pdf, .svg, .png) and written to a stream as it is drawn, so that
+// OutputFile (cli/OutputFile.h) can put the file in place whole or not at all:
+//
+//   OutputFile file(path);
+//   PictureSurface surface(file.Stream(), *SurfaceKindFromName(path), 595, 842);
+//   DrawSomething(surface.Context());
+//   surface.Finish();
+//   file.Commit();
+//
+// Sizes are in points (1/72 inch); drawing is in points on every kind.
+#pragma once
+
+#include <cairo.h>
+
+#include <optional>
+#include <ostream>
+#include <string_view>
+
+namespace sextaro::render {
+
+enum class SurfaceKind { Pdf, Svg, Png };
+
+// By the name's extension, in any case; none for another name.
+std::optional<SurfaceKind> SurfaceKindFromName(std::string_view name);
+
+class PictureSurface {
+ public:
+  // A PNG has this many pixels to the point (144 pixels to the inch).
+  static constexpr double kPngPixelsPerPoint = 2;
+
+  PictureSurface(std::ostream& out, SurfaceKind kind, double width_pt, double height_pt);
+  ~PictureSurface();
+  PictureSurface(const PictureSurface&) = delete;
+  PictureSurface& operator=(const PictureSurface&) = delete;
+
+  cairo_t* Context() { return cr_; }
+  SurfaceKind Kind() const { return kind_; }
+  double WidthPt() const { return width_; }
+  double HeightPt() const { return height_; }
+
+  // Ends the page; the next drawing goes on a new one. PDF and SVG only: a
+  // PNG holds a single page.
+  void ShowPage();
+  // Completes the output. Throws std::runtime_error if cairo or the stream
+  // failed anywhere along the way.
+  void Finish();
+
+ private:
+  std::ostream& out_;
+  SurfaceKind kind_;
+  double width_;
+  double height_;
+  cairo_surface_t* surface_ = nullptr;
+  cairo_t* cr_ = nullptr;
+};
+
+}  // namespace sextaro::render

@@ -1,0 +1,62 @@
+// Printed pages of monospace text (DejaVu Sans Mono), as the table pages and
+// the almanac's daily pages are printed: each section (a table page, a day)
+// starts on a new sheet under its running head, repeats its heading lines at
+// the top of every sheet it runs on to, and every sheet is numbered at its
+// foot. The type is as large as the widest line allows, up to 12 points.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "render/PictureSurface.h"
+
+namespace sextaro::render {
+
+struct Paper {
+  std::string_view Name;
+  double WidthPt;
+  double HeightPt;
+};
+
+inline constexpr Paper kA4{"a4", 595.276, 841.890};
+inline constexpr Paper kLetter{"letter", 612, 792};
+
+// "a4" or "letter", in any case.
+std::optional<Paper> PaperByName(std::string_view name);
+
+class TextPageSetter {
+ public:
+  // The surface must have the paper's size. Lines hold up to `columns`
+  // characters of UTF-8.
+  TextPageSetter(PictureSurface& surface, int columns);
+
+  // Starts a section on a new sheet.
+  void BeginSection(std::string running_head, std::vector<std::string> heading_lines = {});
+  void Line(std::string_view text);
+  // Ends the last sheet; the surface is then ready for Finish.
+  void Finish();
+
+  int SheetCount() const { return sheets_; }
+  int LinesPerSheet() const { return lines_per_sheet_; }
+
+ private:
+  void StartSheet();
+  void EndSheet();
+  void Show(double x, double y, std::string_view text);
+
+  PictureSurface& surface_;
+  cairo_t* cr_;
+  double font_size_;
+  double line_height_;
+  double margin_;
+  int lines_per_sheet_;
+  std::string running_head_;
+  std::vector<std::string> heading_lines_;
+  int sheets_ = 0;
+  int line_on_sheet_ = 0;  // 0 before the first sheet is started
+  bool open_ = false;
+};
+
+}  // namespace sextaro::render

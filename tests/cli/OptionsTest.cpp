@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/Options.h"
+#include "cli/Run.h"
+
+namespace sextaro::cli {
+namespace {
+
+// A program with one command taking the shared options, run in process.
+class OptionsTest : public ::testing::Test {
+ protected:
+  OptionsTest() {
+    SetUpProgram(app_, "0");
+    CLI::App* cmd = app_.add_subcommand("page", "");
+    AddAngleOption(*cmd, "--lat", lat_, AngleKind::Latitude, "")->required();
+    AddFormatOption(*cmd, format_, {OutputFormat::Text, OutputFormat::Json});
+    AddOutputOption(*cmd, output_);
+    cmd->callback([this] { ran_ = true; });
+  }
+
+  int Run(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "sextaro-cli");
+    std::vector<char*> argv;
+    for (std::string& a : arguments) argv.push_back(a.data());
+    ::testing::internal::CaptureStderr();
+    int status = RunCommandLine(app_, static_cast<int>(argv.size()), argv.data());
+    err_ = ::testing::internal::GetCapturedStderr();
+    return status;
+  }
+
+  CLI::App app_;
+  long double lat_ = 0;
+  OutputFormat format_ = OutputFormat::Csv;
+  std::string output_;
+  bool ran_ = false;
+  std::string err_;
+};
+
+TEST_F(OptionsTest, GoodValuesReachTheCommand) {
+  EXPECT_EQ(Run({"page", "--lat", "41 17.5 S", "--format", "json", "-o", "x.json"}), 0);
+  EXPECT_TRUE(ran_);
+  EXPECT_NEAR(static_cast<double>(lat_), -(41 + 17.5 / 60), 1e-12);
+  EXPECT_EQ(format_, OutputFormat::Json);
+  EXPECT_EQ(output_, "x.json");
+}
+
+TEST_F(OptionsTest, TheFirstFormatIsTheDefault) {
+  EXPECT_EQ(Run({"page", "--lat", "1N"}), 0);
+  EXPECT_EQ(format_, OutputFormat::Text);
+}
+
+TEST_F(OptionsTest, ABadValueIsOneLineNamingTheOptionAndNothingRuns) {
+  struct Case {
+    std::vector<std::string> Arguments;
+    std::string Message;
+  };
+  for (const Case& c : {Case{{"page", "--lat", "41 75 N"},
+                             "sextaro-cli: --lat: minutes must be below 60 in \"41 75 N\"\n"},
+                        Case{{"page", "--lat", "1N", "--format", "pdf"},
+                             "sextaro-cli: --format: must be one of text|json, not \"pdf\"\n"}}) {
+    EXPECT_EQ(Run(c.Arguments), 2);
+    EXPECT_EQ(err_, c.Message);
+    EXPECT_FALSE(ran_);
+  }
+}
+
+TEST_F(OptionsTest, FailuresAfterReadingHaveTheirOwnStatus) {
+  app_.get_subcommand("page")->callback([] { throw UsageError("--lat", "a range runs upward"); });
+  EXPECT_EQ(Run({"page", "--lat", "1N"}), 2);
+  EXPECT_EQ(err_, "sextaro-cli: --lat: a range runs upward\n");
+  app_.get_subcommand("page")->callback([] { throw PartlyFailed("2 of 5 rows failed"); });
+  EXPECT_EQ(Run({"page", "--lat", "1N"}), 1);
+  EXPECT_EQ(err_, "sextaro-cli: 2 of 5 rows failed\n");
+}
+
+}  // namespace
+}  // namespace sextaro::cli

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "cli/OutputFile.h"
+
+namespace sextaro::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+class OutputFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("sextaro-output-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename());
+    return names;
+  }
+  static std::string Read(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(OutputFileTest, CommitPutsTheWholeFileInPlaceAndNothingElse) {
+  fs::path target = dir_ / "page.txt";
+  {
+    OutputFile out(target);
+    out.Stream() << "first\n";
+    EXPECT_FALSE(fs::exists(target)) << "the target appears only when whole";
+    out.Stream() << "second\n";
+    out.Commit();
+  }
+  EXPECT_EQ(Read(target), "first\nsecond\n");
+  EXPECT_EQ(Names(), std::vector<std::string>{"page.txt"});
+}
+
+TEST_F(OutputFileTest, WithoutCommitTheOldFileStaysAndNoTemporaryIsLeft) {
+  fs::path target = dir_ / "page.txt";
+  std::ofstream(target) << "old\n";
+  try {
+    OutputFile out(target);
+    out.Stream() << "half a page";
+    throw std::runtime_error("failed midway");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(Read(target), "old\n");
+  EXPECT_EQ(Names(), std::vector<std::string>{"page.txt"});
+}
+
+TEST_F(OutputFileTest, AFolderThatDoesNotExistIsNamedInTheError) {
+  std::string target = (dir_ / "missing" / "page.txt").string();
+  try {
+    OutputFile out(target);
+    ADD_FAILURE() << "opened " << target;
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()), "cannot write " + target + ": No such file or directory");
+  }
+}
+
+TEST(OutputFileStandardOutput, EmptyAndDashMeanStandardOutput) {
+  EXPECT_TRUE(OutputFile("").IsStandardOutput());
+  EXPECT_TRUE(OutputFile("-").IsStandardOutput());
+}
+
+}  // namespace
+}  // namespace sextaro::cli

@@ -7,5 +7,6 @@
 namespace sextaro::cli {
 
 void AddExamplesCommand(CLI::App& app);
+void AddPlanCommand(CLI::App& app);
 
 }  // namespace sextaro::cli

@@ -64,10 +64,6 @@ std::string AltitudeText(double deg) {
   return (deg < 0 ? "-" : "") + text.substr(0, text.size() - 1);
 }
 
-int ZoneAt(const Plan& plan, const almanac::Instant& instant) {
-  return plan::ZoneOf(fix::DeadReckon(plan.Track, instant).LonDeg);
-}
-
 Plan MakePlan(const PlanRequest& request) {
   Plan plan;
   const fix::Position dr{static_cast<double>(request.Dr.LatDeg),
@@ -111,7 +107,7 @@ void EventLine(std::ostream& out, const Plan& plan, const char* name,
     out << missing << '\n';
     return;
   }
-  const int zone = ZoneAt(plan, *when);
+  const int zone = plan::ZoneAt(plan.Track, *when);
   char zd[8];
   std::snprintf(zd, sizeof zd, "%4s", plan::ZoneDescriptionText(zone).c_str());
   out << plan::MinuteText(*when) << "   " << plan::MinuteText(*when, zone) << "  " << zd << extra
@@ -154,7 +150,7 @@ void WriteText(std::ostream& out, const PlanRequest& request, const Plan& plan) 
       out << t.Note << '\n';
       continue;
     }
-    const int zone = ZoneAt(plan, *t.Time);
+    const int zone = plan::ZoneAt(plan.Track, *t.Time);
     out << plan::MinuteText(*t.Time) << " UT, " << plan::MinuteText(*t.Time, zone).substr(11)
         << " zone time, DR " << PositionText(t.Dr) << '\n';
     if (!t.Note.empty()) out << "  (" << t.Note << ")\n";
@@ -222,7 +218,7 @@ render::SkyChart ChartOf(const Plan& plan, const plan::TwilightPlan& t) {
     chart.Subtitle = t.Note;
     return chart;
   }
-  const int zone = ZoneAt(plan, *t.Time);
+  const int zone = plan::ZoneAt(plan.Track, *t.Time);
   chart.Title = name + " twilight " + plan::MinuteText(*t.Time) + " UT";
   chart.Subtitle = "DR " + PositionText(t.Dr) + "   zone time " +
                    plan::MinuteText(*t.Time, zone).substr(11) + " (ZD " +

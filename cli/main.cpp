@@ -9,5 +9,6 @@ int main(int argc, char** argv) {
   CLI::App app{"HO-214 table pages, sight reductions and star identification."};
   sextaro::cli::SetUpProgram(app, SEXTARO_VERSION);
   sextaro::cli::AddExamplesCommand(app);
+  sextaro::cli::AddPlanCommand(app);
   return sextaro::cli::RunCommandLine(app, argc, argv);
 }

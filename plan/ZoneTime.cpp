@@ -11,6 +11,10 @@ int ZoneOf(double lonDeg) {
   return static_cast<int>(std::lround(lon / 15));
 }
 
+int ZoneAt(const fix::Track& track, const almanac::Instant& instant) {
+  return ZoneOf(fix::DeadReckon(track, instant).LonDeg);
+}
+
 std::string ZoneDescriptionText(int zone) {
   if (zone == 0) return "0";
   return (zone < 0 ? "+" : "-") + std::to_string(std::abs(zone));

@@ -6,11 +6,16 @@
 #include <string>
 
 #include "almanac/Time.h"
+#include "fix/DeadReckoning.h"
 
 namespace sextaro::plan {
 
 // -12 to +12; 180° E is +12 and 180° W is -12, a day apart across the date line.
 int ZoneOf(double lonDeg);
+
+// The zone kept aboard at an instant: the zone of the DR then, so that a
+// track across the date line changes from +12 to -12 (or back) on the way.
+int ZoneAt(const fix::Track& track, const almanac::Instant& instant);
 
 // "+5", "-12", "0": the zone description of a zone.
 std::string ZoneDescriptionText(int zone);

@@ -36,12 +36,12 @@ struct Place {
   double GhaDeg = 0;
   double DecDeg = 0;
   double GhaAriesDeg = 0;
-  std::optional<double> ShaDeg;        // stars
-  std::optional<double> SdArcmin;      // Sun, Moon, planets
-  std::optional<double> HpArcmin;      // Sun, Moon, planets
-  std::optional<double> VArcmin;       // Moon, planets: excess of the hourly GHA change
-  std::optional<double> DArcmin;       // Moon, planets, Sun: hourly change of declination
-  std::optional<double> Magnitude;     // planets, stars
+  std::optional<double> ShaDeg;     // stars
+  std::optional<double> SdArcmin;   // Sun, Moon, planets
+  std::optional<double> HpArcmin;   // Sun, Moon, planets
+  std::optional<double> VArcmin;    // Moon, planets: excess of the hourly GHA change
+  std::optional<double> DArcmin;    // Moon, planets, Sun: hourly change of declination
+  std::optional<double> Magnitude;  // planets, stars
 };
 
 // The apparent geocentric place of a body at an instant (precession,

@@ -3,10 +3,15 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace sextaro::almanac {
+
+// The years an instant may fall in.
+inline constexpr int kFirstYear = 1900;
+inline constexpr int kLastYear = 2100;
 
 // A calendar date and time of day as written (UTC or UT1, as the caller says).
 // Seconds may be 60 only for a leap second that UTC has.
@@ -30,7 +35,8 @@ struct Instant {
 
 // Thrown for a text that is not a time, or a time outside 1900-2100; what()
 // says what is wrong in one line.
-struct TimeError {
+struct TimeError : std::runtime_error {
+  explicit TimeError(const std::string& what) : std::runtime_error(what), What(what) {}
   std::string What;
 };
 
@@ -39,6 +45,14 @@ struct TimeError {
 CalendarTime ParseTime(std::string_view text);
 // Reads "2026-12-30".
 CalendarTime ParseDate(std::string_view text);
+
+// Whether UTC has a leap second 23:59:60 at the end of that day (ERFA's table).
+bool HasLeapSecond(int year, int month, int day);
+
+// TT - UT1 in seconds at a UT1 date: TAI-UTC from ERFA plus 32.184 s from
+// 1960 on (UT1 taken equal to UTC), a polynomial fit to the observed values
+// before (Espenak and Meeus, 2006).
+double TtMinusUt1(int year, int month, int day, double dayFraction);
 
 // The instant of a time read as UT1 (no DUT1 given: as the Nautical Almanac
 // tabulates), or as UTC with UT1 = UTC + dut1 seconds.

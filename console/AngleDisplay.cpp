@@ -15,7 +15,7 @@ enum class Minutes { Whole, Tenths };
 // Below these the minutes get a literal "0" in front: 9.5 for whole minutes,
 // the single-precision rounding of 9.95 for tenths.
 constexpr double kTwoDigitWhole = 9.5;
-constexpr double kTwoDigitTenths = 9.949999809265137;
+constexpr double kTwoDigitTenths = double{9.95f};
 
 // PrintMagnitude
 //   Given:    angle          degrees; only its magnitude is printed

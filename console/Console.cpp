@@ -12,7 +12,7 @@ namespace sextaro {
 namespace {
 
 // The single-precision rounding of 0.2.
-constexpr double kRowPauseSeconds = 0.20000000298023224;
+constexpr double kRowPauseSeconds = double{0.2f};
 // The shortest sleep of the pause, so that a remainder too small to move the
 // clock cannot keep it asleep in ever smaller steps.
 constexpr double kShortestSleepSeconds = 0.001;

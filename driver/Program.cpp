@@ -1,9 +1,11 @@
 #include "driver/Program.h"
 
+#include <string>
 #include <string_view>
 
 #include "console/Console.h"
 #include "console/Stops.h"
+#include "version/Version.h"
 #include "worksheet/Worksheet.h"
 
 namespace sextaro {
@@ -16,7 +18,7 @@ constexpr double kExitPauseSeconds = 0.5;
 
 void PrintBanner(Screen& screen) {
   screen.PrintLine();
-  screen.PrintLine(" SEXTARO v2.8");
+  screen.PrintLine(" SEXTARO v" + std::string(kVersion));
   screen.PrintLine(" 30 December 2026");
   screen.PrintLine(" SEXTARO contributors");
   screen.PrintLine();

@@ -4,35 +4,35 @@ namespace sextaro {
 
 // Minutes that are neither whole nor half are held as the single-precision
 // rounding of the published decimal, widened to double: 42.8 is held as
-// 42.79999923706055.
+// double{42.8f}.
 //
 // Columns: title, method, latitude, declination, GHA, DR longitude, Ho.
 // clang-format off
 const std::array<Example, kExampleCount> ExampleTable = {{
     {"EXAMPLE 1",   ExampleMethod::D,   {36, 54, "N"}, {3, 16.5, "N"},
-     {21, 42.79999923706055},   {74, 35, "W"},   {31, 20.100000381469727, "+"}},
-    {"EXAMPLE 2-1", ExampleMethod::D,   {30, 10, "N"}, {4, 27.299999237060547, "N"},
-     {36, 58.20000076293945},   {15, 15, "W"},   {57, 20.899999618530273, "+"}},
+     {21, double{42.8f}},   {74, 35, "W"},   {31, double{20.1f}, "+"}},
+    {"EXAMPLE 2-1", ExampleMethod::D,   {30, 10, "N"}, {4, double{27.3f}, "N"},
+     {36, double{58.2f}},   {15, 15, "W"},   {57, double{20.9f}, "+"}},
     {"EXAMPLE 2-2", ExampleMethod::D,   {30, 10, "N"}, {56, 20.5, "N"},
-     {41, 32.20000076293945},   {15, 15, "W"},   {57, 49.29999923706055, "+"}},
-    {"EXAMPLE 2-3", ExampleMethod::D,   {30, 10, "N"}, {22, 40.79999923706055, "N"},
-     {298, 48.599998474121094}, {15, 15, "W"},   {22, 16.700000762939453, "+"}},
-    {"EXAMPLE 3",   ExampleMethod::DT,  {39, 12, "S"}, {14, 55.29999923706055, "S"},
-     {131, 1.100000023841858},  {43, 45, "W"},   {11, 36.70000076293945, "+"}},
-    {"EXAMPLE 4-1", ExampleMethod::DT,  {36, 37, "N"}, {45, 57.70000076293945, "N"},
-     {88, 49},                  {175, 27, "E"},  {21, 51.900001525878906, "+"}},
-    {"EXAMPLE 4-2", ExampleMethod::DT,  {36, 37, "N"}, {29, 48.599998474121094, "S"},
-     {183, 40.099998474121094}, {175, 27, "E"},  {23, 21.899999618530273, "+"}},
+     {41, double{32.2f}},   {15, 15, "W"},   {57, double{49.3f}, "+"}},
+    {"EXAMPLE 2-3", ExampleMethod::D,   {30, 10, "N"}, {22, double{40.8f}, "N"},
+     {298, double{48.6f}}, {15, 15, "W"},   {22, double{16.7f}, "+"}},
+    {"EXAMPLE 3",   ExampleMethod::DT,  {39, 12, "S"}, {14, double{55.3f}, "S"},
+     {131, double{1.1f}},  {43, 45, "W"},   {11, double{36.7f}, "+"}},
+    {"EXAMPLE 4-1", ExampleMethod::DT,  {36, 37, "N"}, {45, double{57.7f}, "N"},
+     {88, 49},                  {175, 27, "E"},  {21, double{51.9f}, "+"}},
+    {"EXAMPLE 4-2", ExampleMethod::DT,  {36, 37, "N"}, {29, double{48.6f}, "S"},
+     {183, double{40.1f}}, {175, 27, "E"},  {23, double{21.9f}, "+"}},
     {"EXAMPLE 4-3", ExampleMethod::DT,  {36, 37, "N"}, {38, 45, "N"},
-     {248, 49.099998474121094}, {175, 27, "E"},  {40, 27.899999618530273, "+"}},
-    {"EXAMPLE 5",   ExampleMethod::DTL, {33, 12, "N"}, {11, 5.699999809265137, "S"},
-     {22, 8.399999618530273},   {27, 42, "W"},   {45, 16.299999237060547, "+"}},
-    {"EXAMPLE 6-1", ExampleMethod::DTL, {37, 28, "S"}, {29, 48.79999923706055, "S"},
-     {181, 13.699999809265137}, {132, 35, "E"},  {50, 47.400001525878906, "+"}},
-    {"EXAMPLE 6-2", ExampleMethod::DTL, {37, 28, "S"}, {60, 41.20000076293945, "S"},
-     {306, 12.399999618530273}, {132, 35, "E"},  {37, 26.299999237060547, "+"}},
-    {"EXAMPLE 6-3", ExampleMethod::DTL, {37, 28, "S"}, {12, 34.900001525878906, "N"},
-     {262, 29.899999618530273}, {132, 35, "E"},  {30, 26.5, "+"}},
+     {248, double{49.1f}}, {175, 27, "E"},  {40, double{27.9f}, "+"}},
+    {"EXAMPLE 5",   ExampleMethod::DTL, {33, 12, "N"}, {11, double{5.7f}, "S"},
+     {22, double{8.4f}},   {27, 42, "W"},   {45, double{16.3f}, "+"}},
+    {"EXAMPLE 6-1", ExampleMethod::DTL, {37, 28, "S"}, {29, double{48.8f}, "S"},
+     {181, double{13.7f}}, {132, 35, "E"},  {50, double{47.4f}, "+"}},
+    {"EXAMPLE 6-2", ExampleMethod::DTL, {37, 28, "S"}, {60, double{41.2f}, "S"},
+     {306, double{12.4f}}, {132, 35, "E"},  {37, double{26.3f}, "+"}},
+    {"EXAMPLE 6-3", ExampleMethod::DTL, {37, 28, "S"}, {12, double{34.9f}, "N"},
+     {262, double{29.9f}}, {132, 35, "E"},  {30, 26.5, "+"}},
 }};
 // clang-format on
 

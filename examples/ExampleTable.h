@@ -6,8 +6,9 @@
 
 namespace sextaro {
 
-// The sight reduction that reproduces an example, by its main-menu choice.
-enum class ExampleMethod { D = 2, DT = 3, DTL = 4 };
+// The sight reduction that reproduces an example: by the d correction, also
+// the t correction, also the L correction.
+enum class ExampleMethod { D, DT, DTL };
 
 // Degrees, minutes and the name or sign text, as the sight entry asks them.
 struct EntryAngle {

@@ -11,8 +11,8 @@ namespace {
 
 // The 1' step of declination and the 2' span: single-precision roundings of
 // 1/60 and 1/30 held as doubles, not the exact fractions.
-constexpr double kStep1 = 0.01666666753590107;
-constexpr double kStep2 = 0.03333333507180214;
+constexpr double kStep1 = double{1.0f / 60.0f};
+constexpr double kStep2 = double{1.0f / 30.0f};
 
 // Altitudes of one declination column: at the entry, 1' of declination either
 // side, and 1 degree of hour angle further on.

@@ -5,11 +5,10 @@
 #include "console/AngleDisplay.h"
 #include "console/Precision.h"
 #include "console/Screen.h"
-#include "navmath/Triangle.h"
 
 namespace sextaro {
-EstimatedPosition LopEstimatedPosition(Screen& out, double lat, double lon, double zn,
-                                       double hcMinusHo) {
+
+EstimatedPosition LopEstimatedPosition(double lat, double lon, double zn, double hcMinusHo) {
   // An away intercept (positive) moves off from the body, a toward one to it.
   double dir = Store(Extended{zn} + 180);
   if (dir > 360) dir = Store(Extended{dir} - 360);
@@ -21,7 +20,22 @@ EstimatedPosition LopEstimatedPosition(Screen& out, double lat, double lon, doub
   EstimatedPosition ep{Store(Extended{lat} + dLat), Store(Extended{lon} + dLon)};
   if (ep.EpLon > 180) ep.EpLon = Store(Extended{ep.EpLon} - 360);
   if (ep.EpLon < -180) ep.EpLon = Store(Extended{ep.EpLon} + 360);
+  return ep;
+}
 
+double LopBodyError(double epLat, double epLon, double dec, double gha, double ho) {
+  // The body's geographical position, east positive like the entries.
+  const double gpLon = gha >= 180 ? Store(360 - Extended{gha}) : -gha;
+  const double distance = GreatCircleDistance(epLat, epLon, dec, gpLon);
+  const double altitude = Store(90 - Extended{distance});
+  return Store(Extended{ho} - altitude);
+}
+
+double NauticalMiles(double degrees) {
+  return Store(60 * Extended{degrees});
+}
+
+void PrintEstimatedPosition(Screen& out, const EstimatedPosition& ep) {
   out.PrintLine();
   out.PrintText(" LOP EP: Lat = ");
   PrintDegMinTenthsSigned(out, ep.EpLat);
@@ -29,24 +43,15 @@ EstimatedPosition LopEstimatedPosition(Screen& out, double lat, double lon, doub
   out.PrintText(",  Lon = ");
   PrintDeg3MinTenthsSigned(out, ep.EpLon);
   out.PrintLine(ep.EpLon >= 0 ? " E" : " W");
-  return ep;
 }
 
-void LopBodyError(Screen& out, double epLat, double epLon, double dec, double gha, double ho) {
-  // The body's geographical position, east positive like the entries.
-  const double gpLon = gha >= 180 ? Store(360 - Extended{gha}) : -gha;
-  const double distance = GreatCircleDistance(epLat, epLon, dec, gpLon);
-  const double altitude = Store(90 - Extended{distance});
-  const double error = Store(Extended{ho} - altitude);
-
+void PrintBodyError(Screen& out, double bodyError) {
   out.PrintText(" LOP to body error =");
-  out.PrintField("####.#", Store(60 * Extended{error}));
+  out.PrintField("####.#", NauticalMiles(bodyError));
   out.PrintLine(" NM");
 }
 
-void VerifySolution(Screen& out, double lat, double dec, double lha, const std::string& latName,
-                    const std::string& decName) {
-  const DirectSolution direct = SolveDirect(lat, dec, lha, latName, decName);
+void PrintVerify(Screen& out, const DirectSolution& direct) {
   out.PrintText(" Verify: Hc = ");
   PrintDegMinTenthsSigned(out, direct.Hc);
   out.PrintText(",  Z = ");

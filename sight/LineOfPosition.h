@@ -3,31 +3,33 @@
 // circle of equal altitude, and a direct solution at the plotting position.
 //
 // Angles in decimal degrees; latitudes and declinations north positive,
-// longitudes east positive. Each operation prints one line and ends it.
+// longitudes east positive. Each print operation prints one line and ends it.
 #pragma once
 
-#include <string>
+#include "navmath/Triangle.h"
+#include "sight/SightReduction.h"
 
 namespace sextaro {
 
 class Screen;
 
-struct EstimatedPosition {
-  double EpLat;  // not limited
-  double EpLon;  // -180 to 180
-};
+// The point reached from (lat, lon) along the reciprocal of zn by hcMinusHo
+// degrees of arc, by plane sailing at lat.
+EstimatedPosition LopEstimatedPosition(double lat, double lon, double zn, double hcMinusHo);
 
-// A blank line, then the EP: the point reached from (lat, lon) along the
-// reciprocal of zn by hcMinusHo degrees of arc, by plane sailing at lat.
-EstimatedPosition LopEstimatedPosition(Screen& out, double lat, double lon, double zn,
-                                       double hcMinusHo);
+// The observed altitude minus the altitude at the EP, in degrees. gha is the
+// body's Greenwich hour angle, dec its signed declination.
+double LopBodyError(double epLat, double epLon, double dec, double gha, double ho);
 
-// The observed altitude minus the altitude at the EP, in nautical miles.
-// gha is the body's Greenwich hour angle, dec its signed declination.
-void LopBodyError(Screen& out, double epLat, double epLon, double dec, double gha, double ho);
+// Degrees of arc as nautical miles, stored; beyond the double range it stops
+// the program with "Overflow".
+double NauticalMiles(double degrees);
 
-// Hc, Z and Zn solved directly with the exact declination.
-void VerifySolution(Screen& out, double lat, double dec, double lha, const std::string& latName,
-                    const std::string& decName);
+// A blank line, then " LOP EP: Lat = ...".
+void PrintEstimatedPosition(Screen& out, const EstimatedPosition& ep);
+// " LOP to body error = ... NM"; the miles are formed after the label.
+void PrintBodyError(Screen& out, double bodyError);
+// " Verify: Hc = ...,  Z = ...,  Zn = ...".
+void PrintVerify(Screen& out, const DirectSolution& direct);
 
 }  // namespace sextaro

@@ -43,15 +43,20 @@ constexpr SignEntry kNorthSouth{" NAME (N/S) ", "ns", "S"};
 constexpr SignEntry kWestEast{" NAME (W/E) ", "we", "W"};
 constexpr SignEntry kPlusMinus{" SIGN (+/-) ", "", "-"};
 
-// A group of degrees, minutes and a name or sign: the signed angle. The
-// magnitude is taken once all three are asked.
+// The signed angle of a group of degrees, minutes and a name or sign.
+double SignedAngle(double degrees, double minutes, const std::string& name, const SignEntry& sign) {
+  const double magnitude = AngleMagnitude(degrees, minutes);
+  return name == sign.Negative ? -magnitude : magnitude;
+}
+
+// A group asked: the signed angle, taken once all three are asked and the
+// name rewritten.
 double AskSignedAngle(Console& con, const std::string& what, double& degrees, double& minutes,
                       std::string& name, const SignEntry& sign) {
   AskDegreesMinutes(con, what, degrees, minutes);
   Ask(con, "ENTER " + what + sign.Prompt, name);
-  const double magnitude = AngleMagnitude(degrees, minutes);
   CapitaliseName(name, sign.LowerCase);
-  return name == sign.Negative ? -magnitude : magnitude;
+  return SignedAngle(degrees, minutes, name, sign);
 }
 
 // One turn added or taken away at most; 360 itself stays 360.
@@ -59,6 +64,11 @@ double ReduceLha(double lha) {
   if (lha > 360) lha = Store(Extended{lha} - 360);
   if (lha < 0) lha = Store(Extended{lha} + 360);
   return lha;
+}
+
+// The DR's local hour angle from the GHA and the DR longitude.
+double DrLhaOf(const SightReduction& sr) {
+  return ReduceLha(Store(Extended{sr.Gha} + sr.DrLon));
 }
 
 struct MeridianAngle {
@@ -96,17 +106,28 @@ SightReduction EnterSight(Console& con, Worksheet& ws) {
   out.PrintLine();
   sr.DrLon = AskSignedAngle(con, "DR LONGITUDE", ws.LonDeg, ws.LonMin, ws.LonName, kWestEast);
 
-  sr.DrLha = ReduceLha(Store(Extended{sr.Gha} + sr.DrLon));
+  sr.DrLha = DrLhaOf(sr);
+  return sr;
+}
+
+SightReduction SightFromEntries(const Worksheet& ws) {
+  SightReduction sr;
+  sr.DrLat = SignedAngle(ws.LatDeg, ws.LatMin, ws.LatName, kNorthSouth);
+  sr.Dec = SignedAngle(ws.DecDeg, ws.DecMin, ws.DecName, kNorthSouth);
+  sr.Ho = SignedAngle(ws.HoDeg, ws.HoMin, ws.HoSign, kPlusMinus);
+  sr.Gha = AngleMagnitude(ws.GhaDeg, ws.GhaMin);
+  sr.DrLon = SignedAngle(ws.LonDeg, ws.LonMin, ws.LonName, kWestEast);
+  sr.DrLha = DrLhaOf(sr);
   return sr;
 }
 
 void ChooseAssumedPosition(SightReduction& sr, Worksheet& ws, Method method) {
   sr.ApLat = RoundWhole(sr.DrLat);
 
-  // MethodD moves the AP so that its LHA is a whole degree; the others keep
+  // Method::D moves the AP so that its LHA is a whole degree; the others keep
   // the DR longitude and correct the hour-angle difference later.
   sr.WorkLha = RoundWhole(sr.DrLha);
-  if (method == MethodD) {
+  if (method == Method::D) {
     sr.ApLon = Store((Extended{sr.WorkLha} - sr.DrLha) + sr.DrLon);
     sr.ApLha = ReduceLha(Store(Extended{sr.Gha} + sr.ApLon));
   } else {
@@ -114,7 +135,7 @@ void ChooseAssumedPosition(SightReduction& sr, Worksheet& ws, Method method) {
     sr.ApLha = sr.DrLha;
   }
 
-  const MeridianAngle table = MeridianAngleOf(method == MethodD ? sr.ApLha : sr.WorkLha);
+  const MeridianAngle table = MeridianAngleOf(method == Method::D ? sr.ApLha : sr.WorkLha);
   ws.Working.WorkHa = table.Angle;
   sr.WorkHaSign = table.Sign;
   sr.WorkHaName = table.Name;
@@ -138,7 +159,7 @@ void EnterTable(Worksheet& ws, Method method) {
   ws.Table = ComputeTableEntry(ws.Working);
   TableEntry& table = ws.Table;
   if (table.AltExactDec < table.Alt) table.DeltaD = -table.DeltaD;
-  if (method != MethodD && table.AltExactHa < table.Alt) table.DeltaT = -table.DeltaT;
+  if (method != Method::D && table.AltExactHa < table.Alt) table.DeltaT = -table.DeltaT;
   // The tabulated azimuth angle is star identification's next default.
   ws.AzEntry = table.Az;
 }

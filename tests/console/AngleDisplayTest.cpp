@@ -4,21 +4,13 @@
 
 #include "console/AngleDisplay.h"
 #include "console/Screen.h"
-#include "tests/support/Session.h"
+#include "tests/support/Shown.h"
 
 namespace sextaro {
 namespace {
 
-using testing::Readable;
+using testing::Shown;
 using Printer = void (*)(Screen&, double);
-
-// What the routine prints for x on an empty screen, blanks kept, "°" for the
-// degree byte.
-std::string Shown(Printer print, double x) {
-  Screen screen;
-  print(screen, x);
-  return Readable(screen.RowText(1).substr(0, screen.CursorColumn() - 1));
-}
 
 struct Case {
   const char* routine;

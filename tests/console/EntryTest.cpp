@@ -15,7 +15,7 @@ namespace {
 using testing::ScriptExhausted;
 using testing::Session;
 
-constexpr double kPause = 0.20000000298023224;
+constexpr double kPause = double{0.2f};
 
 TEST(PromptNumberTest, OffersTheFieldInBracketsOnTheQuestionsRow) {
   struct Case {

@@ -23,7 +23,6 @@ const std::string kEnterEverywhere = std::string(14, '\r') + "y";
 // Runs the reduction that the example's menu line names, as the main menu
 // would after the user chose it.
 void Reduce(SnapshotSession& s, ExampleMethod method) {
-  s.ws.MenuChoice = static_cast<int>(method);
   switch (method) {
     case ExampleMethod::D:
       ReduceSightD(s.con, s.ws);

@@ -13,6 +13,7 @@ import sys
 # The core, lowest first. A folder includes its own headers and those of
 # lower layers only, never those of a folder beside it.
 CORE_LAYERS = [
+    ["version"],  # the generated version header, which includes nothing
     ["console"],
     ["navmath"],
     ["worksheet"],

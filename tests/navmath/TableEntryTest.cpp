@@ -6,7 +6,7 @@
 #include "console/Screen.h"
 #include "navmath/TableEntry.h"
 #include "navmath/Triangle.h"
-#include "tests/navmath/Shown.h"
+#include "tests/support/Shown.h"
 
 namespace sextaro {
 namespace {

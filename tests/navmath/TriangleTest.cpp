@@ -5,7 +5,7 @@
 #include "console/AngleDisplay.h"
 #include "console/Screen.h"
 #include "navmath/Triangle.h"
-#include "tests/navmath/Shown.h"
+#include "tests/support/Shown.h"
 
 namespace sextaro {
 namespace {

@@ -10,12 +10,7 @@
 namespace sextaro {
 namespace {
 
-using testing::Readable;
-using testing::TrimmedRow;
-
-std::string Row(const Screen& screen, int row) {
-  return Readable(TrimmedRow(screen, row));
-}
+using testing::ReadableRow;
 
 struct EpCase {
   const char* name;
@@ -32,8 +27,7 @@ class EstimatedPositionTest : public ::testing::TestWithParam<EpCase> {};
 
 TEST_P(EstimatedPositionTest, AlongTheReciprocalOfZnByTheIntercept) {
   const EpCase& c = GetParam();
-  Screen screen;
-  const EstimatedPosition ep = LopEstimatedPosition(screen, c.lat, c.lon, c.zn, c.hcMinusHo);
+  const EstimatedPosition ep = LopEstimatedPosition(c.lat, c.lon, c.zn, c.hcMinusHo);
   EXPECT_NEAR(ep.EpLat, c.epLat, 1e-9);
   EXPECT_NEAR(ep.EpLon, c.epLon, 1e-9);
 }
@@ -54,9 +48,9 @@ INSTANTIATE_TEST_SUITE_P(LopEstimatedPosition, EstimatedPositionTest,
 
 TEST(LopEstimatedPosition, PrintsABlankLineThenTheEpWithSignAndName) {
   Screen screen;
-  LopEstimatedPosition(screen, 0, 179.9, 270, 0.3);
-  EXPECT_EQ(Row(screen, 1), "");
-  EXPECT_EQ(Row(screen, 2), " LOP EP: Lat =   0°00.0' N,  Lon = -179°48.0' W");
+  PrintEstimatedPosition(screen, LopEstimatedPosition(0, 179.9, 270, 0.3));
+  EXPECT_EQ(ReadableRow(screen, 1), "");
+  EXPECT_EQ(ReadableRow(screen, 2), " LOP EP: Lat =   0°00.0' N,  Lon = -179°48.0' W");
   EXPECT_EQ(screen.CursorRow(), 3);
   EXPECT_EQ(screen.CursorColumn(), 1);
 }
@@ -76,8 +70,8 @@ class BodyErrorTest : public ::testing::TestWithParam<BodyErrorCase> {};
 TEST_P(BodyErrorTest, ObservedAltitudeMinusTheAltitudeAtTheEp) {
   const BodyErrorCase& c = GetParam();
   Screen screen;
-  LopBodyError(screen, c.epLat, c.epLon, c.dec, c.gha, c.ho);
-  EXPECT_EQ(Row(screen, 1), c.row);
+  PrintBodyError(screen, LopBodyError(c.epLat, c.epLon, c.dec, c.gha, c.ho));
+  EXPECT_EQ(ReadableRow(screen, 1), c.row);
   EXPECT_EQ(screen.CursorRow(), 2);
 }
 

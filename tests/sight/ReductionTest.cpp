@@ -11,12 +11,15 @@
 #include "sight/SightReduction.h"
 #include "tests/support/PublishedScreens.h"
 #include "tests/support/SnapshotSession.h"
+#include "tests/support/WorkedExampleEntries.h"
 #include "worksheet/Worksheet.h"
 
 namespace sextaro {
 namespace {
 
 using ::testing::EndsWith;
+using testing::EnterExample3;
+using testing::EnterExample6_3;
 using testing::kExample3Screen;
 using testing::kExample63Screen;
 using testing::ReadableRows;
@@ -48,22 +51,6 @@ class ReductionTest : public ::testing::Test {
       const std::string want = row <= static_cast<int>(expected.size()) ? expected[row - 1] : "";
       EXPECT_EQ(rows[row - 1], want) << "row " << row;
     }
-  }
-
-  void LoadExample3() {
-    ws.LatDeg = 39, ws.LatMin = 12, ws.LatName = "S";
-    ws.DecDeg = 14, ws.DecMin = 55.29999923706055, ws.DecName = "S";
-    ws.GhaDeg = 131, ws.GhaMin = 1.100000023841858;
-    ws.LonDeg = 43, ws.LonMin = 45, ws.LonName = "W";
-    ws.HoDeg = 11, ws.HoMin = 36.70000076293945, ws.HoSign = "+";
-  }
-
-  void LoadExample6_3() {
-    ws.LatDeg = 37, ws.LatMin = 28, ws.LatName = "S";
-    ws.DecDeg = 12, ws.DecMin = 34.900001525878906, ws.DecName = "N";
-    ws.GhaDeg = 262, ws.GhaMin = 29.899999618530273;
-    ws.LonDeg = 132, ws.LonMin = 35, ws.LonName = "E";
-    ws.HoDeg = 30, ws.HoMin = 26.5, ws.HoSign = "+";
   }
 
   // A sight at longitude 0, so that the GHA is the LHA.
@@ -185,14 +172,60 @@ TEST_F(ReductionTest, StartValuesByMethodDTLFillAllRowsWithoutScrolling) {
 }
 
 TEST_F(ReductionTest, Example3ByMethodDT) {
-  LoadExample3();
+  EnterExample3(ws);
   ExpectScreen(Run(ReduceSightDT, 3), kExample3Screen);
 }
 
 TEST_F(ReductionTest, Example6_3ByMethodDTL) {
-  LoadExample6_3();
+  EnterExample6_3(ws);
   ExpectScreen(Run(ReduceSightDTL, 4), kExample63Screen);
 }
+
+// Without a terminal: the values from the entries as they stand, and the
+// result lines printed from them, row for row those of the workflow.
+struct WithoutTerminalCase {
+  const char* name;
+  Reduce reduce;
+  Method method;
+  void (*enter)(Worksheet&);  // the entries, else the start values
+};
+
+void PrintTo(const WithoutTerminalCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class WithoutTerminalTest : public ReductionTest,
+                            public ::testing::WithParamInterface<WithoutTerminalCase> {};
+
+TEST_P(WithoutTerminalTest, ReduceSightAndPrintSightResultsGiveTheWorkflowsScreen) {
+  const WithoutTerminalCase& c = GetParam();
+  if (c.enter) c.enter(ws);
+  Worksheet alone = ws;
+  const auto workflowRows = Run(c.reduce, 2);
+
+  const SightReduction sr = ReduceSight(alone, c.method);
+  Screen out;
+  PrintSightResults(out, sr, alone, c.method);
+  const ScreenRows rows = ReadableRows(out);
+  // The workflow adds a blank line and the wait for "Y" after the check.
+  const int verifyRow = out.CursorRow() - 1;
+  ASSERT_THAT(rows[verifyRow - 1], StartsWith(" Verify: Hc ="));
+  for (int row = 1; row <= verifyRow; ++row) {
+    EXPECT_EQ(rows[row - 1], workflowRows[row - 1]) << "row " << row;
+  }
+  EXPECT_EQ(workflowRows[verifyRow + 1], "PRESS 'Y' TO CONTINUE");
+  EXPECT_EQ(alone.AzEntry, ws.AzEntry);
+  EXPECT_EQ(alone.Table.Alt, ws.Table.Alt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReductionTest, WithoutTerminalTest,
+    ::testing::Values(WithoutTerminalCase{"StartValuesD", ReduceSightD, Method::D, nullptr},
+                      WithoutTerminalCase{"StartValuesDTL", ReduceSightDTL, Method::DTL, nullptr},
+                      WithoutTerminalCase{"Example3DT", ReduceSightDT, Method::DT, EnterExample3},
+                      WithoutTerminalCase{"Example6_3DTL", ReduceSightDTL, Method::DTL,
+                                          EnterExample6_3}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReductionTest, ZCorrectionOffLeavesTheTabulatedZ) {
   ws.ZCorrection = "OFF";
@@ -276,7 +309,7 @@ class LatitudeTest : public ReductionTest, public ::testing::WithParamInterface<
 
 TEST_P(LatitudeTest, DeltaLSignedByZAndTheLatitudeMagnitudes) {
   const LatitudeCase& c = GetParam();
-  if (c.example3) LoadExample3();
+  if (c.example3) EnterExample3(ws);
   ws.LatDeg = c.latDeg;
   ws.LatMin = c.latMin;
   const auto rows = Run(ReduceSightDTL, 4);

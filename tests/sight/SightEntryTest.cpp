@@ -7,6 +7,7 @@
 #include "console/Stops.h"
 #include "sight/SightEntry.h"
 #include "tests/support/Session.h"
+#include "tests/support/WorkedExampleEntries.h"
 
 namespace sextaro {
 namespace {
@@ -145,12 +146,12 @@ SightReduction Sight(double drLat, double dec, double gha, double drLon) {
 TEST(ChooseAssumedPosition, LatitudeHalvesRoundTowardNorth) {
   Worksheet ws = StartWorksheet();
   SightReduction north = Sight(30.5, 15, 30, 0);
-  ChooseAssumedPosition(north, ws, MethodD);
+  ChooseAssumedPosition(north, ws, Method::D);
   EXPECT_EQ(north.ApLat, 31);
 
   ws.LatName = "S";
   SightReduction south = Sight(-30.5, 15, 30, 0);
-  ChooseAssumedPosition(south, ws, MethodD);
+  ChooseAssumedPosition(south, ws, Method::D);
   EXPECT_EQ(south.ApLat, -30);
 }
 
@@ -158,7 +159,7 @@ TEST(ChooseAssumedPosition, MethodDMovesTheApToAWholeDegreeLha) {
   Session s;
   s.terminal.Type(std::string(9, '\r') + "359\r42\r0\r0\rE\r");
   SightReduction sr = EnterSight(s.con, s.ws);
-  ChooseAssumedPosition(sr, s.ws, MethodD);
+  ChooseAssumedPosition(sr, s.ws, Method::D);
   EXPECT_DOUBLE_EQ(sr.DrLha, 359.7);
   EXPECT_EQ(sr.WorkLha, 360);
   EXPECT_NEAR(sr.ApLon, 0.3, 1e-12);
@@ -173,7 +174,7 @@ TEST(ChooseAssumedPosition, MethodDMovesTheApToAWholeDegreeLha) {
 TEST(ChooseAssumedPosition, MethodDTKeepsTheDrLongitude) {
   Worksheet ws = StartWorksheet();
   SightReduction sr = Sight(30.55, 15, 180.3, 0);
-  ChooseAssumedPosition(sr, ws, MethodDT);
+  ChooseAssumedPosition(sr, ws, Method::DT);
   EXPECT_EQ(sr.ApLon, 0);
   EXPECT_EQ(sr.ApLha, 180.3);
   EXPECT_EQ(sr.WorkLha, 180);
@@ -188,7 +189,7 @@ TEST(ChooseAssumedPosition, MethodDTKeepsTheDrLongitude) {
 TEST(ChooseAssumedPosition, DeclinationRoundedToTheTable) {
   Worksheet ws = StartWorksheet();
   SightReduction sr = Sight(30.55, -(15 + 22.0 / 60), 110, 0);
-  ChooseAssumedPosition(sr, ws, MethodD);
+  ChooseAssumedPosition(sr, ws, Method::D);
   EXPECT_DOUBLE_EQ(ws.Working.ExactDec, 15.366667);
   EXPECT_EQ(ws.Working.TabDec, 15.5);
   EXPECT_EQ(ws.Working.WorkDec, 15.5);
@@ -216,7 +217,7 @@ TEST_P(NameRelationTest, ContraryNameEntersTheTableWithANegativeLatitude) {
   ws.LatName = c.latName;
   ws.DecName = c.decName;
   SightReduction sr = Sight(c.drLat, 15, 30, 0);
-  ChooseAssumedPosition(sr, ws, MethodD);
+  ChooseAssumedPosition(sr, ws, Method::D);
   EXPECT_EQ(sr.ContraryName, c.contrary);
   EXPECT_EQ(ws.Working.WorkLat, c.workLat);
   EXPECT_FALSE(std::signbit(ws.Working.WorkLat) && ws.Working.WorkLat == 0)
@@ -230,19 +231,17 @@ INSTANTIATE_TEST_SUITE_P(ChooseAssumedPosition, NameRelationTest,
                                            NameRelationCase{"N", "S", 0.2, true, 0}));
 
 TEST(EnterTable, SignsDeltaTOnlyForTheHourAngleMethods) {
-  for (const Method method : {MethodD, MethodDT}) {
+  for (const Method method : {Method::D, Method::DT}) {
     Session s;
     s.ws.MenuChoice = 3;
-    s.ws.LatDeg = 39, s.ws.LatMin = 12, s.ws.LatName = "S";
-    s.ws.DecDeg = 14, s.ws.DecMin = 55.29999923706055, s.ws.DecName = "S";
-    s.ws.GhaDeg = 131, s.ws.GhaMin = 1.100000023841858;
-    s.ws.LonDeg = 43, s.ws.LonMin = 45, s.ws.LonName = "W";
+    testing::EnterExample3(s.ws);
     s.terminal.Type(kEnterAll);
     SightReduction sr = EnterSight(s.con, s.ws);
     ChooseAssumedPosition(sr, s.ws, method);
     EnterTable(s.ws, method);
-    EXPECT_EQ(s.ws.Table.DeltaD, -61) << "method " << method;
-    EXPECT_EQ(s.ws.Table.DeltaT, method == MethodD ? 76 : -76) << "method " << method;
+    EXPECT_EQ(s.ws.Table.DeltaD, -61) << "method " << static_cast<int>(method);
+    EXPECT_EQ(s.ws.Table.DeltaT, method == Method::D ? 76 : -76)
+        << "method " << static_cast<int>(method);
   }
 }
 

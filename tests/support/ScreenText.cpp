@@ -22,9 +22,13 @@ std::string Readable(const std::string& cp437) {
   return out;
 }
 
+std::string ReadableRow(const Screen& screen, int row) {
+  return Readable(TrimmedRow(screen, row));
+}
+
 ScreenRows ReadableRows(const Screen& screen) {
   ScreenRows rows;
-  for (int row = 1; row <= kScreenRows; ++row) rows.push_back(Readable(TrimmedRow(screen, row)));
+  for (int row = 1; row <= kScreenRows; ++row) rows.push_back(ReadableRow(screen, row));
   return rows;
 }
 

@@ -16,6 +16,9 @@ std::string TrimmedRow(const Screen& screen, int row);
 // expectations: "LAT 31°00'").
 std::string Readable(const std::string& cp437);
 
+// TrimmedRow made Readable.
+std::string ReadableRow(const Screen& screen, int row);
+
 // Rows 1 to 25, trailing blanks removed, degree and delta signs as "°" and "~".
 using ScreenRows = std::vector<std::string>;
 

@@ -48,7 +48,7 @@ class RecordingTerminal : public ScriptedTerminal {
   std::vector<Wait> waits;
 
  private:
-  std::string Line(int row) const { return Readable(TrimmedRow(screen_, row)); }
+  std::string Line(int row) const { return ReadableRow(screen_, row); }
 
   const Screen& screen_;
   std::uint64_t lastPause_ = 0;

@@ -1,5 +1,5 @@
-// The texts the navigation tests compare: what a display routine or a
-// PRINT USING field makes of a value.
+// The texts the tests compare: what a display routine or a PRINT USING field
+// makes of a value.
 #pragma once
 
 #include <string>
@@ -7,7 +7,7 @@
 
 #include "console/NumberFormat.h"
 #include "console/Screen.h"
-#include "tests/support/Session.h"
+#include "tests/support/ScreenText.h"
 
 namespace sextaro::testing {
 

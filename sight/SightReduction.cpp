@@ -1,12 +1,10 @@
 // The three reductions share one sequence; the method decides the assumed
 // position, the corrections applied after the d correction and the plotting
 // position of the line of position.
-#include <algorithm>
+#include "sight/SightReduction.h"
+
 #include <cmath>
-#include <functional>
-#include <iterator>
 #include <string>
-#include <vector>
 
 #include "console/AngleDisplay.h"
 #include "console/Console.h"
@@ -15,31 +13,16 @@
 #include "navmath/Triangle.h"
 #include "sight/LineOfPosition.h"
 #include "sight/SightEntry.h"
-#include "sight/SightReduction.h"
 #include "worksheet/Worksheet.h"
 
 namespace sextaro {
 namespace {
 
 bool CorrectsHourAngle(Method method) {
-  return method != MethodD;
+  return method != Method::D;
 }
 bool CorrectsLatitude(Method method) {
-  return method == MethodDTL;
-}
-
-// Where the line of position is plotted from, as the intercept line names it.
-struct PlottingPosition {
-  double Lat;
-  double Lon;
-  double Lha;
-  const char* Text;
-};
-
-PlottingPosition PlottingPositionOf(const SightReduction& sr, Method method) {
-  if (method == MethodD) return {sr.ApLat, sr.ApLon, sr.ApLha, "AP Lat and AP Lon"};
-  if (method == MethodDT) return {sr.ApLat, sr.DrLon, sr.DrLha, "AP Lat and DR Lon"};
-  return {sr.DrLat, sr.DrLon, sr.DrLha, "DR Lat and DR Lon"};
+  return method == Method::DTL;
 }
 
 void ComputeCorrections(SightReduction& sr, Worksheet& ws, Method method) {
@@ -103,8 +86,38 @@ void PrintCorrection(Screen& out, const char* letter, double correction, double 
   PrintDeg1MinTenths(out, difference);
 }
 
-void PrintResults(Screen& out, const SightReduction& sr, const Worksheet& ws, Method method) {
+// The left column under the corrections: the rule and Hc.
+void PrintHcRule(Screen& out) {
+  out.PrintText("             ---------");
+}
+void PrintHc(Screen& out, const SightReduction& sr) {
+  out.PrintText(" Hc         =");
+  PrintDegMinTenthsSigned(out, sr.Hc);
+}
+
+// The right column from column 44, beside the rows from the first correction
+// after d: the rule, Z and Zn.
+void PrintZRule(Screen& out) {
+  out.TabTo(44);
+  out.PrintText("     -------");
+}
+void PrintZ(Screen& out, const SightReduction& sr, const Worksheet& ws) {
+  out.TabTo(44);
+  out.PrintText(" Z  = ");
+  out.PrintField("###.#", sr.Z);
+  out.PrintText(DegreeText + " " + ws.LatName + " " + sr.WorkHaName);
+}
+void PrintZn(Screen& out, const SightReduction& sr) {
+  out.TabTo(44);
+  out.PrintText(" Zn = ");
+  out.PrintField("###.#", sr.Zn);
+  out.PrintText(DegreeText);
+}
+
+// The result lines from the AP to the intercept.
+void PrintReduction(Screen& out, const SightReduction& sr, const Worksheet& ws, Method method) {
   const TableEntry& table = ws.Table;
+  const WorkingValues& wv = ws.Working;
 
   out.PrintLine();
   out.PrintText(" AP Lat =  ");
@@ -116,7 +129,7 @@ void PrintResults(Screen& out, const SightReduction& sr, const Worksheet& ws, Me
   out.PrintLine(ws.LatName);
 
   out.PrintText(" AP Dec = ");
-  PrintDegMinTenthsSigned(out, ws.Working.TabDec);
+  PrintDegMinTenthsSigned(out, wv.TabDec);
   out.PrintText(ws.DecName);
   out.TabTo(25);
   out.PrintText(" Dec    = ");
@@ -141,21 +154,21 @@ void PrintResults(Screen& out, const SightReduction& sr, const Worksheet& ws, Me
 
   out.PrintText(" AP H.A.=");
   out.PrintText(sr.WorkHaSign);
-  PrintDeg3MinTenths(out, ws.Working.WorkHa);
+  PrintDeg3MinTenths(out, wv.WorkHa);
   out.PrintText(sr.WorkHaName);
   out.TabTo(25);
   out.PrintText(" DR H.A.=");
   out.PrintText(sr.ExactHaSign);
-  PrintDeg3MinTenths(out, ws.Working.ExactHa);
+  PrintDeg3MinTenths(out, wv.ExactHa);
   out.PrintLine(sr.ExactHaName);
   out.PrintLine();
 
   out.PrintText(" Table Entry: Lat ");
   out.PrintField("##", std::fabs(sr.ApLat));
   out.PrintText(DegreeText + ", Dec ");
-  PrintDegMin(out, ws.Working.TabDec);
+  PrintDegMin(out, wv.TabDec);
   out.PrintText(", H.A. ");
-  out.PrintField("###", ws.Working.WorkHa);
+  out.PrintField("###", wv.WorkHa);
   out.PrintText(DegreeText);
   out.PrintLine(sr.ContraryName ? ", CONTRARY NAME" : ", SAME NAME");
 
@@ -166,7 +179,7 @@ void PrintResults(Screen& out, const SightReduction& sr, const Worksheet& ws, Me
   out.PrintText(DeltaText + "Az =");
   out.PrintField("###.#", sr.AzDiff);
   out.PrintText(DegreeText + ", Adjoining Dec ");
-  PrintDegMin(out, ws.Working.AdjDec);
+  PrintDegMin(out, wv.AdjDec);
   out.EndLine();
   out.PrintLine();
 
@@ -177,74 +190,92 @@ void PrintResults(Screen& out, const SightReduction& sr, const Worksheet& ws, Me
   out.PrintField("###.#", table.Az);
   out.PrintLine(DegreeText);
 
-  PrintCorrection(out, "d", sr.DCorr, ws.Working.DecIncrement);
+  PrintCorrection(out, "d", sr.DCorr, wv.DecIncrement);
   out.TabTo(40);
   out.PrintText("Az corr = ");
   out.PrintField("###.#", sr.AzCorr);
   out.PrintLine(DegreeText);
 
-  // The further corrections, the rule and Hc on the left; the rule, Z and Zn
-  // from column 44 beside the first three of them.
-  std::vector<std::function<void()>> left;
-  if (CorrectsHourAngle(method))
-    left.push_back([&] { PrintCorrection(out, "t", sr.TCorr, sr.TDif); });
-  if (CorrectsLatitude(method))
-    left.push_back([&] { PrintCorrection(out, "L", sr.LCorr, sr.LDif); });
-  left.push_back([&] { out.PrintText("             ---------"); });
-  left.push_back([&] {
-    out.PrintText(" Hc         =");
-    PrintDegMinTenthsSigned(out, sr.Hc);
-  });
-  const std::function<void()> right[] = {
-      [&] { out.PrintText("     -------"); },
-      [&] {
-        out.PrintText(" Z  = ");
-        out.PrintField("###.#", sr.Z);
-        out.PrintText(DegreeText + " " + ws.LatName + " " + sr.WorkHaName);
-      },
-      [&] {
-        out.PrintText(" Zn = ");
-        out.PrintField("###.#", sr.Zn);
-        out.PrintText(DegreeText);
-      },
-  };
-  const std::size_t rows = std::max(left.size(), std::size(right));
-  for (std::size_t row = 0; row < rows; ++row) {
-    if (row < left.size()) left[row]();
-    if (row < std::size(right)) {
-      out.TabTo(44);
-      right[row]();
-    }
-    out.EndLine();
+  switch (method) {
+    case Method::D:
+      PrintHcRule(out);
+      PrintZRule(out);
+      out.EndLine();
+      PrintHc(out, sr);
+      PrintZ(out, sr, ws);
+      out.EndLine();
+      PrintZn(out, sr);
+      out.EndLine();
+      break;
+    case Method::DT:
+      PrintCorrection(out, "t", sr.TCorr, sr.TDif);
+      PrintZRule(out);
+      out.EndLine();
+      PrintHcRule(out);
+      PrintZ(out, sr, ws);
+      out.EndLine();
+      PrintHc(out, sr);
+      PrintZn(out, sr);
+      out.EndLine();
+      break;
+    case Method::DTL:
+      PrintCorrection(out, "t", sr.TCorr, sr.TDif);
+      PrintZRule(out);
+      out.EndLine();
+      PrintCorrection(out, "L", sr.LCorr, sr.LDif);
+      PrintZ(out, sr, ws);
+      out.EndLine();
+      PrintHcRule(out);
+      PrintZn(out, sr);
+      out.EndLine();
+      PrintHc(out, sr);
+      out.EndLine();
+      break;
   }
   out.PrintLine();
 
+  // The miles are formed after the label: an intercept beyond the double
+  // range stops the program there.
   out.PrintText(" Intercept =");
-  out.PrintField("####.#", Store(60 * Extended{sr.HcMinusHo}));
+  out.PrintField("####.#", NauticalMiles(sr.HcMinusHo));
   out.PrintText(" NM " + sr.TowardAway + " Plot LOP from ");
   out.PrintLine(PlottingPositionOf(sr, method).Text);
 }
 
 // The EP on the line of position, its miss against the body, and the check.
-void PrintLineOfPosition(Screen& out, const SightReduction& sr, const Worksheet& ws,
-                         Method method) {
+void SolveLineOfPosition(SightReduction& sr, const Worksheet& ws, Method method) {
   const PlottingPosition plot = PlottingPositionOf(sr, method);
-  const EstimatedPosition ep = LopEstimatedPosition(out, plot.Lat, plot.Lon, sr.Zn, sr.HcMinusHo);
-  LopBodyError(out, ep.EpLat, ep.EpLon, sr.Dec, sr.Gha, sr.Ho);
-  out.PrintLine();
-  VerifySolution(out, plot.Lat, sr.Dec, plot.Lha, ws.LatName, ws.DecName);
+  sr.Ep = LopEstimatedPosition(plot.Lat, plot.Lon, sr.Zn, sr.HcMinusHo);
+  sr.BodyError = LopBodyError(sr.Ep.EpLat, sr.Ep.EpLon, sr.Dec, sr.Gha, sr.Ho);
+  sr.Verify = SolveDirect(plot.Lat, sr.Dec, plot.Lha, ws.LatName, ws.DecName);
 }
 
-void ReduceSight(Console& con, Worksheet& ws, Method method) {
-  SightReduction sr = EnterSight(con, ws);
+void PrintLineOfPosition(Screen& out, const SightReduction& sr) {
+  PrintEstimatedPosition(out, sr.Ep);
+  PrintBodyError(out, sr.BodyError);
+  out.PrintLine();
+  PrintVerify(out, sr.Verify);
+}
+
+// The AP and the table entry, from entries already converted.
+void EnterReduction(SightReduction& sr, Worksheet& ws, Method method) {
   ChooseAssumedPosition(sr, ws, method);
   EnterTable(ws, method);
+}
+
+// The workflow: the steps of ReduceSight with each part printed as soon as it
+// is computed, so that a stop on absurd entries shows where it always has:
+// over the entries, on the cleared window, or after the intercept line.
+void RunReduction(Console& con, Worksheet& ws, Method method) {
+  SightReduction sr = EnterSight(con, ws);
+  EnterReduction(sr, ws, method);
 
   Screen& out = con.screen;
   out.ClearWindow();
   ComputeCorrections(sr, ws, method);
-  PrintResults(out, sr, ws, method);
-  PrintLineOfPosition(out, sr, ws, method);
+  PrintReduction(out, sr, ws, method);
+  SolveLineOfPosition(sr, ws, method);
+  PrintLineOfPosition(out, sr);
   out.PrintLine();
   con.WaitForYes();
 
@@ -254,14 +285,33 @@ void ReduceSight(Console& con, Worksheet& ws, Method method) {
 
 }  // namespace
 
+PlottingPosition PlottingPositionOf(const SightReduction& sr, Method method) {
+  if (method == Method::D) return {sr.ApLat, sr.ApLon, sr.ApLha, "AP Lat and AP Lon"};
+  if (method == Method::DT) return {sr.ApLat, sr.DrLon, sr.DrLha, "AP Lat and DR Lon"};
+  return {sr.DrLat, sr.DrLon, sr.DrLha, "DR Lat and DR Lon"};
+}
+
+SightReduction ReduceSight(Worksheet& ws, Method method) {
+  SightReduction sr = SightFromEntries(ws);
+  EnterReduction(sr, ws, method);
+  ComputeCorrections(sr, ws, method);
+  SolveLineOfPosition(sr, ws, method);
+  return sr;
+}
+
+void PrintSightResults(Screen& out, const SightReduction& sr, const Worksheet& ws, Method method) {
+  PrintReduction(out, sr, ws, method);
+  PrintLineOfPosition(out, sr);
+}
+
 void ReduceSightD(Console& con, Worksheet& ws) {
-  ReduceSight(con, ws, MethodD);
+  RunReduction(con, ws, Method::D);
 }
 void ReduceSightDT(Console& con, Worksheet& ws) {
-  ReduceSight(con, ws, MethodDT);
+  RunReduction(con, ws, Method::DT);
 }
 void ReduceSightDTL(Console& con, Worksheet& ws) {
-  ReduceSight(con, ws, MethodDTL);
+  RunReduction(con, ws, Method::DTL);
 }
 
 }  // namespace sextaro

@@ -1,0 +1,66 @@
+#include "almanac/DateFrame.h"
+
+#include <erfa.h>
+#include <erfam.h>
+
+#include <cmath>
+
+namespace sextaro::almanac {
+
+DateFrame FrameAt(const Instant& instant) {
+  DateFrame f;
+  f.TtJd1 = instant.TtJd1;
+  f.TtJd2 = instant.TtJd2;
+  double dpsi = 0;
+  double deps = 0;
+  eraNut00b(instant.TtJd1, instant.TtJd2, &dpsi, &deps);
+  double epsa = 0;
+  double rb[3][3];
+  double rp[3][3];
+  double rbp[3][3];
+  double rn[3][3];
+  eraPn00(instant.TtJd1, instant.TtJd2, dpsi, deps, &epsa, rb, rp, rbp, rn, f.Rbpn);
+  const double gast = eraGmst00(instant.Ut1Jd1, instant.Ut1Jd2, instant.TtJd1, instant.TtJd2) +
+                      eraEe00(instant.TtJd1, instant.TtJd2, epsa, dpsi);
+  f.GastDeg = Normalized(gast * ERFA_DR2D);
+  double pvh[2][3];
+  double pvb[2][3];
+  // Status +1 is a date outside 1900-2100, which the instants never are.
+  eraEpv00(instant.TtJd1, instant.TtJd2, pvh, pvb);
+  eraCp(pvh[0], f.EarthHelio);
+  eraCp(pvb[0], f.EarthBary);
+  eraCp(pvb[1], f.EarthBaryVel);
+  return f;
+}
+
+EquatorialOfDate OfDate(const DateFrame& frame, const double gcrs[3]) {
+  double p[3];
+  eraRxp(In(frame.Rbpn), In(gcrs), p);
+  double ra = 0;
+  double dec = 0;
+  double r = 0;
+  eraP2s(p, &ra, &dec, &r);
+  return {Normalized(ra * ERFA_DR2D), dec * ERFA_DR2D, r};
+}
+
+void Aberrate(const DateFrame& frame, const double geometric[3], double apparent[3]) {
+  double u[3];
+  double r = 0;
+  eraPn(In(geometric), &r, u);
+  double v[3];
+  eraSxp(ERFA_AULT / ERFA_DAYSEC, In(frame.EarthBaryVel), v);  // in units of c
+  const double bm1 = std::sqrt(1.0 - eraPdp(v, v));
+  eraAb(u, v, eraPm(In(frame.EarthHelio)), bm1, apparent);
+}
+
+double LightTimeDays(double distanceAu) {
+  return distanceAu * ERFA_AULT / ERFA_DAYSEC;
+}
+
+double Normalized(double deg) {
+  double d = std::fmod(deg, 360.0);
+  if (d < 0) d += 360.0;
+  return d;
+}
+
+}  // namespace sextaro::almanac

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "almanac/Time.h"
+
+namespace sextaro::almanac {
+namespace {
+
+constexpr double kDaySeconds = 86400;
+
+double SecondsBetween(double a1, double a2, double b1, double b2) {
+  return ((b1 - a1) + (b2 - a2)) * kDaySeconds;
+}
+
+TEST(ParseTime, ReadsTheIsoForms) {
+  struct Case {
+    const char* Text;
+    int Year, Month, Day, Hour, Minute;
+    double Second;
+  };
+  const Case cases[] = {
+      {"2026-12-30T17:05:12Z", 2026, 12, 30, 17, 5, 12},
+      {"2026-12-30 17:05:12", 2026, 12, 30, 17, 5, 12},
+      {"2026-12-30T17:05Z", 2026, 12, 30, 17, 5, 0},
+      {"2026-12-30T17:05:12.25", 2026, 12, 30, 17, 5, 12.25},
+      {"1900-01-01T00:00", 1900, 1, 1, 0, 0, 0},
+      {"2100-12-31T23:59:59.9Z", 2100, 12, 31, 23, 59, 59.9},
+      {"2016-12-31T23:59:60Z", 2016, 12, 31, 23, 59, 60},
+      {"2000-02-29T12:00", 2000, 2, 29, 12, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const CalendarTime t = ParseTime(c.Text);
+    EXPECT_EQ(t.Year, c.Year) << c.Text;
+    EXPECT_EQ(t.Month, c.Month) << c.Text;
+    EXPECT_EQ(t.Day, c.Day) << c.Text;
+    EXPECT_EQ(t.Hour, c.Hour) << c.Text;
+    EXPECT_EQ(t.Minute, c.Minute) << c.Text;
+    EXPECT_NEAR(t.Second, c.Second, 1e-9) << c.Text;
+  }
+}
+
+TEST(ParseTime, RefusesWithTheReason) {
+  struct Case {
+    const char* Text;
+    const char* Reason;
+  };
+  const Case cases[] = {
+      {"yesterday", "not a date"},
+      {"2026-12-30", "not a time"},
+      {"2026-12-30T17", "not a time"},
+      {"2026-12-30T17:05:12+01:00", "not a time"},
+      {"2026-12-30T17:05:12.", "not a time"},
+      {"1899-12-31T23:59:59", "year out of range"},
+      {"2101-01-01T00:00", "year out of range"},
+      {"2026-13-01T00:00", "no such month"},
+      {"2026-02-29T00:00", "no such day"},
+      {"1900-02-29T00:00", "no such day"},
+      {"2026-12-30T24:00", "no such time of day"},
+      {"2026-12-30T17:60", "no such time of day"},
+      // UTC has leap seconds only where TAI-UTC steps.
+      {"2017-06-30T23:59:60", "no leap second"},
+      {"2016-12-31T23:58:60", "no leap second"},
+      {"1960-12-31T23:59:60", "no leap second"},
+  };
+  for (const Case& c : cases) {
+    try {
+      ParseTime(c.Text);
+      ADD_FAILURE() << c.Text << ": want refused";
+    } catch (const TimeError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.Reason), std::string::npos)
+          << c.Text << ": want \"" << c.Reason << "\" got \"" << e.what() << "\"";
+      EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos);
+    }
+  }
+}
+
+TEST(ParseDate, ReadsADateAlone) {
+  const CalendarTime t = ParseDate("2026-01-31");
+  EXPECT_EQ(t.Year * 10000 + t.Month * 100 + t.Day, 20260131);
+  EXPECT_THROW(ParseDate("2026-01-31T00:00"), TimeError);
+  EXPECT_THROW(ParseDate("2026-1-31"), TimeError);
+}
+
+TEST(InstantOf, ReadsUtcWithDut1AcrossALeapSecond) {
+  // 2016-12-31 ends with 23:59:60: TT runs on by one second a UTC second,
+  // also through the leap second itself.
+  const double dut1 = 0.4;
+  const Instant before = InstantOf(ParseTime("2016-12-31T23:59:59"), dut1);
+  const Instant leap = InstantOf(ParseTime("2016-12-31T23:59:60"), dut1);
+  const Instant after = InstantOf(ParseTime("2017-01-01T00:00:00"), dut1);
+  EXPECT_NEAR(SecondsBetween(before.TtJd1, before.TtJd2, leap.TtJd1, leap.TtJd2), 1, 1e-4);
+  EXPECT_NEAR(SecondsBetween(leap.TtJd1, leap.TtJd2, after.TtJd1, after.TtJd2), 1, 1e-4);
+  // TT - UT1 = 32.184 + TAI-UTC - DUT1, TAI-UTC 36 s before and 37 s after.
+  EXPECT_NEAR(SecondsBetween(before.Ut1Jd1, before.Ut1Jd2, before.TtJd1, before.TtJd2),
+              32.184 + 36 - dut1, 1e-4);
+  EXPECT_NEAR(SecondsBetween(after.Ut1Jd1, after.Ut1Jd2, after.TtJd1, after.TtJd2),
+              32.184 + 37 - dut1, 1e-4);
+}
+
+TEST(InstantOf, ReadsTheTimeAsUt1WithoutDut1) {
+  const Instant i = InstantOf(ParseTime("2000-01-01T12:00"));
+  EXPECT_NEAR(i.Ut1Jd1 + i.Ut1Jd2, 2451545.0, 1e-9);
+  EXPECT_NEAR(SecondsBetween(i.Ut1Jd1, i.Ut1Jd2, i.TtJd1, i.TtJd2), 32.184 + 32, 1e-4);
+  // A leap second read as UT1 runs into the next day; TT stays continuous.
+  const Instant leap = InstantOf(ParseTime("2016-12-31T23:59:60"));
+  const Instant next = InstantOf(ParseTime("2017-01-01T00:00:00"));
+  EXPECT_NEAR(SecondsBetween(leap.Ut1Jd1, leap.Ut1Jd2, next.Ut1Jd1, next.Ut1Jd2), 0, 1e-4);
+  EXPECT_NEAR(SecondsBetween(leap.TtJd1, leap.TtJd2, next.TtJd1, next.TtJd2), 1, 1e-4);
+}
+
+TEST(TtMinusUt1, FollowsTheObservedValuesFrom1900) {
+  struct Case {
+    int Year;
+    double Seconds, Within;
+  };
+  // Observed Delta T (the Astronomical Almanac's table), and ERFA's leap
+  // seconds from 1972 on.
+  const Case cases[] = {{1900, -2.72, 0.2}, {1920, 21.16, 0.2}, {1940, 24.35, 0.2},
+                        {1955, 31.1, 0.2},  {1965, 35.73, 0.9}, {1980, 50.54, 0.9},
+                        {2000, 63.83, 0.9}};
+  for (const Case& c : cases)
+    EXPECT_NEAR(TtMinusUt1(c.Year, 1, 1, 0), c.Seconds, c.Within) << c.Year;
+}
+
+TEST(InstantOf, RefusesYearsOutOfRangeAndMissingLeapSeconds) {
+  EXPECT_THROW(InstantOf({1899, 12, 31, 23, 59, 59}), TimeError);
+  EXPECT_THROW(InstantOf({2101, 1, 1, 0, 0, 0}), TimeError);
+  EXPECT_THROW(InstantOf({2017, 6, 30, 23, 59, 60}, 0.0), TimeError);
+  EXPECT_NO_THROW(InstantOf({1900, 1, 1, 0, 0, 0}));
+  EXPECT_NO_THROW(InstantOf({2100, 12, 31, 23, 59, 59}, 0.0));
+}
+
+TEST(InstantOf, SaysOnceOnStderrWhenPastTheLeapSecondTable) {
+  ::testing::internal::CaptureStderr();
+  InstantOf({2090, 1, 1, 0, 0, 0}, 0.1);
+  InstantOf({2095, 1, 1, 0, 0, 0});
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  // Once per process: an earlier test may have said it already.
+  EXPECT_LE(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_EQ(said.find("past the last leap second") == std::string::npos, said.empty()) << said;
+}
+
+TEST(IsoText, PrintsTheUt1ToTheWholeSecond) {
+  EXPECT_EQ(IsoText(InstantOf(ParseTime("2026-12-30T17:05:12.4"))), "2026-12-30T17:05:12Z");
+  EXPECT_EQ(IsoText(Later(InstantOf(ParseTime("2026-12-31T23:59:59.6")), 0)),
+            "2027-01-01T00:00:00Z");
+  EXPECT_EQ(IsoText(Later(InstantOf(ParseTime("2026-12-30T17:05:12")), -3600)),
+            "2026-12-30T16:05:12Z");
+}
+
+}  // namespace
+}  // namespace sextaro::almanac

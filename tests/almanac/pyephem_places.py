@@ -1,0 +1,49 @@
+#!/usr/bin/python3
+"""Apparent geocentric places from PyEphem (Debian's python3-ephem), the
+independent reference the almanac's tests compare with.
+
+Reads instants of UT, one a line ("2002-05-10T00:00:00"), and prints for
+each instant and body one line:
+    instant-index body tt-minus-ut-seconds gha-deg dec-deg sd-arcmin distance-au
+GHA is PyEphem's apparent sidereal time at Greenwich less the apparent right
+ascension of date; SD is 0 for the stars, the distance 0 too."""
+import math
+import sys
+
+import ephem
+
+SOLAR = [("Sun", ephem.Sun), ("Moon", ephem.Moon), ("Venus", ephem.Venus),
+         ("Mars", ephem.Mars), ("Jupiter", ephem.Jupiter), ("Saturn", ephem.Saturn)]
+# PyEphem's spelling where it differs from the Nautical Almanac's.
+STAR_NAMES = {"Al Na'ir": "Alnair"}
+
+
+def main():
+    stars = [line.strip() for line in open(sys.argv[1])] if len(sys.argv) > 1 else []
+    observer = ephem.Observer()
+    observer.lon = "0"
+    observer.lat = "0"
+    observer.pressure = 0
+    out = []
+    for index, line in enumerate(sys.stdin):
+        text = line.strip().replace("T", " ").replace("-", "/")
+        if not text:
+            continue
+        date = ephem.Date(text)
+        observer.date = date
+        gast = math.degrees(observer.sidereal_time())
+        dt = ephem.delta_t(date)
+        bodies = [(name, make()) for name, make in SOLAR]
+        bodies += [(name, ephem.star(STAR_NAMES.get(name, name))) for name in stars]
+        for name, body in bodies:
+            body.compute(date)
+            gha = (gast - math.degrees(body.g_ra)) % 360
+            dec = math.degrees(body.g_dec)
+            sd = math.degrees(body.radius) * 60
+            distance = getattr(body, "earth_distance", 0.0)
+            out.append(f"{index} {name.replace(' ', '_')} {dt:.4f} {gha:.8f} {dec:.8f} "
+                       f"{sd:.5f} {distance:.10f}")
+    print("\n".join(out))
+
+
+main()

@@ -73,12 +73,10 @@ Plan MakePlan(const PlanRequest& request) {
   plan.Track = {dr, start, static_cast<double>(request.CourseDeg), request.SpeedKn.value_or(0)};
   plan.Events = plan::FindDayEvents(plan.Track, start, zone);
   if (request.Twilight != "evening") {
-    plan.Twilights.push_back(
-        plan::PlanTwilight(plan.Track, plan.Events, plan::Twilight::Morning));
+    plan.Twilights.push_back(plan::PlanTwilight(plan.Track, plan.Events, plan::Twilight::Morning));
   }
   if (request.Twilight != "morning") {
-    plan.Twilights.push_back(
-        plan::PlanTwilight(plan.Track, plan.Events, plan::Twilight::Evening));
+    plan.Twilights.push_back(plan::PlanTwilight(plan.Track, plan.Events, plan::Twilight::Evening));
   }
   return plan;
 }
@@ -114,12 +112,6 @@ void EventLine(std::ostream& out, const Plan& plan, const char* name,
       << '\n';
 }
 
-std::string ChoiceNames(const plan::Choice& choice) {
-  std::string names;
-  for (const plan::SkyBody& b : choice.Bodies) names += (names.empty() ? "" : ", ") + b.Name;
-  return names;
-}
-
 void WriteText(std::ostream& out, const PlanRequest& request, const Plan& plan) {
   const plan::DayEvents& e = plan.Events;
   out << "Plan for " << request.DateText << " at DR " << PositionText(plan.Track.At)
@@ -134,8 +126,7 @@ void WriteText(std::ostream& out, const PlanRequest& request, const Plan& plan) 
   EventLine(out, plan, "Nautical dawn", e.Nautical.Rise, Missing(e.Nautical, "Sun", "-12°"));
   EventLine(out, plan, "Civil dawn", e.Civil.Rise, Missing(e.Civil, "Sun", "-6°"));
   EventLine(out, plan, "Sunrise", e.Sun.Rise, Missing(e.Sun, "Sun", "the horizon"));
-  EventLine(out, plan, "Noon", e.Noon, "none this day",
-            "   Sun Hc " + AltitudeText(e.NoonHcDeg));
+  EventLine(out, plan, "Noon", e.Noon, "none this day", "   Sun Hc " + AltitudeText(e.NoonHcDeg));
   EventLine(out, plan, "Sunset", e.Sun.Set, Missing(e.Sun, "Sun", "the horizon"));
   EventLine(out, plan, "Civil dusk", e.Civil.Set, Missing(e.Civil, "Sun", "-6°"));
   EventLine(out, plan, "Nautical dusk", e.Nautical.Set, Missing(e.Nautical, "Sun", "-12°"));
@@ -157,8 +148,8 @@ void WriteText(std::ostream& out, const PlanRequest& request, const Plan& plan) 
     out << "  Body               Hc        Zn     Mag\n";
     for (const plan::SkyBody& b : t.Bodies) {
       char line[80];
-      std::snprintf(line, sizeof line, "  %-16s %9s  %5.1f°  %5.1f\n", b.Name.c_str(),
-                    AltitudeText(b.HcDeg).c_str(), b.ZnDeg, b.Mag);
+      std::snprintf(line, sizeof line, "  %-16s %9s  %5.1f°  %5s\n", b.Name.c_str(),
+                    AltitudeText(b.HcDeg).c_str(), b.ZnDeg, plan::MagnitudeText(b.Mag).c_str());
       out << line;
     }
     out << "  Best three: " << t.Three.Reason << '\n';
@@ -193,7 +184,8 @@ void WriteJson(std::ostream& out, const Plan& plan) {
     nlohmann::json twilight = nlohmann::json::object();
     nlohmann::json bodies = nlohmann::json::array();
     for (const plan::SkyBody& b : t.Bodies) {
-      bodies.push_back({{"name", b.Name}, {"hc_deg", b.HcDeg}, {"zn_deg", b.ZnDeg}, {"mag", b.Mag}});
+      bodies.push_back(
+          {{"name", b.Name}, {"hc_deg", b.HcDeg}, {"zn_deg", b.ZnDeg}, {"mag", b.Mag}});
     }
     if (t.Time) {
       twilight["time"] = almanac::IsoText(*t.Time);
@@ -300,7 +292,8 @@ void AddPlanCommand(CLI::App& app) {
       ->type_name("WHICH");
   AddFormatOption(*cmd, request->Format, {OutputFormat::Text, OutputFormat::Json});
   AddOutputOption(*cmd, request->Output);
-  cmd->add_option("--plot", request->Plot, "Draw the sky at each twilight into FILE (.pdf, .svg, .png)")
+  cmd->add_option("--plot", request->Plot,
+                  "Draw the sky at each twilight into FILE (.pdf, .svg, .png)")
       ->type_name("FILE")
       ->check(
           [](const std::string& name) {

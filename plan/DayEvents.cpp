@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "plan/PlaceTable.h"
 #include "plan/RootSearch.h"
 #include "plan/Sky.h"
 
@@ -59,32 +60,34 @@ DayEvents FindDayEvents(const fix::Track& track, const almanac::Instant& start, 
   events.Start = start;
   events.Zone = zone;
   const auto at = [&](double seconds) { return almanac::Later(start, seconds); };
+  const auto dr = [&](double seconds) { return fix::DeadReckon(track, at(seconds)); };
+  const PlaceTable sun(Sun(), start, kDay);
+  const PlaceTable moon(Moon(), start, kDay);
+
   const auto sunAbove = [&](double level) {
-    return Crossings(start, [&, level](double s) { return SunAltitude(track, at(s)) - level; });
+    return Crossings(start,
+                     [&, level](double s) { return HorizontalOf(sun.At(s), dr(s)).HcDeg - level; });
   };
   events.Sun = sunAbove(kSunriseAltitudeDeg);
   events.Civil = sunAbove(kCivilAltitudeDeg);
   events.Nautical = sunAbove(kNauticalAltitudeDeg);
 
   events.Moon = Crossings(start, [&](double s) {
-    const almanac::Instant instant = at(s);
-    const almanac::Place moon = almanac::PlaceOf(Moon(), instant);
-    const double horizon = (moon.HpArcmin.value_or(0) - moon.SdArcmin.value_or(0) - 34) / 60;
-    return HorizontalOf(moon, fix::DeadReckon(track, instant)).HcDeg - horizon;
+    const almanac::Place place = moon.At(s);
+    const double horizon = (*place.HpArcmin - *place.SdArcmin - 34) / 60;
+    return HorizontalOf(place, dr(s)).HcDeg - horizon;
   });
 
   // Upper transit: the Sun's LHA, taken from -180 to 180, passes 0 going up
   // (its jump from 180 to -180 is the lower transit and goes down).
   const auto meridianAngle = [&](double s) {
-    const almanac::Instant instant = at(s);
-    const double lha =
-        LocalHourAngle(almanac::PlaceOf(Sun(), instant).GhaDeg, fix::DeadReckon(track, instant).LonDeg);
+    const double lha = LocalHourAngle(sun.At(s).GhaDeg, dr(s).LonDeg);
     return lha >= 180 ? lha - 360 : lha;
   };
   for (const Crossing& c : FindCrossings(meridianAngle, kDay, kHourAngleStep)) {
     if (!c.Rising) continue;
     events.Noon = at(c.T);
-    events.NoonHcDeg = SunAltitude(track, *events.Noon);
+    events.NoonHcDeg = SunAltitude(track, *events.Noon);  // from the full place, for the noon sight
     break;
   }
   return events;

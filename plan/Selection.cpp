@@ -57,9 +57,6 @@ std::string Text(const char* format, double a) {
 std::string Degrees(double d) {
   return Text("%.0f°", d);
 }
-std::string Magnitude(double m) {
-  return Text("%.1f", m);
-}
 
 std::string Names(const std::vector<SkyBody>& bodies) {
   std::string names;
@@ -76,10 +73,14 @@ std::string Ranges(const std::vector<SkyBody>& bodies) {
       std::minmax_element(bodies.begin(), bodies.end(),
                           [](const SkyBody& x, const SkyBody& y) { return x.Mag < y.Mag; });
   return "Hc " + Degrees(lowHc->HcDeg) + " to " + Degrees(highHc->HcDeg) + ", mag " +
-         Magnitude(bright->Mag) + " to " + Magnitude(faint->Mag);
+         MagnitudeText(bright->Mag) + " to " + MagnitudeText(faint->Mag);
 }
 
 }  // namespace
+
+std::string MagnitudeText(double mag) {
+  return Text("%.1f", std::round(mag * 10) / 10 + 0.0);  // + 0.0: no "-0.0"
+}
 
 std::vector<SkyBody> ListedBodies(std::vector<SkyBody> bodies) {
   std::erase_if(bodies, [](const SkyBody& b) {

@@ -46,6 +46,9 @@ struct Choice {
 // by name).
 std::vector<SkyBody> ListedBodies(std::vector<SkyBody> bodies);
 
+// "-1.5", "0.0" (never "-0.0").
+std::string MagnitudeText(double mag);
+
 Choice BestThree(const std::vector<SkyBody>& bodies);
 Choice BestPair(const std::vector<SkyBody>& bodies);
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "almanac/Time.h"
+#include "fix/DeadReckoning.h"
 #include "plan/DayEvents.h"
 #include "plan/Selection.h"
-#include "fix/DeadReckoning.h"
 
 namespace sextaro::plan {
 

@@ -94,7 +94,7 @@ void DrawGrid(cairo_t* cr) {
   }
 }
 
-void DrawBody(cairo_t* cr, const ChartBody& body) {
+void DrawDisc(cairo_t* cr, const ChartBody& body) {
   const ChartPoint p = ChartPointOf(body.HcDeg, body.ZnDeg);
   const double r = DiscRadius(body.Mag);
   Use(cr, body.Planet ? kPlanet : kStar);
@@ -106,15 +106,62 @@ void DrawBody(cairo_t* cr, const ChartBody& body) {
     Circle(cr, p.X, p.Y, r + 3.5);
     cairo_stroke(cr);
   }
-  Font(cr, body.Chosen ? 9 : 8, body.Chosen);
-  Use(cr, body.Chosen ? kChosen : body.Planet ? kPlanet : kInk);
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, body.Name.c_str(), &e);
-  // Labels sit outside the disc, on the side away from the chart's rim.
-  const double gap = r + (body.Chosen ? 6 : 3);
-  const double x = p.X < kCentreX + kHorizonRadius * 0.6 ? p.X + gap : p.X - gap - e.x_advance;
-  cairo_move_to(cr, x, p.Y - e.y_bearing - e.height / 2);
-  cairo_show_text(cr, body.Name.c_str());
+}
+
+struct Box {
+  double X0, Y0, X1, Y1;
+  bool Overlaps(const Box& o) const { return X0 < o.X1 && o.X0 < X1 && Y0 < o.Y1 && o.Y0 < Y1; }
+};
+
+// The body's disc (with its ring) as a box.
+Box DiscBox(const ChartBody& body) {
+  const ChartPoint p = ChartPointOf(body.HcDeg, body.ZnDeg);
+  const double r = DiscRadius(body.Mag) + (body.Chosen ? 5 : 1);
+  return {p.X - r, p.Y - r, p.X + r, p.Y + r};
+}
+
+// Labels go beside their disc, right, left, above, below or aslant, wherever they
+// cover no other label and no disc (or the fewest); the more important are
+// placed first.
+void DrawLabels(cairo_t* cr, const std::vector<ChartBody>& bodies) {
+  std::vector<const ChartBody*> order;
+  for (const ChartBody& b : bodies) order.push_back(&b);
+  std::stable_sort(order.begin(), order.end(), [](const ChartBody* a, const ChartBody* b) {
+    return a->Chosen != b->Chosen ? a->Chosen : a->Mag < b->Mag;
+  });
+  std::vector<Box> taken;
+  for (const ChartBody& b : bodies) taken.push_back(DiscBox(b));
+  for (const ChartBody* body : order) {
+    Font(cr, body->Chosen ? 9 : 8, body->Chosen);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, body->Name.c_str(), &e);
+    const ChartPoint p = ChartPointOf(body->HcDeg, body->ZnDeg);
+    const double gap = DiscRadius(body->Mag) + (body->Chosen ? 6 : 3);
+    const double w = e.x_advance;
+    const double h = e.height;
+    // Top-left corners of the candidate boxes.
+    const double d = gap * 0.7;
+    const ChartPoint corners[] = {{p.X + gap, p.Y - h / 2},     {p.X - gap - w, p.Y - h / 2},
+                                  {p.X - w / 2, p.Y - gap - h}, {p.X - w / 2, p.Y + gap},
+                                  {p.X + d, p.Y + d},           {p.X - d - w, p.Y + d},
+                                  {p.X + d, p.Y - d - h},       {p.X - d - w, p.Y - d - h}};
+    const Box* own = &taken[static_cast<size_t>(body - bodies.data())];
+    Box chosen{};
+    int fewest = -1;
+    for (const ChartPoint& c : corners) {
+      const Box box{c.X, c.Y, c.X + w, c.Y + h};
+      int covered = 0;
+      for (const Box& t : taken) covered += &t != own && box.Overlaps(t);
+      if (fewest < 0 || covered < fewest) {
+        fewest = covered;
+        chosen = box;
+      }
+    }
+    taken.push_back(chosen);
+    Use(cr, body->Chosen ? kChosen : body->Planet ? kPlanet : kInk);
+    cairo_move_to(cr, chosen.X0, chosen.Y0 - e.y_bearing);
+    cairo_show_text(cr, body->Name.c_str());
+  }
 }
 
 // The chosen bodies' azimuths, as the navigator will swing the sextant.
@@ -184,7 +231,8 @@ double DiscRadius(double mag) {
 void DrawSkyChart(cairo_t* cr, const SkyChart& chart) {
   cairo_save(cr);
   cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_paint(cr);
+  cairo_rectangle(cr, 0, 0, kSkyChartWidthPt, kSkyChartHeightPt);
+  cairo_fill(cr);
 
   Use(cr, kInk);
   Font(cr, 14, true);
@@ -194,12 +242,8 @@ void DrawSkyChart(cairo_t* cr, const SkyChart& chart) {
 
   DrawGrid(cr);
   DrawBearings(cr, chart.Bodies);
-  // Fainter bodies first, so a bright one's label is not hidden under them.
-  std::vector<ChartBody> order = chart.Bodies;
-  std::stable_sort(order.begin(), order.end(), [](const ChartBody& a, const ChartBody& b) {
-    return a.Chosen != b.Chosen ? !a.Chosen : a.Mag > b.Mag;
-  });
-  for (const ChartBody& body : order) DrawBody(cr, body);
+  for (const ChartBody& body : chart.Bodies) DrawDisc(cr, body);
+  DrawLabels(cr, chart.Bodies);
   DrawLegend(cr);
   cairo_restore(cr);
 }

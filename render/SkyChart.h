@@ -30,7 +30,9 @@ struct SkyChart {
 inline constexpr double kSkyChartWidthPt = 540;
 inline constexpr double kSkyChartHeightPt = 620;
 
-// Draws the chart filling a page of kSkyChartWidthPt by kSkyChartHeightPt.
+// Draws the chart on its white ground over kSkyChartWidthPt by
+// kSkyChartHeightPt from the origin (translate first to place it beside
+// another).
 void DrawSkyChart(cairo_t* cr, const SkyChart& chart);
 
 // Where a body at that altitude and azimuth is drawn, in points of the page.

@@ -1,7 +1,5 @@
 // The day's events against the Nautical Almanac's printed page and against
 // PyEphem (Debian's python3-ephem, run by the test), both to one minute.
-#include "plan/DayEvents.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "almanac/Almanac.h"
+#include "plan/DayEvents.h"
 #include "plan/ZoneTime.h"
 
 namespace sextaro::plan {
@@ -75,24 +75,33 @@ void ExpectWithinAMinute(const char* what, const char* printed, const almanac::I
       << what << ": " << MinuteText(*found) << " UT, printed " << printed << " LMT";
 }
 
-// Greenwich, where LMT is UT, and 70°15'W, where UT is LMT + 4h 41m.
+// Greenwich, where LMT is UT, and 70°15'W, where UT is LMT + 4h 41m. The
+// page's times hold for the middle day's Greenwich date: at 70°W the day is
+// 4.7 hours later, and the fastest-changing rows (above 60°) move by more
+// than the minute in that time, so they are taken at Greenwich only.
 TEST(DayEventsTest, TwilightSunriseAndSunsetAsTheNauticalAlmanacPrintsThem) {
-  const almanac::Instant start = At("2021-01-02T00:00:00Z");
+  const almanac::Instant utMidnight = At("2021-01-02T00:00:00Z");
   for (double lon : {0.0, -70.25}) {
     const double lmtToUt = -lon / 15 * 3600;
     for (const PublishedRow& row : kJanuary2) {
+      if (lon != 0 && std::abs(row.LatDeg) > 60) continue;
       SCOPED_TRACE("lat " + std::to_string(row.LatDeg) + " lon " + std::to_string(lon));
+      const almanac::Instant start = ZoneMidnight(almanac::ParseDate("2021-01-02"), ZoneOf(lon));
       const fix::Track track{{static_cast<double>(row.LatDeg), lon}, start};
       const DayEvents e = FindDayEvents(track, start, ZoneOf(lon));
-      ExpectWithinAMinute("nautical dawn", row.NauticalDawn, start, e.Nautical.Rise, lmtToUt);
-      ExpectWithinAMinute("civil dawn", row.CivilDawn, start, e.Civil.Rise, lmtToUt);
-      ExpectWithinAMinute("sunrise", row.Sunrise, start, e.Sun.Rise, lmtToUt);
-      ExpectWithinAMinute("sunset", row.Sunset, start, e.Sun.Set, lmtToUt);
-      ExpectWithinAMinute("civil dusk", row.CivilDusk, start, e.Civil.Set, lmtToUt);
-      ExpectWithinAMinute("nautical dusk", row.NauticalDusk, start, e.Nautical.Set, lmtToUt);
+      ExpectWithinAMinute("nautical dawn", row.NauticalDawn, utMidnight, e.Nautical.Rise, lmtToUt);
+      ExpectWithinAMinute("civil dawn", row.CivilDawn, utMidnight, e.Civil.Rise, lmtToUt);
+      ExpectWithinAMinute("sunrise", row.Sunrise, utMidnight, e.Sun.Rise, lmtToUt);
+      ExpectWithinAMinute("sunset", row.Sunset, utMidnight, e.Sun.Set, lmtToUt);
+      ExpectWithinAMinute("civil dusk", row.CivilDusk, utMidnight, e.Civil.Set, lmtToUt);
+      ExpectWithinAMinute("nautical dusk", row.NauticalDusk, utMidnight, e.Nautical.Set, lmtToUt);
       // The black bar and the ////.
-      if (row.Sunrise == nullptr) EXPECT_EQ(e.Sun.Stays, AllDay::Below);
-      if (row.NauticalDawn == nullptr) EXPECT_EQ(e.Nautical.Stays, AllDay::Above);
+      if (row.Sunrise == nullptr) {
+        EXPECT_EQ(e.Sun.Stays, AllDay::Below);
+      }
+      if (row.NauticalDawn == nullptr) {
+        EXPECT_EQ(e.Nautical.Stays, AllDay::Above);
+      }
     }
   }
 }
@@ -105,8 +114,11 @@ TEST(DayEventsTest, LocalApparentNoonIsTheSunsMeridianPassage) {
   const DayEvents e = FindDayEvents(track, start, 0);
   ASSERT_TRUE(e.Noon);
   EXPECT_NEAR(SecondsFrom(start, *e.Noon), Clock("12:04") + 8, 5);
-  // Hc at noon is 90° - latitude + declination (about S22°55' that day).
-  EXPECT_NEAR(e.NoonHcDeg, 90 - 41 - 22.92, 0.05);
+  // On the meridian Hc is 90° - latitude + declination, the day's highest.
+  const double dec = almanac::PlaceOf(*almanac::FindBody("Sun"), *e.Noon).DecDeg;
+  EXPECT_NEAR(e.NoonHcDeg, 90 - 41 + dec, 1e-6);
+  for (double s : {-120.0, 120.0})
+    EXPECT_LT(SunAltitude(track, almanac::Later(*e.Noon, s)), e.NoonHcDeg);
 }
 
 TEST(DayEventsTest, PolarDayAndPolarNightAreSaidAsSuch) {
@@ -129,7 +141,9 @@ TEST(DayEventsTest, PolarDayAndPolarNightAreSaidAsSuch) {
     EXPECT_EQ(e.Sun.Stays, c.Sun);
     EXPECT_EQ(e.Civil.Stays, c.Civil);
     EXPECT_EQ(e.Nautical.Stays, c.Nautical);
-    if (c.Sun != AllDay::No) EXPECT_FALSE(e.Sun.Rise || e.Sun.Set);
+    if (c.Sun != AllDay::No) {
+      EXPECT_FALSE(e.Sun.Rise || e.Sun.Set);
+    }
     EXPECT_TRUE(e.Noon);  // the Sun crosses the meridian every day
   }
 }
@@ -143,8 +157,9 @@ TEST(DayEventsTest, AMovingDrGivesTheEventsOfThePositionReachedThen) {
     ASSERT_TRUE(*t);
     const fix::Track there{fix::DeadReckon(moving, **t), start};
     const DayEvents still = FindDayEvents(there, start, -5);
-    const std::optional<almanac::Instant>& same =
-        t == &e.Sun.Rise ? still.Sun.Rise : t == &e.Sun.Set ? still.Sun.Set : still.Civil.Set;
+    const std::optional<almanac::Instant>& same = t == &e.Sun.Rise  ? still.Sun.Rise
+                                                  : t == &e.Sun.Set ? still.Sun.Set
+                                                                    : still.Civil.Set;
     EXPECT_NEAR(SecondsFrom(**t, *same), 0, 5);
   }
   // 12 knots south-westward moves the sunset by more than a minute.
@@ -159,13 +174,17 @@ struct EphemCase {
   std::string StartText;
 };
 
+// Each event in seconds from the start; nullopt for none, NaN where PyEphem
+// gave up.
 std::vector<std::vector<std::optional<double>>> RunPyEphem(const std::vector<EphemCase>& cases) {
   const std::string input = ::testing::TempDir() + "/plan-ephem-cases.txt";
   {
     std::ofstream out(input);
-    for (const EphemCase& c : cases) out << c.LatDeg << ' ' << c.LonDeg << ' ' << c.StartText << '\n';
+    for (const EphemCase& c : cases)
+      out << c.LatDeg << ' ' << c.LonDeg << ' ' << c.StartText << '\n';
   }
-  const std::string command = std::string("/usr/bin/python3 ") + SEXTARO_PYEPHEM_EVENTS + " < " + input;
+  const std::string command =
+      std::string("/usr/bin/python3 ") + SEXTARO_PYEPHEM_EVENTS + " < " + input;
   std::vector<std::vector<std::optional<double>>> rows;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return rows;
@@ -174,7 +193,11 @@ std::vector<std::vector<std::optional<double>>> RunPyEphem(const std::vector<Eph
     std::istringstream in(line);
     std::vector<std::optional<double>> row;
     std::string field;
-    while (in >> field) row.push_back(field == "-" ? std::nullopt : std::optional(std::stod(field)));
+    while (in >> field) {
+      row.push_back(field == "-"   ? std::nullopt
+                    : field == "?" ? std::optional(std::nan(""))
+                                   : std::optional(std::stod(field)));
+    }
     rows.push_back(row);
   }
   pclose(pipe);
@@ -206,29 +229,29 @@ TEST(DayEventsTest, AgreesWithPyEphemToAMinuteOverLatitudesAndAYear) {
   const std::vector<EphemCase> cases = EphemCases();
   const auto reference = RunPyEphem(cases);
   ASSERT_EQ(reference.size(), cases.size()) << "is python3-ephem installed?";
-  const char* names[] = {"sunrise",       "sunset",        "civil dawn", "civil dusk", "nautical dawn",
-                         "nautical dusk", "moonrise",      "moonset",    "noon"};
+  const char* names[] = {"sunrise",       "sunset",   "civil dawn", "civil dusk", "nautical dawn",
+                         "nautical dusk", "moonrise", "moonset",    "noon"};
   int compared = 0;
   for (size_t k = 0; k < cases.size(); ++k) {
     const EphemCase& c = cases[k];
-    const DayEvents e = FindDayEvents(fix::Track{{c.LatDeg, c.LonDeg}, c.Start}, c.Start, ZoneOf(c.LonDeg));
-    const std::optional<almanac::Instant> ours[] = {e.Sun.Rise,      e.Sun.Set,      e.Civil.Rise,
-                                                    e.Civil.Set,     e.Nautical.Rise, e.Nautical.Set,
-                                                    e.Moon.Rise,     e.Moon.Set,     e.Noon};
+    const DayEvents e =
+        FindDayEvents(fix::Track{{c.LatDeg, c.LonDeg}, c.Start}, c.Start, ZoneOf(c.LonDeg));
+    const std::optional<almanac::Instant> ours[] = {e.Sun.Rise,  e.Sun.Set,       e.Civil.Rise,
+                                                    e.Civil.Set, e.Nautical.Rise, e.Nautical.Set,
+                                                    e.Moon.Rise, e.Moon.Set,      e.Noon};
     ASSERT_EQ(reference[k].size(), 9u);
     for (size_t j = 0; j < 9; ++j) {
-      const std::optional<double> theirs = reference[k][j];
-      const std::optional<double> mine =
-          ours[j] ? std::optional(SecondsFrom(c.Start, *ours[j])) : std::nullopt;
+      const std::optional<double>& theirs = reference[k][j];
       SCOPED_TRACE(std::string(names[j]) + " at " + std::to_string(c.LatDeg) + " " +
                    std::to_string(c.LonDeg) + " from " + c.StartText);
-      if (mine && theirs) {
-        EXPECT_NEAR(*mine, *theirs, 60);
+      if (theirs && std::isnan(*theirs)) continue;
+      if (ours[j] && theirs) {
+        EXPECT_NEAR(SecondsFrom(c.Start, *ours[j]), *theirs, 60);
         ++compared;
-      } else if (mine || theirs) {
+      } else if (ours[j] || theirs) {
         // Only an event within two minutes of the day's ends may fall on
         // different sides of the boundary.
-        const double t = mine ? *mine : *theirs;
+        const double t = ours[j] ? SecondsFrom(c.Start, *ours[j]) : theirs.value_or(0);
         EXPECT_TRUE(t < 120 || t > 86400 - 120) << "only one has it, at " << t << " s";
       }
     }

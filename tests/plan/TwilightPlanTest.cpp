@@ -1,5 +1,3 @@
-#include "plan/TwilightPlan.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,14 +7,11 @@
 #include <sstream>
 #include <string>
 
+#include "plan/TwilightPlan.h"
 #include "plan/ZoneTime.h"
 
 namespace sextaro::plan {
 namespace {
-
-almanac::Instant At(const std::string& text) {
-  return almanac::InstantOf(almanac::ParseTime(text));
-}
 
 double SecondsFrom(const almanac::Instant& a, const almanac::Instant& b) {
   return fix::HoursBetween(a, b) * 3600;
@@ -48,7 +43,8 @@ std::vector<std::pair<double, double>> PyEphemAltAz(const TwilightPlan& plan) {
       out << plan.Dr.LatDeg << ' ' << plan.Dr.LonDeg << ' ' << time << ' ' << name << '\n';
     }
   }
-  const std::string command = std::string("/usr/bin/python3 ") + SEXTARO_PYEPHEM_ALTAZ + " < " + input;
+  const std::string command =
+      std::string("/usr/bin/python3 ") + SEXTARO_PYEPHEM_ALTAZ + " < " + input;
   std::vector<std::pair<double, double>> rows;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return rows;

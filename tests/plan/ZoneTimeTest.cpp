@@ -1,19 +1,21 @@
-#include "plan/ZoneTime.h"
-
 #include <gtest/gtest.h>
+
+#include "plan/ZoneTime.h"
 
 namespace sextaro::plan {
 namespace {
 
-almanac::Instant At(const char* text) { return almanac::InstantOf(almanac::ParseTime(text)); }
+almanac::Instant At(const char* text) {
+  return almanac::InstantOf(almanac::ParseTime(text));
+}
 
 TEST(ZoneOfTest, TheLongitudeInWholeHoursAndTheDateLineSplit) {
   const struct {
     double Lon;
     int Zone;
-  } cases[] = {{0, 0},      {7.4, 0},     {7.6, 1},      {-7.6, -1},    {-70.25, -5},
-               {172.4, 11}, {172.6, 12},  {179.99, 12},  {-179.99, -12}, {-172.6, -12},
-               {359, 0},    {-359.5, 0},  {190, -11}};
+  } cases[] = {{0, 0},      {7.4, 0},    {7.6, 1},     {-7.6, -1},     {-70.25, -5},
+               {172.4, 11}, {172.6, 12}, {179.99, 12}, {-179.99, -12}, {-172.6, -12},
+               {359, 0},    {-359.5, 0}, {190, -11}};
   for (const auto& c : cases) EXPECT_EQ(ZoneOf(c.Lon), c.Zone) << c.Lon;
   EXPECT_EQ(ZoneDescriptionText(-5), "+5");
   EXPECT_EQ(ZoneDescriptionText(12), "-12");

@@ -10,10 +10,20 @@ Reads one case a line: "lat-deg lon-deg start-ut" (start as
 "2021-01-02T05:00:00"), and prints for each the first event of each kind in
 the 24 hours from start, or "-" when there is none:
     sunrise sunset civil_dawn civil_dusk nautical_dawn nautical_dusk moonrise moonset noon
-as seconds from the start."""
+as seconds from the start, or "?" where PyEphem's search did not end within
+half a second (it can circle for ever on a Moon that barely sets at high
+latitude)."""
+import signal
 import sys
 
 import ephem
+
+
+def give_up(*_):
+    raise TimeoutError
+
+
+signal.signal(signal.SIGALRM, give_up)
 
 
 def seconds_after(start, event):
@@ -23,11 +33,16 @@ def seconds_after(start, event):
 def first(observer, body, start, rising, horizon, use_center):
     observer.horizon = horizon
     observer.date = start
+    signal.setitimer(signal.ITIMER_REAL, 0.5)
     try:
         event = (observer.next_rising if rising else observer.next_setting)(
             body, start=start, use_center=use_center)
     except (ephem.AlwaysUpError, ephem.NeverUpError):
         return "-"
+    except TimeoutError:
+        return "?"
+    finally:
+        signal.setitimer(signal.ITIMER_REAL, 0)
     t = seconds_after(start, event)
     return f"{t:.1f}" if t < 86400 else "-"
 

@@ -1,10 +1,16 @@
 # Thin wrapper over the CMake presets; see README.md.
 JOBS ?= $(shell nproc)
+# The builds below print their own progress; the directory lines add nothing.
+MAKEFLAGS += --no-print-directory
 
 .PHONY: run build test bench clean
 
-run: build
-	./build/dev/sextaro
+# The program alone: only the packages it needs, no tests, no companion.
+run:
+	tools/install-packages run
+	cmake --preset run >/dev/null
+	cmake --build --preset run -j $(JOBS)
+	@tools/run-in-foreground ./build/run/sextaro
 
 build:
 	cmake --preset dev >/dev/null

@@ -26,7 +26,6 @@ struct RaDecDistance {
   double PhaseAngleDeg = 0;
   double SunDistanceAu = 0;
   double RingTiltDeg = 0;
-  double RingLongitudeDiffDeg = 0;
 };
 
 RaDecDistance ApparentPlace(const Body& body, const DateFrame& frame) {
@@ -38,11 +37,8 @@ RaDecDistance ApparentPlace(const Body& body, const DateFrame& frame) {
     case BodyKind::Planet: {
       const PlanetGeometry g = PlanetApparentPlace(frame, body.Index);
       RaDecDistance out{g.Place, g.PhaseAngleDeg, g.SunDistanceAu};
-      if (body.Index == kSaturn) {
-        const SaturnRing ring = SaturnRingAspect(g.FromEarth, g.FromSun, frame);
-        out.RingTiltDeg = ring.TiltDeg;
-        out.RingLongitudeDiffDeg = ring.LongitudeDiffDeg;
-      }
+      if (body.Index == kSaturn)
+        out.RingTiltDeg = SaturnRingTiltDeg(g.FromEarth, frame.TtJd1, frame.TtJd2);
       return out;
     }
     case BodyKind::Star:
@@ -87,7 +83,7 @@ Place PlaceOf(const Body& body, const Instant& instant) {
   if (body.Kind == BodyKind::Planet) {
     p.VArcmin = HourlyChangeArcmin(p.GhaDeg, ghaNext) - kPlanetNominalArcmin;
     p.Magnitude = PlanetMagnitude(body.Index, now.SunDistanceAu, now.Place.DistanceAu,
-                                  now.PhaseAngleDeg, now.RingTiltDeg, now.RingLongitudeDiffDeg);
+                                  now.PhaseAngleDeg, now.RingTiltDeg);
   }
   return p;
 }

@@ -22,7 +22,9 @@ struct PlanetGeometry {
   double FromEarth[3] = {};  // geocentric vector, light time corrected, AU (ICRS axes)
   double FromSun[3] = {};    // heliocentric vector at the same time, AU
 };
-// Venus 0, Mars 1, Jupiter 2, Saturn 3: light time, annual aberration.
+// Venus 0, Mars 1, Jupiter 2, Saturn 3: light time, annual aberration;
+// Venus and Mars at the centre of their light, as the Nautical Almanac has
+// them.
 PlanetGeometry PlanetApparentPlace(const DateFrame& frame, int planet);
 
 // Space motion from J2000.0 (proper motion, radial velocity), annual

@@ -20,9 +20,8 @@ DateFrame FrameAt(const Instant& instant) {
   double rbp[3][3];
   double rn[3][3];
   eraPn00(instant.TtJd1, instant.TtJd2, dpsi, deps, &epsa, rb, rp, rbp, rn, f.Rbpn);
-  const double gast = eraGmst00(instant.Ut1Jd1, instant.Ut1Jd2, instant.TtJd1, instant.TtJd2) +
-                      eraEe00(instant.TtJd1, instant.TtJd2, epsa, dpsi);
-  f.GastDeg = Normalized(gast * ERFA_DR2D);
+  f.EqEqDeg = eraEe00(instant.TtJd1, instant.TtJd2, epsa, dpsi) * ERFA_DR2D;
+  f.GastDeg = Normalized(GmstDeg(instant) + f.EqEqDeg);
   double pvh[2][3];
   double pvb[2][3];
   // Status +1 is a date outside 1900-2100, which the instants never are.
@@ -31,6 +30,10 @@ DateFrame FrameAt(const Instant& instant) {
   eraCp(pvb[0], f.EarthBary);
   eraCp(pvb[1], f.EarthBaryVel);
   return f;
+}
+
+double GmstDeg(const Instant& instant) {
+  return eraGmst00(instant.Ut1Jd1, instant.Ut1Jd2, instant.TtJd1, instant.TtJd2) * ERFA_DR2D;
 }
 
 EquatorialOfDate OfDate(const DateFrame& frame, const double gcrs[3]) {

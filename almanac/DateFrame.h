@@ -10,6 +10,7 @@ namespace sextaro::almanac {
 struct DateFrame {
   double Rbpn[3][3] = {};       // GCRS to the true equator and equinox of date
   double GastDeg = 0;           // Greenwich apparent sidereal time, 0 to 360
+  double EqEqDeg = 0;           // the equation of the equinoxes, GAST - GMST
   double EarthHelio[3] = {};    // heliocentric position of the Earth, AU (ICRS axes)
   double EarthBary[3] = {};     // barycentric position of the Earth, AU
   double EarthBaryVel[3] = {};  // barycentric velocity of the Earth, AU/day
@@ -18,6 +19,9 @@ struct DateFrame {
 };
 
 DateFrame FrameAt(const Instant& instant);
+
+// Greenwich mean sidereal time (IAU 2000), degrees 0 to 360.
+double GmstDeg(const Instant& instant);
 
 // Right ascension (0 to 360) and declination of date in degrees, and the
 // distance in AU, of a geocentric vector in GCRS axes.

@@ -1,29 +1,21 @@
-// Visual magnitudes of the planets: the Astronomical Almanac's expressions
-// (as in Meeus, Astronomical Algorithms, 2nd ed., ch. 41):
-//   Venus   -4.40 + 5 lg(r D) + 0.0009 i + 0.000239 i^2 - 0.00000065 i^3
-//   Mars    -1.52 + 5 lg(r D) + 0.016 i
-//   Jupiter -9.40 + 5 lg(r D) + 0.005 i
-//   Saturn  -8.88 + 5 lg(r D) + 0.044 |dU| - 2.60 sin|B| + 1.25 sin^2 B
+// Visual magnitudes of the planets: Mallama and Hilton (2018), "Computing
+// apparent planetary magnitudes for The Astronomical Almanac", 5 lg(r D) plus
+//   Venus   -4.384 - 1.044e-3 i + 3.687e-4 i^2 - 2.814e-6 i^3 + 8.938e-9 i^4
+//           (i < 163.7), 236.05828 - 2.81914 i + 8.39034e-3 i^2 beyond
+//   Mars    -1.601 + 0.02267 i - 0.0001302 i^2
+//   Jupiter -9.395 - 3.7e-4 i + 6.16e-4 i^2
+//   Saturn  -8.914 - 1.825 sin|B| + 0.026 i - 0.378 sin|B| exp(-2.25 i)
 // r and D the distances from the Sun and the Earth in AU, i the phase angle
-// in degrees, B the Earth's saturnicentric latitude over the ring plane, dU
-// the difference of the saturnicentric longitudes of the Sun and the Earth
-// in the ring plane, degrees.
+// in degrees, B the Earth's saturnicentric latitude over the ring plane.
 #pragma once
-
-#include "almanac/DateFrame.h"
 
 namespace sextaro::almanac {
 
 double PlanetMagnitude(int planet, double sunDistanceAu, double earthDistanceAu,
-                       double phaseAngleDeg, double ringTiltDeg, double ringLongitudeDiffDeg);
+                       double phaseAngleDeg, double ringTiltDeg);
 
-struct SaturnRing {
-  double TiltDeg = 0;           // B
-  double LongitudeDiffDeg = 0;  // dU
-};
-// From Saturn's geocentric and heliocentric vectors (ICRS axes) and the
-// ring plane's pole (IAU: RA 40.589 - 0.036 T, Dec 83.537 - 0.004 T).
-SaturnRing SaturnRingAspect(const double fromEarth[3], const double fromSun[3],
-                            const DateFrame& frame);
+// B in degrees from Saturn's geocentric vector (ICRS axes) and the ring
+// plane's pole (IAU: RA 40.589 - 0.036 T, Dec 83.537 - 0.004 T).
+double SaturnRingTiltDeg(const double fromEarth[3], double tt1, double tt2);
 
 }  // namespace sextaro::almanac

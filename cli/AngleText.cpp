@@ -29,19 +29,19 @@ class AngleScanner {
  public:
   explicit AngleScanner(std::string_view text) : text_(text), rest_(Trim(text)) {}
 
-  long double Scan(AngleKind kind) {
+  AngleParts Scan(AngleKind kind) {
     if (rest_.empty()) Fail("no angle");
     std::optional<char> name = TakeName();
     SkipSpaces();
-    int sign = 1;
+    bool minus = false;
     bool signed_ = false;
     if (!rest_.empty() && (rest_.front() == '-' || rest_.front() == '+')) {
-      sign = rest_.front() == '-' ? -1 : 1;
+      minus = rest_.front() == '-';
       signed_ = true;
       rest_.remove_prefix(1);
       SkipSpaces();
     }
-    std::array<long double, 3> parts{};
+    std::array<double, 3> parts{};
     int count = 0;
     bool fraction = false;
     while (count < 3) {
@@ -50,7 +50,7 @@ class AngleScanner {
         break;
       }
       if (fraction) Fail("only the last part may have a fraction");
-      parts[count] = TakeNumber(fraction);
+      parts[static_cast<std::size_t>(count)] = TakeNumber(fraction);
       TakeMark(count);
       ++count;
     }
@@ -63,13 +63,19 @@ class AngleScanner {
     if (parts[1] >= 60) Fail("minutes must be below 60");
     if (parts[2] >= 60) Fail("seconds must be below 60");
 
-    long double degrees = parts[0] + parts[1] / 60.0L + parts[2] / 3600.0L;
+    AngleParts angle;
+    angle.Deg = parts[0];
+    angle.Min = count == 3 ? parts[1] + parts[2] / 60 : parts[1];
+    angle.Negative = minus;
     if (name) {
       CheckName(*name, kind);
-      if (*name == 'S' || *name == 'W') sign = -1;
+      angle.Name = *name;
+      angle.Negative = *name == 'S' || *name == 'W';
+    } else if (kind == AngleKind::AzimuthAngle) {
+      Fail("the name E or W is needed");
     }
-    CheckRange(degrees, sign, kind);
-    return sign * degrees;
+    CheckRange(angle, kind);
+    return angle;
   }
 
  private:
@@ -85,8 +91,8 @@ class AngleScanner {
     return c;
   }
 
-  long double TakeNumber(bool& fraction) {
-    long double value = 0;
+  double TakeNumber(bool& fraction) {
+    double value = 0;
     auto [end, ec] = std::from_chars(rest_.data(), rest_.data() + rest_.size(), value);
     if (ec != std::errc()) Fail("a number is needed");
     std::string_view number(rest_.data(), static_cast<std::size_t>(end - rest_.data()));
@@ -123,6 +129,7 @@ class AngleScanner {
         allowed = "NS";
         break;
       case AngleKind::Longitude:
+      case AngleKind::AzimuthAngle:
         allowed = "EW";
         break;
       default:
@@ -134,7 +141,9 @@ class AngleScanner {
     }
   }
 
-  void CheckRange(long double degrees, int sign, AngleKind kind) const {
+  void CheckRange(const AngleParts& angle, AngleKind kind) const {
+    const long double degrees = angle.Deg + angle.Min / 60.0L;
+    const bool negative = angle.Negative && degrees > 0;
     switch (kind) {
       case AngleKind::Latitude:
         if (degrees > 90) Fail("latitude must not pass 90\xC2\xB0");
@@ -149,12 +158,15 @@ class AngleScanner {
         if (degrees > 90) Fail("altitude must not pass 90\xC2\xB0");
         break;
       case AngleKind::HourAngle:
-        if (sign < 0 && degrees > 0) Fail("an hour angle is not negative");
+        if (negative) Fail("an hour angle is not negative");
         if (degrees >= 360) Fail("an hour angle must be below 360\xC2\xB0");
         break;
       case AngleKind::Direction:
-        if (sign < 0 && degrees > 0) Fail("a direction is not negative");
+        if (negative) Fail("a direction is not negative");
         if (degrees > 360) Fail("a direction must not pass 360\xC2\xB0");
+        break;
+      case AngleKind::AzimuthAngle:
+        if (degrees > 180) Fail("an azimuth angle must not pass 180\xC2\xB0");
         break;
     }
   }
@@ -168,8 +180,17 @@ class AngleScanner {
 AngleTextError::AngleTextError(const std::string& problem, std::string_view text)
     : std::invalid_argument(problem + " in \"" + std::string(text) + "\"") {}
 
-long double ParseAngle(std::string_view text, AngleKind kind) {
+long double AngleParts::Degrees() const {
+  const long double magnitude = Deg + Min / 60.0L;
+  return Negative ? -magnitude : magnitude;
+}
+
+AngleParts ParseAngleParts(std::string_view text, AngleKind kind) {
   return AngleScanner(text).Scan(kind);
+}
+
+long double ParseAngle(std::string_view text, AngleKind kind) {
+  return ParseAngleParts(text, kind).Degrees();
 }
 
 Position ParsePosition(std::string_view text) {

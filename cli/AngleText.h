@@ -11,12 +11,13 @@ namespace sextaro::cli {
 
 // What an angle stands for: which names it takes and which range it must keep.
 enum class AngleKind {
-  Latitude,     // N/S, within 90
-  Declination,  // N/S, within 90
-  Longitude,    // E/W, within 180
-  HourAngle,    // GHA or LHA: 0 up to (not including) 360, no name
-  Direction,    // headings, azimuths: 0 to 360, no name
-  Altitude,     // within 90 either side, a sign but no name
+  Latitude,      // N/S, within 90
+  Declination,   // N/S, within 90
+  Longitude,     // E/W, within 180
+  HourAngle,     // GHA or LHA: 0 up to (not including) 360, no name
+  Direction,     // headings, azimuths: 0 to 360, no name
+  Altitude,      // within 90 either side, a sign but no name
+  AzimuthAngle,  // Az: 0 to 180, named E or W (the name is needed)
 };
 
 // The text and what is wrong with it: `minutes must be below 60 in "41 75 N"`.
@@ -25,6 +26,20 @@ class AngleTextError : public std::invalid_argument {
   AngleTextError(const std::string& problem, std::string_view text);
 };
 
+// An angle as written: the degrees and minutes as the interactive program
+// takes them in its entries (seconds folded into the minutes), and its side.
+struct AngleParts {
+  double Deg = 0;         // not negative; may have a fraction when no minutes follow
+  double Min = 0;         // not negative, below 60
+  bool Negative = false;  // a minus sign, or the name S or W
+  char Name = 0;          // 'N', 'S', 'E', 'W' as written (capital), 0 without one
+
+  // Signed decimal degrees.
+  long double Degrees() const;
+};
+
+// Throws AngleTextError.
+AngleParts ParseAngleParts(std::string_view text, AngleKind kind);
 // Degrees, south and west negative. Throws AngleTextError.
 long double ParseAngle(std::string_view text, AngleKind kind);
 

@@ -6,7 +6,11 @@
 
 namespace sextaro::cli {
 
+void AddTableCommand(CLI::App& app);
+void AddReduceCommand(CLI::App& app);
+void AddIdentifyCommand(CLI::App& app);
 void AddExamplesCommand(CLI::App& app);
+void AddFixCommand(CLI::App& app);
 void AddPlanCommand(CLI::App& app);
 
 }  // namespace sextaro::cli

@@ -1,10 +1,18 @@
+// sextaro-cli examples: the twelve worked examples listed, one reduced, or
+// all checked against their answers.
+#include <iostream>
+#include <memory>
 #include <ostream>
 #include <string>
 
 #include "cli/Commands.h"
+#include "cli/ExampleAnswers.h"
 #include "cli/Options.h"
 #include "cli/OutputFile.h"
-#include "examples/ExampleTable.h"
+#include "cli/Records.h"
+#include "cli/Run.h"
+#include "cli/SightResult.h"
+#include "examples/Examples.h"
 
 namespace sextaro::cli {
 namespace {
@@ -21,25 +29,83 @@ const char* MethodText(ExampleMethod method) {
   return "";
 }
 
+const Example& ExampleNumber(int number) {
+  return ExampleTable[static_cast<std::size_t>(number - 1)];
+}
+
+// The lines of the examples menu.
 void ListExamples(std::ostream& out) {
   for (int n = 1; n <= kExampleCount; ++n) {
-    const Example& example = ExampleTable[static_cast<std::size_t>(n - 1)];
-    std::string title = example.Title;
+    std::string title = ExampleNumber(n).Title;
     title.resize(13, ' ');
-    out << (n < 10 ? " " : "") << n << " = " << title << MethodText(example.Method) << '\n';
+    out << (n < 10 ? " " : "") << n << " = " << title << MethodText(ExampleNumber(n).Method)
+        << '\n';
   }
+}
+
+void ShowExample(std::ostream& out, int number, OutputFormat format) {
+  Worksheet entries = StartWorksheet();
+  LoadExample(entries, number);
+  const Example& example = ExampleNumber(number);
+  const ReducedSight reduced = ReduceEntries(entries, MethodOfExample(example.Method));
+  if (format == OutputFormat::Text) {
+    out << example.Title << "  (" << MethodText(example.Method) << ")\n\n";
+    for (const std::string& line : ResultLines(reduced)) out << line << '\n';
+    return;
+  }
+  Record record;
+  record["example"] = number;
+  record["title"] = example.Title;
+  const Record result = ResultRecord(reduced);
+  for (const auto& [key, value] : result.items()) record[key] = value;
+  std::vector<std::string> columns = {"example", "title"};
+  columns.insert(columns.end(), ResultColumns().begin(), ResultColumns().end());
+  RecordStream records(out, format, RecordStream::Shape::One, columns);
+  records.Write(record);
+  records.Finish();
+}
+
+// True when every example agrees; each one that does not is told on stderr.
+bool CheckAll(std::ostream& out) {
+  const std::vector<ExampleDisagreement> disagreements = CheckExamples(ExampleAnswers);
+  for (const ExampleDisagreement& d : disagreements) std::cerr << "sextaro-cli: " << d.Text << '\n';
+  out << kExampleCount - static_cast<int>(disagreements.size()) << " of " << kExampleCount
+      << " worked examples agree\n";
+  return disagreements.empty();
 }
 
 }  // namespace
 
 void AddExamplesCommand(CLI::App& app) {
   CLI::App* cmd = app.add_subcommand("examples", "The twelve worked examples of HO-214");
-  cmd->footer("Example:\n  sextaro-cli examples");
+  cmd->footer(
+      "Examples:\n"
+      "  sextaro-cli examples            the list\n"
+      "  sextaro-cli examples 5          example 5 reduced by its method\n"
+      "  sextaro-cli examples --check    all twelve against their answers");
+  auto number = std::make_shared<int>(0);
+  auto check = std::make_shared<bool>(false);
+  auto format = std::make_shared<OutputFormat>();
   auto output = std::make_shared<std::string>();
+  CLI::Option* n = cmd->add_option("N", *number, "The example to reduce, 1 to 12")
+                       ->check(CLI::Range(1, kExampleCount));
+  cmd->add_flag("--check", *check, "Reduce all twelve and compare them with their answers")
+      ->excludes(n);
+  AddFormatOption(*cmd, *format, {OutputFormat::Text, OutputFormat::Csv, OutputFormat::Json});
   AddOutputOption(*cmd, *output);
-  cmd->callback([output] {
+  cmd->callback([=] {
     OutputFile file(*output);
-    ListExamples(file.Stream());
+    if (*check) {
+      const bool agree = CheckAll(file.Stream());
+      file.Commit();
+      if (!agree) throw PartlyFailed("the worked examples do not all agree");
+      return;
+    }
+    if (*number) {
+      ShowExample(file.Stream(), *number, *format);
+    } else {
+      ListExamples(file.Stream());
+    }
     file.Commit();
   });
 }

@@ -1,5 +1,6 @@
 #include "cli/Options.h"
 
+#include <functional>
 #include <vector>
 
 namespace sextaro::cli {
@@ -22,59 +23,93 @@ std::string FormatName(OutputFormat format) {
   return "text";
 }
 
-CLI::Option* AddAngleOption(CLI::App& cmd, const std::string& name, long double& degrees,
-                            AngleKind kind, const std::string& help) {
+namespace {
+
+// An option whose text `read` turns into its value; a text it refuses is a
+// usage error naming the option.
+CLI::Option* AddReadOption(CLI::App& cmd, const std::string& name,
+                           std::function<void(const std::string&)> read, const std::string& help,
+                           const std::string& type) {
   return cmd
       .add_option_function<std::string>(
           name,
-          [&degrees, kind, name](const std::string& text) {
+          [read = std::move(read), name](const std::string& text) {
             try {
-              degrees = ParseAngle(text, kind);
+              read(text);
             } catch (const AngleTextError& e) {
               throw CLI::ValidationError(name, e.what());
             }
           },
           help)
-      ->type_name("ANGLE");
+      ->type_name(type);
+}
+
+}  // namespace
+
+CLI::Option* AddAngleOption(CLI::App& cmd, const std::string& name, AngleParts& angle,
+                            AngleKind kind, const std::string& help) {
+  return AddReadOption(
+      cmd, name, [&angle, kind](const std::string& text) { angle = ParseAngleParts(text, kind); },
+      help, "ANGLE");
+}
+
+CLI::Option* AddAngleOption(CLI::App& cmd, const std::string& name, long double& degrees,
+                            AngleKind kind, const std::string& help) {
+  return AddReadOption(
+      cmd, name, [&degrees, kind](const std::string& text) { degrees = ParseAngle(text, kind); },
+      help, "ANGLE");
 }
 
 CLI::Option* AddPositionOption(CLI::App& cmd, const std::string& name, Position& position,
                                const std::string& help) {
+  return AddReadOption(
+      cmd, name, [&position](const std::string& text) { position = ParsePosition(text); }, help,
+      "POSITION");
+}
+
+std::string NotAChoice(const std::vector<std::string>& choices, const std::string& text) {
+  return "must be one of " + CLI::detail::join(choices, "|") + ", not \"" + text + "\"";
+}
+
+CLI::Option* AddChoiceOption(CLI::App& cmd, const std::string& name, std::string& value,
+                             std::vector<std::string> choices, const std::string& help) {
+  const std::string names = CLI::detail::join(choices, "|");
   return cmd
       .add_option_function<std::string>(
           name,
-          [&position, name](const std::string& text) {
-            try {
-              position = ParsePosition(text);
-            } catch (const AngleTextError& e) {
-              throw CLI::ValidationError(name, e.what());
+          [&value, choices, name](const std::string& text) {
+            for (const std::string& c : choices) {
+              if (c == text) {
+                value = text;
+                return;
+              }
             }
+            throw CLI::ValidationError(name, NotAChoice(choices, text));
           },
           help)
-      ->type_name("POSITION");
+      ->type_name(names);
 }
 
 CLI::Option* AddFormatOption(CLI::App& cmd, OutputFormat& format,
                              std::initializer_list<OutputFormat> allowed) {
-  std::vector<OutputFormat> choices(allowed);
-  std::string names;
-  for (OutputFormat f : choices) names += (names.empty() ? "" : "|") + FormatName(f);
-  format = choices.front();
+  std::vector<OutputFormat> formats(allowed);
+  std::vector<std::string> names;
+  for (OutputFormat f : formats) names.push_back(FormatName(f));
+  format = formats.front();
   return cmd
       .add_option_function<std::string>(
           "--format",
-          [&format, choices, names](const std::string& text) {
-            for (OutputFormat f : choices) {
+          [&format, formats, names](const std::string& text) {
+            for (OutputFormat f : formats) {
               if (FormatName(f) == text) {
                 format = f;
                 return;
               }
             }
-            throw CLI::ValidationError("--format",
-                                       "must be one of " + names + ", not \"" + text + "\"");
+            throw CLI::ValidationError("--format", NotAChoice(names, text));
           },
-          "Output format: " + names + " (default " + FormatName(choices.front()) + ")")
-      ->type_name("FORMAT");
+          "Output format (default " + names.front() + ")")
+      ->type_name(CLI::detail::join(names, "|"));
 }
 
 CLI::Option* AddOutputOption(CLI::App& cmd, std::string& path) {

@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "cli/AngleText.h"
 
@@ -21,6 +22,10 @@ std::string FormatName(OutputFormat format);
 CLI::Option* AddAngleOption(CLI::App& cmd, const std::string& name, long double& degrees,
                             AngleKind kind, const std::string& help);
 
+// The same, keeping the angle as written (for the entries of a worksheet).
+CLI::Option* AddAngleOption(CLI::App& cmd, const std::string& name, AngleParts& angle,
+                            AngleKind kind, const std::string& help);
+
 // A position option ("41 10N 070 15W"), read by ParsePosition.
 CLI::Option* AddPositionOption(CLI::App& cmd, const std::string& name, Position& position,
                                const std::string& help);
@@ -28,6 +33,14 @@ CLI::Option* AddPositionOption(CLI::App& cmd, const std::string& name, Position&
 // --format with the values this command offers; the first is the default.
 CLI::Option* AddFormatOption(CLI::App& cmd, OutputFormat& format,
                              std::initializer_list<OutputFormat> allowed);
+
+// An option that takes one of the words in `choices`; `value` keeps its
+// default when the option is not given.
+CLI::Option* AddChoiceOption(CLI::App& cmd, const std::string& name, std::string& value,
+                             std::vector<std::string> choices, const std::string& help);
+
+// "must be one of a|b|c, not "x"": the refusal of a word that is not a choice.
+std::string NotAChoice(const std::vector<std::string>& choices, const std::string& text);
 
 // -o/--output FILE; empty (the default) or "-" is standard output.
 CLI::Option* AddOutputOption(CLI::App& cmd, std::string& path);

@@ -27,8 +27,8 @@ double RoundedToFiveDecimals(double field) {
 
 }  // namespace
 
-Console::Console(Screen& screen, Terminal& terminal)
-    : screen(screen), terminal_(terminal), clockStart_(terminal.MonotonicSeconds()) {}
+Console::Console(Screen& screenModel, Terminal& terminal)
+    : screen(screenModel), terminal_(terminal), clockStart_(terminal.MonotonicSeconds()) {}
 
 void Console::PromptNumber(double& field) {
   FlushKeys();

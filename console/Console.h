@@ -14,7 +14,7 @@ namespace sextaro {
 
 class Console {
  public:
-  Console(Screen& screen, Terminal& terminal);
+  Console(Screen& screenModel, Terminal& terminal);
 
   Screen& screen;
 

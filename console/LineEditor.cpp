@@ -176,8 +176,9 @@ void LineEditor::Redraw(std::size_t from, std::size_t oldLength) {
 }
 
 void LineEditor::PlaceCursor() {
-  Place place = CellOf(cursor_);
-  if (place.row > screen_.WindowBottom()) place = WriteFrom(cursor_);
+  // At the end of the line the cursor stands after its last character: in the
+  // pending column 81 when that one is in column 80, as after printed output.
+  Place place = cursor_ == line_.size() ? WriteFrom(cursor_) : CellOf(cursor_);
   if (place.row < screen_.WindowTop()) place = {screen_.WindowTop(), 1};
   screen_.MoveCursor(place.row, place.column);
 }

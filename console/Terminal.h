@@ -21,21 +21,33 @@ inline constexpr char kBackspace = '\b';
 inline constexpr char kTab = '\t';
 inline constexpr char kEsc = '\x1B';
 
+inline constexpr unsigned char kScanShiftTab = 15;
+inline constexpr unsigned char kScanF1 = 59;  // to F10 at 68
 inline constexpr unsigned char kScanHome = 71;
 inline constexpr unsigned char kScanUp = 72;
+inline constexpr unsigned char kScanPageUp = 73;
 inline constexpr unsigned char kScanLeft = 75;
 inline constexpr unsigned char kScanRight = 77;
 inline constexpr unsigned char kScanEnd = 79;
 inline constexpr unsigned char kScanDown = 80;
+inline constexpr unsigned char kScanPageDown = 81;
 inline constexpr unsigned char kScanIns = 82;
 inline constexpr unsigned char kScanDel = 83;
 inline constexpr unsigned char kScanCtrlLeft = 115;
 inline constexpr unsigned char kScanCtrlRight = 116;
 inline constexpr unsigned char kScanCtrlEnd = 117;
+inline constexpr unsigned char kScanF11 = 133;
+inline constexpr unsigned char kScanF12 = 134;
 
-inline Key Extended(unsigned char scan) { return Key{'\0', static_cast<char>(scan)}; }
-inline Key Char(char c) { return Key(1, c); }
-inline bool IsExtended(const Key& key) { return key.size() == 2 && key[0] == '\0'; }
+inline Key Extended(unsigned char scan) {
+  return Key{'\0', static_cast<char>(scan)};
+}
+inline Key Char(char c) {
+  return Key(1, c);
+}
+inline bool IsExtended(const Key& key) {
+  return key.size() == 2 && key[0] == '\0';
+}
 }  // namespace keys
 
 inline constexpr double kWaitForever = std::numeric_limits<double>::infinity();

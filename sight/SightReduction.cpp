@@ -41,7 +41,11 @@ void ComputeCorrections(SightReduction& sr, Worksheet& ws, Method method) {
     // equator (Z above 90) and gains it when the body lies toward the pole.
     sr.DeltaL = Store(std::fabs(std::floor(100 * std::cos(Extended{table.Az} / DegPerRad) + 0.5)));
     const bool drFarther = std::fabs(sr.DrLat) > std::fabs(sr.ApLat);
-    const bool positive = table.Az > 90 ? !drFarther : drFarther;
+    bool positive = table.Az > 90 ? !drFarther : drFarther;
+    // An AP on the equator enters the table without the contrary-name turn,
+    // so Z is measured from the declination's pole, and a DR on the side
+    // contrary to the declination moves away from that pole: the other sign.
+    if (sr.ApLat == 0 && sr.DrLat != 0 && sr.ContraryName) positive = !positive;
     if (!positive) sr.DeltaL = -sr.DeltaL;
     sr.LDif =
         RoundTenthMinute(Store(std::fabs(Extended{std::fabs(sr.DrLat)} - std::fabs(sr.ApLat))));

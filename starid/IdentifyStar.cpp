@@ -14,25 +14,14 @@ namespace sextaro {
 
 namespace {
 
-// The azimuth angle for a true azimuth, measured from the pole named like the
-// latitude; a latitude name other than "N" and "S" leaves it as it was.
-double AzimuthFromZn(double zn, const std::string& latName, double az) {
-  if (latName == "N") {
-    if (zn < 180) return zn;
-    if (zn == 180) return 180;
-    return Store(360 - Extended{zn});
-  }
-  if (latName == "S") {
-    if (zn < 180) return Store(180 - Extended{zn});
-    if (zn == 180) return 0;
-    return Store(Extended{zn} - 180);
-  }
-  return az;
-}
+// The magnitudes of the latitude and altitude entries; the worksheet holds
+// every entry, the azimuth as Az with its name.
+struct StarEntries {
+  double Lat;
+  double Alt;
+};
 
-}  // namespace
-
-void IdentifyStar(Console& con, Worksheet& ws) {
+StarEntries EnterStar(Console& con, Worksheet& ws) {
   Screen& out = con.screen;
 
   out.PrintLine();
@@ -42,7 +31,7 @@ void IdentifyStar(Console& con, Worksheet& ws) {
   con.PromptNumber(ws.LatMin);
   out.PrintText("ENTER LATITUDE NAME (N/S) ");
   con.PromptText(ws.LatName);
-  const double starLat = AngleMagnitude(ws.LatDeg, ws.LatMin);
+  const double lat = AngleMagnitude(ws.LatDeg, ws.LatMin);
   CapitaliseName(ws.LatName, "ns");
 
   out.PrintLine();
@@ -50,7 +39,7 @@ void IdentifyStar(Console& con, Worksheet& ws) {
   con.PromptNumber(ws.HoDeg);
   out.PrintText("ENTER ALTITUDE (MIN) ");
   con.PromptNumber(ws.HoMin);
-  const double starAlt = AngleMagnitude(ws.HoDeg, ws.HoMin);
+  const double alt = AngleMagnitude(ws.HoDeg, ws.HoMin);
 
   // The kind of azimuth, asked again while the choice is outside 1 to 2.
   do {
@@ -77,52 +66,95 @@ void IdentifyStar(Console& con, Worksheet& ws) {
     con.PromptNumber(ws.ZnEntry);
     ws.ZnEntry = std::fabs(ws.ZnEntry);
     ws.AzEntry = AzimuthFromZn(ws.ZnEntry, ws.LatName, ws.AzEntry);
-    ws.AzName = ws.ZnEntry > 180 ? "W" : "E";
+    ws.AzName = AzimuthNameOfZn(ws.ZnEntry);
   }
-  // An azimuth angle of 180 would leave the hour angle's cosine at -1.
-  if (ws.AzEntry == 180) ws.AzEntry = 179.99999;
+  ws.AzEntry = StarAzimuthAngle(ws.AzEntry);
+  return {lat, alt};
+}
 
+}  // namespace
+
+double AzimuthFromZn(double zn, const std::string& latName, double previousAz) {
+  if (latName == "N") {
+    if (zn < 180) return zn;
+    if (zn == 180) return 180;
+    return Store(360 - Extended{zn});
+  }
+  if (latName == "S") {
+    if (zn < 180) return Store(180 - Extended{zn});
+    if (zn == 180) return 0;
+    return Store(Extended{zn} - 180);
+  }
+  return previousAz;
+}
+
+const char* AzimuthNameOfZn(double zn) {
+  return zn > 180 ? "W" : "E";
+}
+
+double StarAzimuthAngle(double az) {
+  return az == 180 ? 179.99999 : az;
+}
+
+StarIdentification SolveStarIdentification(double lat, const std::string& latName, double alt,
+                                           double az, const std::string& azName) {
   // The triangle the other way round: the altitude in the place of the
   // declination, the azimuth angle in the place of the hour angle.
-  ws.Working.WorkLat = starLat;
-  ws.Working.WorkDec = starAlt;
-  ws.Working.WorkHa = ws.AzEntry;
-  const StarSolution star = SolveStar(starLat, starAlt, ws.AzEntry);
-  ws.Table.Alt = star.Dec;
+  const StarSolution star = SolveStar(lat, alt, StarAzimuthAngle(az));
 
-  std::string decName = ws.LatName;
-  std::string decText = "Dec. Name Same as Lat. Name";
+  StarIdentification id;
+  id.Dec = star.Dec;
+  id.DecName = latName;
   if (star.Dec < 0) {
-    decName = ws.LatName == "N" ? "S" : "N";
-    decText = "Dec. Name Contrary to Lat. Name";
+    id.DecName = latName == "N" ? "S" : "N";
+    id.ContraryName = true;
   }
+  id.Ha = star.Ha;
+  id.HaName = azName;
   // A name other than "W" counts as East.
-  const double starLha = ws.AzName == "W" ? star.Ha : Store(360 - Extended{star.Ha});
-  ws.Working.WorkHa = starLha;
+  id.Lha = azName == "W" ? star.Ha : Store(360 - Extended{star.Ha});
+  return id;
+}
 
+void PrintStarIdentification(Screen& out, const StarIdentification& id) {
   out.PrintLine();
   out.PrintText("Dec. =  ");
-  PrintDegMin(out, std::fabs(star.Dec));
+  PrintDegMin(out, std::fabs(id.Dec));
   out.PrintText(" ");
-  out.PrintText(decName);
+  out.PrintText(id.DecName);
   out.PrintText(",  ");
-  out.PrintText(decText);
+  out.PrintText(id.ContraryName ? "Dec. Name Contrary to Lat. Name"
+                                : "Dec. Name Same as Lat. Name");
   out.EndLine();
 
   out.PrintLine();
   out.PrintText("H.A. = ");
-  out.PrintField("###.#", star.Ha);
+  out.PrintField("###.#", id.Ha);
   out.PrintText(DegreeText);
   out.PrintText(" ");
-  out.PrintText(ws.AzName);
+  out.PrintText(id.HaName);
   out.EndLine();
 
   out.PrintLine();
   out.PrintText("LHA =  ");
-  out.PrintField("###.#", starLha);
+  out.PrintField("###.#", id.Lha);
   out.PrintText(DegreeText);
   out.EndLine();
+}
 
+void IdentifyStar(Console& con, Worksheet& ws) {
+  const StarEntries entries = EnterStar(con, ws);
+  const StarIdentification id =
+      SolveStarIdentification(entries.Lat, ws.LatName, entries.Alt, ws.AzEntry, ws.AzName);
+
+  // The working values hold the triangle as it was solved.
+  ws.Working.WorkLat = entries.Lat;
+  ws.Working.WorkDec = entries.Alt;
+  ws.Working.WorkHa = id.Lha;
+  ws.Table.Alt = id.Dec;
+
+  Screen& out = con.screen;
+  PrintStarIdentification(out, id);
   out.PrintLine();
   con.WaitForYes();
 

@@ -18,7 +18,6 @@ namespace {
 
 // A half of a row whose altitude is below this is left blank.
 constexpr double kAltitudeLimit = 5;
-constexpr int kLastHourAngle = 180;
 
 // "ENTER <what> (DEG) ", "(MIN) " and "SIGN (N/S) " and the empty line: the
 // angle's magnitude, taken before the name is asked, and the name with "n" and
@@ -38,17 +37,43 @@ double EnterAngle(Console& con, const std::string& what, double& degrees, double
   return magnitude;
 }
 
-void PrintHeader(Screen& out, const Worksheet& ws, bool contrary) {
+}  // namespace
+
+void SetUpTablePage(WorkingValues& wv, double lat, double dec, bool roundToTable,
+                    bool contraryNames) {
+  wv.WorkLat = lat;
+  wv.WorkDec = dec;
+  if (roundToTable) {
+    wv.WorkLat = RoundWhole(wv.WorkLat);
+    wv.ExactDec = wv.WorkDec;
+    RoundToTable(wv);
+    wv.WorkDec = wv.TabDec;
+  }
+  if (contraryNames) wv.WorkLat = -wv.WorkLat;
+}
+
+TablePageRow ComputeTablePageRow(const WorkingValues& wv, int ha) {
+  WorkingValues atHa = wv;
+  atHa.WorkHa = ha;
+  TablePageRow row;
+  row.Ha = ha;
+  row.Entry = ComputeTableEntry(atHa);
+  row.ShowsWork = row.Entry.Alt >= kAltitudeLimit;
+  row.ShowsAdj = row.Entry.AdjAlt >= kAltitudeLimit;
+  return row;
+}
+
+void PrintTablePageHeader(Screen& out, const WorkingValues& wv, bool contraryNames) {
   out.PrintText(" LAT");
-  PrintDegMinSigned(out, std::fabs(ws.Working.WorkLat));
+  PrintDegMinSigned(out, std::fabs(wv.WorkLat));
   out.PrintText(",  DEC");
-  PrintDegMinSigned(out, ws.Working.WorkDec);
-  out.PrintText(contrary ? ",  CONTRARY" : ",  SAME");
+  PrintDegMinSigned(out, wv.WorkDec);
+  out.PrintText(contraryNames ? ",  CONTRARY" : ",  SAME");
   out.TabTo(37);
   out.PrintText("|");
   out.TabTo(48);
   out.PrintText("DEC");
-  PrintDegMinSigned(out, ws.Working.AdjDec);
+  PrintDegMinSigned(out, wv.AdjDec);
   out.EndLine();
 
   out.PrintLine(" H.A.   Alt.                Az.     |    Alt.                Az.    H.A.");
@@ -78,11 +103,11 @@ void PrintHeader(Screen& out, const Worksheet& ws, bool contrary) {
   out.EndLine();
 }
 
-// One row for ws.Working.WorkHa from ws.Table; a half below the altitude limit stays blank.
-void PrintRow(Screen& out, const Worksheet& ws) {
-  const TableEntry& e = ws.Table;
-  if (e.Alt >= kAltitudeLimit) {
-    out.PrintField(" ###", ws.Working.WorkHa);
+void PrintTablePageRow(Screen& out, const TablePageRow& row) {
+  const TableEntry& e = row.Entry;
+  const double ha = row.Ha;
+  if (row.ShowsWork) {
+    out.PrintField(" ###", ha);
     out.TabTo(7);
     PrintTableAngle(out, e.Alt);
     out.TabTo(17);
@@ -94,7 +119,7 @@ void PrintRow(Screen& out, const Worksheet& ws) {
     out.TabTo(37);
     out.PrintText("|  ");
   }
-  if (e.AdjAlt >= kAltitudeLimit) {
+  if (row.ShowsAdj) {
     out.TabTo(40);
     PrintTableAngle(out, e.AdjAlt);
     out.TabTo(50);
@@ -103,12 +128,10 @@ void PrintRow(Screen& out, const Worksheet& ws) {
     PrintHundredths(out, e.AdjDeltaT);
     out.TabTo(58);
     out.PrintField("   ###.#", e.AdjAz);
-    out.PrintField("   ###", ws.Working.WorkHa);
+    out.PrintField("   ###", ha);
   }
   out.EndLine();
 }
-
-}  // namespace
 
 // TablePage
 //   Given:    ws  the latitude and declination entries, AdjDec from the last
@@ -124,8 +147,8 @@ void TablePage(Console& con, Worksheet& ws) {
   Screen& out = con.screen;
 
   out.PrintLine();
-  ws.Working.WorkLat = EnterAngle(con, "LATITUDE", ws.LatDeg, ws.LatMin, ws.LatName);
-  ws.Working.WorkDec = EnterAngle(con, "DECLINATION", ws.DecDeg, ws.DecMin, ws.DecName);
+  const double lat = EnterAngle(con, "LATITUDE", ws.LatDeg, ws.LatMin, ws.LatName);
+  const double dec = EnterAngle(con, "DECLINATION", ws.DecDeg, ws.DecMin, ws.DecName);
 
   // The question always offers rounding, whatever was answered last time.
   ws.RoundAnswer = "Y";
@@ -139,26 +162,21 @@ void TablePage(Console& con, Worksheet& ws) {
 
   // Declined rounding keeps the exact values and whatever AdjDec the last
   // RoundToTable left for the right half.
-  if (ws.RoundAnswer == "Y") {
-    ws.Working.WorkLat = RoundWhole(ws.Working.WorkLat);
-    ws.Working.ExactDec = ws.Working.WorkDec;
-    RoundToTable(ws.Working);
-    ws.Working.WorkDec = ws.Working.TabDec;
-  }
   const bool contrary = ws.LatName != ws.DecName;
-  if (contrary) ws.Working.WorkLat = -ws.Working.WorkLat;
+  SetUpTablePage(ws.Working, lat, dec, ws.RoundAnswer == "Y", contrary);
 
   // The header keeps rows 1 to 3 while the listing scrolls below it.
   out.ClearWindow();
   out.SetWindow(1, 4);
-  PrintHeader(out, ws, contrary);
+  PrintTablePageHeader(out, ws.Working, contrary);
   out.SetWindow(4, kScreenRows);
 
   for (int ha = 0; ha <= kLastHourAngle; ++ha) {
+    const TablePageRow row = ComputeTablePageRow(ws.Working, ha);
     ws.Working.WorkHa = ha;
-    ws.Table = ComputeTableEntry(ws.Working);
-    PrintRow(out, ws);
-    if (ws.Table.Alt < kAltitudeLimit && ws.Table.AdjAlt < kAltitudeLimit) break;
+    ws.Table = row.Entry;
+    PrintTablePageRow(out, row);
+    if (row.Blank()) break;
     con.RowPause();
     // One key per row: Esc ends the listing, any other key is dropped.
     if (con.ReadKeyNoWait() == keys::Char(keys::kEsc)) break;

@@ -4,7 +4,6 @@
 #define NCURSES_WIDECHAR 1
 #endif
 #include <curses.h>
-#include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -16,36 +15,36 @@
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
-#include "console/Cp437.h"
 #include "console/Screen.h"
+#include "terminal/Glyphs.h"
+#include "terminal/SignalHandlers.h"
+
+// Last: it defines a macro for every terminfo capability name.
+#include <term.h>
 
 namespace sextaro {
 
 namespace {
 
-// How long one wait for input or one slice of a sleep lasts at most: the
-// longest delay before a break request that raced with the wait is seen.
+// How long one wait for input lasts at most: the longest delay before a break
+// request that raced with the wait is seen.
 constexpr double kWaitSliceSeconds = 0.2;
-constexpr double kSleepSliceSeconds = 0.05;
 constexpr int kEscDelayMs = 25;
 
-constexpr int kSignalsThatRestore[] = {SIGTERM, SIGHUP, SIGQUIT};
-// Restored only where nothing else (a sanitizer) already handles them.
-constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGABRT};
+// The cursor and editing keys whose modified forms terminfo names kLFT5 and
+// the like; the names without a digit are their Shift forms.
+constexpr const char* kModifiedKeyNames[] = {"UP",  "DN",  "LFT", "RIT", "HOM",
+                                             "END", "PRV", "NXT", "IC",  "DC"};
+constexpr const char* kModifierDigits[] = {"", "2", "3", "4", "5", "6", "7", "8"};
 
-volatile std::sig_atomic_t gBreakRequested = 0;
 volatile std::sig_atomic_t gCursesActive = 0;
 
 SCREEN* gCursesScreen = nullptr;
 // The curses character of every code page 437 byte.
 std::array<cchar_t, 256> gGlyphs{};
-
-struct sigaction gOldInterrupt {};
 
 // The single way out of curses mode, from the destructor and the handlers.
 void LeaveCurses() {
@@ -55,79 +54,39 @@ void LeaveCurses() {
   endwin();
 }
 
-extern "C" void OnInterrupt(int) {
-  gBreakRequested = 1;
+std::string TermText() {
+  const char* term = std::getenv("TERM");
+  return term != nullptr ? std::string("TERM=") + term : std::string("TERM not set");
 }
 
-// SA_RESETHAND has put the default action back; the signal raised again takes
-// it as soon as this handler returns.
-extern "C" void OnFatalSignal(int signal) {
-  LeaveCurses();
-  std::raise(signal);
+bool HasString(const char* capability) {
+  const char* value = tigetstr(capability);
+  return value != nullptr && value != reinterpret_cast<char*>(-1);
 }
 
-void InstallHandlers() {
-  struct sigaction interrupt {};
-  interrupt.sa_handler = OnInterrupt;
-  sigemptyset(&interrupt.sa_mask);
-  // Restarted, so that curses' own reads and writes are not cut short; poll
-  // and nanosleep still return early.
-  interrupt.sa_flags = SA_RESTART;
-  sigaction(SIGINT, &interrupt, &gOldInterrupt);
-
-  struct sigaction restore {};
-  restore.sa_handler = OnFatalSignal;
-  sigemptyset(&restore.sa_mask);
-  restore.sa_flags = SA_RESETHAND;
-  for (int signal : kSignalsThatRestore) sigaction(signal, &restore, nullptr);
-  for (int signal : kCrashSignals) {
-    struct sigaction old {};
-    sigaction(signal, nullptr, &old);
-    if (old.sa_handler == SIG_DFL) sigaction(signal, &restore, nullptr);
+// A terminal without a description, or one that cannot place the cursor (a
+// dumb terminal, a printer), cannot show the screen.
+void CheckTerminalCanShowTheScreen() {
+  int status = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) {
+    throw std::runtime_error("no description of this terminal (" + TermText() + ")");
+  }
+  const bool addressable = HasString("cup");
+  del_curterm(cur_term);
+  if (!addressable) {
+    throw std::runtime_error("this terminal cannot place the cursor (" + TermText() + ")");
   }
 }
 
-bool LocaleIsUtf8() {
-  return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-}
-
-void BuildGlyphs(bool utf8) {
+void BuildGlyphs() {
   for (int code = 0; code < 256; ++code) {
-    const char32_t unicode = Cp437ToUnicode(static_cast<unsigned char>(code));
-    wchar_t text[2] = {static_cast<wchar_t>(unicode), L'\0'};
-    if (!utf8 && unicode > 0x7E) {
-      // A terminal without UTF-8 gets the line-drawing set's degree sign and
-      // a stand-in for every other glyph.
-      if (unicode == U'\u00B0') {
-        gGlyphs[code] = *WACS_DEGREE;
-        continue;
-      }
-      text[0] = L'?';
-    }
+    const wchar_t text[2] = {ShownGlyph(static_cast<unsigned char>(code)), L'\0'};
     setcchar(&gGlyphs[code], text, A_NORMAL, 0, nullptr);
   }
 }
 
 bool TooSmall() {
   return LINES < kScreenRows || COLS < kScreenColumns;
-}
-
-// A terminal key code for an extended key name of terminfo, or for xterm's
-// sequence when the terminal description lacks it.
-int ExtendedKeyCode(const char* capability, const char* xtermSequence) {
-  const char* sequence = tigetstr(capability);
-  if (sequence != nullptr && sequence != reinterpret_cast<char*>(-1)) {
-    const int code = key_defined(sequence);
-    if (code > 0) return code;
-  }
-  const int known = key_defined(xtermSequence);
-  if (known > 0) return known;
-  if (known < 0) return 0;  // clashes with a prefix of another key
-  for (int code = KEY_MAX + 0x100; code < KEY_MAX + 0x200; ++code) {
-    if (keybound(code, 0) != nullptr) continue;
-    return define_key(xtermSequence, code) == OK ? code : 0;
-  }
-  return 0;
 }
 
 }  // namespace
@@ -137,16 +96,15 @@ bool StdioAreTerminals() {
 }
 
 CursesTerminal::CursesTerminal() {
-  std::setlocale(LC_ALL, "");
-  utf8_ = LocaleIsUtf8();
+  ChooseCharacterSet();
+  CheckTerminalCanShowTheScreen();
   // Before curses starts, so that it leaves SIGINT and SIGTERM to us; it
   // takes SIGTSTP and SIGWINCH for itself.
-  InstallHandlers();
+  InstallSignalHandlers(LeaveCurses);
   gCursesScreen = newterm(nullptr, stdout, stdin);
   if (gCursesScreen == nullptr) {
-    const char* term = std::getenv("TERM");
-    throw std::runtime_error(std::string("cannot drive this terminal (TERM=") + (term ? term : "") +
-                             ")");
+    RestoreSignalHandlers();
+    throw std::runtime_error("cannot drive this terminal (" + TermText() + ")");
   }
   gCursesActive = 1;
   cbreak();
@@ -159,9 +117,10 @@ CursesTerminal::CursesTerminal() {
   scrollok(stdscr, FALSE);
   leaveok(stdscr, FALSE);
   if (std::getenv("ESCDELAY") == nullptr) set_escdelay(kEscDelayMs);
+  escapeDelaySeconds_ = get_escdelay() / 1000.0;
   curs_set(1);
-  BuildGlyphs(utf8_);
-  DefineCtrlKeys();
+  BuildGlyphs();
+  BindModifiedKeys();
 }
 
 CursesTerminal::~CursesTerminal() {
@@ -170,90 +129,80 @@ CursesTerminal::~CursesTerminal() {
     delscreen(gCursesScreen);
     gCursesScreen = nullptr;
   }
-  sigaction(SIGINT, &gOldInterrupt, nullptr);
+  RestoreSignalHandlers();
 }
 
-void CursesTerminal::DefineCtrlKeys() {
-  ctrlLeftCode_ = ExtendedKeyCode("kLFT5", "\033[1;5D");
-  ctrlRightCode_ = ExtendedKeyCode("kRIT5", "\033[1;5C");
-  ctrlEndCode_ = ExtendedKeyCode("kEND5", "\033[1;5F");
+void CursesTerminal::BindModifiedKeys() {
+  for (const char* key : kModifiedKeyNames) {
+    for (const char* digit : kModifierDigits) {
+      const std::string name = std::string("k") + key + digit;
+      if (!HasString(name.c_str())) continue;
+      const int code = key_defined(tigetstr(name.c_str()));
+      if (code > 0) decoder_.BindCapability(code, name);
+    }
+  }
 }
 
 std::optional<Key> CursesTerminal::ReadKey(double timeoutSeconds) {
-  Redraw(false);
   const double deadline = MonotonicSeconds() + timeoutSeconds;
   for (;;) {
-    if (gBreakRequested) return std::nullopt;
-    if (auto key = PollKey()) return key;
+    Redraw();
+    if (BreakRequested()) return std::nullopt;
+    TakeInput();
+    if (!keys_.empty()) {
+      Key key = std::move(keys_.front());
+      keys_.pop_front();
+      return key;
+    }
     const double left = deadline - MonotonicSeconds();
     if (!(left > 0)) return std::nullopt;
-    WaitForInput(std::min(left, kWaitSliceSeconds));
+    WaitForInput(left);
   }
 }
 
-std::optional<Key> CursesTerminal::PollKey() {
+void CursesTerminal::Sleep(double seconds) {
+  const double deadline = MonotonicSeconds() + seconds;
+  for (;;) {
+    Redraw();
+    if (BreakRequested()) return;
+    // Keys typed meanwhile go to the buffer, where they stay.
+    TakeInput();
+    const double left = deadline - MonotonicSeconds();
+    if (!(left > 0)) return;
+    WaitForInput(left);
+  }
+}
+
+void CursesTerminal::TakeInput() {
   for (;;) {
     wint_t ch = 0;
     const int kind = wget_wch(stdscr, &ch);
-    if (kind == ERR) return std::nullopt;
-    if (kind == KEY_CODE_YES) {
-      const int code = static_cast<int>(ch);
-      if (code == KEY_RESIZE) {
-        repaintTerminal_ = true;
-        Redraw(true);
-        continue;
-      }
-      if (code == ctrlLeftCode_ && code != 0) return keys::Extended(keys::kScanCtrlLeft);
-      if (code == ctrlRightCode_ && code != 0) return keys::Extended(keys::kScanCtrlRight);
-      if (code == ctrlEndCode_ && code != 0) return keys::Extended(keys::kScanCtrlEnd);
-      switch (code) {
-        case KEY_LEFT:
-          return keys::Extended(keys::kScanLeft);
-        case KEY_RIGHT:
-          return keys::Extended(keys::kScanRight);
-        case KEY_UP:
-          return keys::Extended(keys::kScanUp);
-        case KEY_DOWN:
-          return keys::Extended(keys::kScanDown);
-        case KEY_HOME:
-          return keys::Extended(keys::kScanHome);
-        case KEY_END:
-          return keys::Extended(keys::kScanEnd);
-        case KEY_IC:
-          return keys::Extended(keys::kScanIns);
-        case KEY_DC:
-          return keys::Extended(keys::kScanDel);
-        case KEY_BACKSPACE:
-          return keys::Char(keys::kBackspace);
-        case KEY_ENTER:
-          return keys::Char(keys::kEnter);
-        default:
-          break;  // keys the program has no use for
-      }
+    if (kind == ERR) break;
+    lastInputSeconds_ = MonotonicSeconds();
+    if (kind == KEY_CODE_YES && static_cast<int>(ch) == KEY_RESIZE) {
+      repaintTerminal_ = true;
+    } else if (kind == KEY_CODE_YES) {
+      Accept(decoder_.Code(static_cast<int>(ch)));
     } else {
-      switch (ch) {
-        case L'\r':
-        case L'\n':
-          return keys::Char(keys::kEnter);
-        case 127:
-        case 8:
-          return keys::Char(keys::kBackspace);
-        case L'\t':
-          return keys::Char(keys::kTab);
-        case 27:
-          return keys::Char(keys::kEsc);
-        default:
-          if (auto code = UnicodeToCp437(static_cast<char32_t>(ch))) {
-            return keys::Char(static_cast<char>(*code));
-          }
-      }
+      Accept(decoder_.Char(static_cast<char32_t>(ch)));
     }
-    // A key without a code page 437 character, or one that means nothing here.
-    beep();
+  }
+  if (decoder_.Pending() && MonotonicSeconds() - lastInputSeconds_ >= escapeDelaySeconds_) {
+    Accept(decoder_.Timeout());
   }
 }
 
+void CursesTerminal::Accept(const KeyDecoder::Decoded& decoded) {
+  keys_.insert(keys_.end(), decoded.keys.begin(), decoded.keys.end());
+  // A sequence that is no key, or a character without a code page 437 byte.
+  if (decoded.dropped) beep();
+}
+
 void CursesTerminal::WaitForInput(double seconds) {
+  seconds = std::min(seconds, kWaitSliceSeconds);
+  if (decoder_.Pending()) {
+    seconds = std::min(seconds, lastInputSeconds_ + escapeDelaySeconds_ - MonotonicSeconds());
+  }
   pollfd input{STDIN_FILENO, POLLIN, 0};
   const int ms = std::max(1, static_cast<int>(std::ceil(seconds * 1000)));
   const int ready = poll(&input, 1, ms);
@@ -268,20 +217,8 @@ void CursesTerminal::WaitForInput(double seconds) {
   if (ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting == 0) throw TerminalGone{};
 }
 
-void CursesTerminal::Sleep(double seconds) {
-  Redraw(false);
-  const double deadline = MonotonicSeconds() + seconds;
-  while (!gBreakRequested) {
-    const double left = deadline - MonotonicSeconds();
-    if (!(left > 0)) return;
-    std::this_thread::sleep_for(std::chrono::duration<double>(std::min(left, kSleepSliceSeconds)));
-  }
-}
-
 bool CursesTerminal::TakeBreakRequest() {
-  if (!gBreakRequested) return false;
-  gBreakRequested = 0;
-  return true;
+  return sextaro::TakeBreakRequest();
 }
 
 double CursesTerminal::MonotonicSeconds() {
@@ -295,42 +232,29 @@ void CursesTerminal::Beep() {
 void CursesTerminal::Present(const Screen& screen) {
   if (shown_ != &screen) needsFullRedraw_ = true;
   shown_ = &screen;
-  Redraw(false);
+  Redraw();
 }
 
 void CursesTerminal::WaitUntilLargeEnough() {
-  while (TooSmall() && !gBreakRequested) {
+  while (TooSmall()) {
     const std::string notice = "SEXTARO needs an 80x25 terminal (now " + std::to_string(COLS) +
                                "x" + std::to_string(LINES) + ")";
     werase(stdscr);
     mvwaddnstr(stdscr, 0, 0, notice.c_str(), COLS);
     wnoutrefresh(stdscr);
     doupdate();
-    // Keys typed meanwhile are dropped; only a resize matters.
-    bool resized = false;
-    while (!resized && !gBreakRequested) {
-      wint_t ch = 0;
-      const int kind = wget_wch(stdscr, &ch);
-      if (kind == KEY_CODE_YES && static_cast<int>(ch) == KEY_RESIZE) {
-        resized = true;
-      } else if (kind == ERR) {
-        WaitForInput(kWaitSliceSeconds);
-      }
+    repaintTerminal_ = false;
+    while (!repaintTerminal_) {
+      WaitForInput(kWaitSliceSeconds);
+      TakeInput();
     }
   }
-  repaintTerminal_ = true;
 }
 
-void CursesTerminal::Redraw(bool force) {
+void CursesTerminal::Redraw() {
   if (shown_ == nullptr) return;
-  if (TooSmall()) {
-    WaitUntilLargeEnough();
-    if (TooSmall()) return;
-  }
-  if (!force && !needsFullRedraw_ && !repaintTerminal_ &&
-      shown_->Generation() == shownGeneration_) {
-    return;
-  }
+  if (TooSmall()) WaitUntilLargeEnough();
+  if (!needsFullRedraw_ && !repaintTerminal_ && shown_->Generation() == shownGeneration_) return;
   // Everything beyond the 80x25 corner stays blank.
   if (needsFullRedraw_ || repaintTerminal_) werase(stdscr);
   if (repaintTerminal_) clearok(stdscr, TRUE);

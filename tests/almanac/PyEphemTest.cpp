@@ -26,6 +26,7 @@ struct ReferenceRow {
   double DecDeg = 0;
   double SdArcmin = 0;
   double DistanceAu = 0;
+  double Magnitude = 0;
 };
 
 // 97 instants spread over 1900-2100, at odd days and times.
@@ -66,7 +67,8 @@ std::vector<ReferenceRow> RunPyEphem(const std::vector<std::string>& instants) {
   while (std::fgets(line, sizeof line, pipe) != nullptr) {
     std::istringstream in(line);
     ReferenceRow r;
-    in >> r.Index >> r.Body >> r.TtMinusUt >> r.GhaDeg >> r.DecDeg >> r.SdArcmin >> r.DistanceAu;
+    in >> r.Index >> r.Body >> r.TtMinusUt >> r.GhaDeg >> r.DecDeg >> r.SdArcmin >> r.DistanceAu >>
+        r.Magnitude;
     for (char& c : r.Body)
       if (c == '_') c = ' ';
     if (in) rows.push_back(r);
@@ -80,8 +82,6 @@ std::vector<ReferenceRow> RunPyEphem(const std::vector<std::string>& instants) {
 // (Hipparcos) the brighter star, which orbits it by up to 0.3'.
 double Tolerance(const std::string& body) {
   if (body == "Rigil Kentaurus") return 0.5;
-  if (body == "Moon") return 0.2;
-  if (body == "Mars" || body == "Jupiter" || body == "Saturn") return 2.0;
   return 0.1;
 }
 
@@ -105,6 +105,7 @@ TEST(AlmanacVersusPyEphem, EveryBodyWithinATenthOfAMinuteFrom1900To2100) {
   std::map<std::string, Spread> gha;
   std::map<std::string, Spread> dec;
   std::map<std::string, Spread> sd;
+  std::map<std::string, Spread> mag;
   for (const ReferenceRow& r : rows) {
     const std::optional<Body> body = FindBody(r.Body);
     ASSERT_TRUE(body) << r.Body;
@@ -128,12 +129,21 @@ TEST(AlmanacVersusPyEphem, EveryBodyWithinATenthOfAMinuteFrom1900To2100) {
       sd[r.Body].Add(*p.SdArcmin - r.SdArcmin);
       EXPECT_NEAR(*p.SdArcmin, r.SdArcmin, 0.1) << r.Body << " SD at " << instants[r.Index];
     }
+    // PyEphem's magnitudes come from older expressions than Mallama and
+    // Hilton's: up to half a magnitude apart for a thin Venus. A wrong
+    // distance or phase shows as more.
+    if (body->Kind == BodyKind::Planet) {
+      mag[r.Body].Add(*p.Magnitude - r.Magnitude);
+      EXPECT_NEAR(*p.Magnitude, r.Magnitude, 0.6)
+          << r.Body << " magnitude at " << instants[r.Index];
+    }
   }
-  std::printf("%-16s %9s %9s %9s %9s %9s\n", "body (arcmin)", "GHA max", "GHA rms", "Dec max",
-              "Dec rms", "SD max");
+  std::printf("%-16s %9s %9s %9s %9s %9s %9s\n", "body (arcmin)", "GHA max", "GHA rms", "Dec max",
+              "Dec rms", "SD max", "mag max");
   for (const Body& b : Bodies())
-    std::printf("%-16s %9.4f %9.4f %9.4f %9.4f %9.4f\n", b.Name.c_str(), gha[b.Name].Max,
-                gha[b.Name].Rms(), dec[b.Name].Max, dec[b.Name].Rms(), sd[b.Name].Max);
+    std::printf("%-16s %9.4f %9.4f %9.4f %9.4f %9.4f %9.2f\n", b.Name.c_str(), gha[b.Name].Max,
+                gha[b.Name].Rms(), dec[b.Name].Max, dec[b.Name].Rms(), sd[b.Name].Max,
+                mag[b.Name].Max);
 }
 
 }  // namespace

@@ -4,9 +4,12 @@ independent reference the almanac's tests compare with.
 
 Reads instants of UT, one a line ("2002-05-10T00:00:00"), and prints for
 each instant and body one line:
-    instant-index body tt-minus-ut-seconds gha-deg dec-deg sd-arcmin distance-au
+    instant-index body tt-minus-ut-seconds gha-deg dec-deg sd-arcmin distance-au magnitude
 GHA is PyEphem's apparent sidereal time at Greenwich less the apparent right
-ascension of date; SD is 0 for the stars, the distance 0 too."""
+ascension of date; SD is 0 for the stars, the distance 0 too. Venus and Mars
+are moved to the centre of their light as the Nautical Almanac tabulates
+them, from PyEphem's own radius and phase: 4/(3 pi) SD (1 - cos i) toward
+the Sun, with 1 - cos i = 2 (1 - illuminated fraction)."""
 import math
 import sys
 
@@ -16,6 +19,16 @@ SOLAR = [("Sun", ephem.Sun), ("Moon", ephem.Moon), ("Venus", ephem.Venus),
          ("Mars", ephem.Mars), ("Jupiter", ephem.Jupiter), ("Saturn", ephem.Saturn)]
 # PyEphem's spelling where it differs from the Nautical Almanac's.
 STAR_NAMES = {"Al Na'ir": "Alnair"}
+
+
+def centre_of_light(body, sun):
+    """RA and Dec of the centroid of a uniformly lit crescent or gibbous disk."""
+    shift = 4 / (3 * math.pi) * body.radius * 2 * (1 - body.phase / 100)
+    dra = sun.g_ra - body.g_ra
+    angle = math.atan2(math.sin(dra), math.cos(body.g_dec) * math.tan(sun.g_dec)
+                       - math.sin(body.g_dec) * math.cos(dra))
+    return (body.g_ra + shift * math.sin(angle) / math.cos(body.g_dec),
+            body.g_dec + shift * math.cos(angle))
 
 
 def main():
@@ -37,12 +50,15 @@ def main():
         bodies += [(name, ephem.star(STAR_NAMES.get(name, name))) for name in stars]
         for name, body in bodies:
             body.compute(date)
-            gha = (gast - math.degrees(body.g_ra)) % 360
-            dec = math.degrees(body.g_dec)
+            ra, dec = body.g_ra, body.g_dec
+            if name in ("Venus", "Mars"):
+                ra, dec = centre_of_light(body, bodies[0][1])
+            gha = (gast - math.degrees(ra)) % 360
+            dec = math.degrees(dec)
             sd = math.degrees(body.radius) * 60
             distance = getattr(body, "earth_distance", 0.0)
             out.append(f"{index} {name.replace(' ', '_')} {dt:.4f} {gha:.8f} {dec:.8f} "
-                       f"{sd:.5f} {distance:.10f}")
+                       f"{sd:.5f} {distance:.10f} {body.mag:.2f}")
     print("\n".join(out))
 
 

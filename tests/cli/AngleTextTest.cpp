@@ -49,7 +49,25 @@ INSTANTIATE_TEST_SUITE_P(Forms, AcceptedAngle,
                                            AngleCase{"359 59.4", AngleKind::HourAngle, 359.99L},
                                            AngleCase{"360", AngleKind::Direction, 360},
                                            AngleCase{"+31 20.1", AngleKind::Altitude, 31.335L},
-                                           AngleCase{"-0 30", AngleKind::Altitude, -0.5L}));
+                                           AngleCase{"-0 30", AngleKind::Altitude, -0.5L},
+                                           AngleCase{"24 W", AngleKind::AzimuthAngle, -24}));
+
+// The entries of the interactive program take degrees and minutes apart; the
+// parts are kept as written so that the same entries give the same values.
+TEST(ParseAngleParts, KeepsTheDegreesAndMinutesAsWritten) {
+  AngleParts south = ParseAngleParts("39 12 S", AngleKind::Latitude);
+  EXPECT_EQ(south.Deg, 39);
+  EXPECT_EQ(south.Min, 12);
+  EXPECT_TRUE(south.Negative);
+  EXPECT_EQ(south.Name, 'S');
+  AngleParts seconds = ParseAngleParts("131 1 6", AngleKind::HourAngle);
+  EXPECT_EQ(seconds.Min, 1.1);
+  EXPECT_EQ(seconds.Name, 0);
+  AngleParts decimal = ParseAngleParts("-41.2917", AngleKind::Latitude);
+  EXPECT_EQ(decimal.Deg, 41.2917);
+  EXPECT_EQ(decimal.Min, 0);
+  EXPECT_TRUE(decimal.Negative);
+}
 
 struct RefusedCase {
   const char* Text;
@@ -96,7 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"41 17.5 N x", AngleKind::Latitude, "unexpected \"x\" in \"41 17.5 N x\""},
         RefusedCase{"1e3", AngleKind::Direction, "a number is needed in \"1e3\""},
         RefusedCase{"abc", AngleKind::Latitude, "a number is needed in \"abc\""},
-        RefusedCase{"", AngleKind::Latitude, "no angle in \"\""}));
+        RefusedCase{"", AngleKind::Latitude, "no angle in \"\""},
+        RefusedCase{"24", AngleKind::AzimuthAngle, "the name E or W is needed in \"24\""},
+        RefusedCase{"181 E", AngleKind::AzimuthAngle,
+                    "an azimuth angle must not pass 180\xC2\xB0 in \"181 E\""}));
 
 TEST(ParsePosition, ReadsTheWrittenForms) {
   for (const char* text : {"41 10N 070 15W", "41 10.0 N, 070 15.0 W", "41.1666666666667 -70.25",

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -55,7 +56,9 @@ class ProgramTest : public ::testing::Test {
 TEST_F(ProgramTest, HelpListsTheSubcommands) {
   CliRun run = Cli("--help");
   EXPECT_EQ(run.Status, 0);
-  EXPECT_NE(run.Out.find("examples"), std::string::npos) << run.Out;
+  for (const char* command : {"table", "reduce", "identify", "examples"}) {
+    EXPECT_NE(run.Out.find(std::string("  ") + command + " "), std::string::npos) << run.Out;
+  }
   EXPECT_EQ(run.Err, "");
 }
 
@@ -76,6 +79,76 @@ TEST_F(ProgramTest, AUsageErrorIsOneLineStatusTwoAndNoFile) {
     EXPECT_FALSE(fs::exists(out));
   }
   EXPECT_TRUE(fs::is_empty(dir_));
+}
+
+// Each refusal: one line naming the option, the text and the fault; status 2;
+// no output file, not even a temporary one.
+TEST_F(ProgramTest, BadValuesAreRefusedBeforeAnyWork) {
+  const std::string sight = " --lon \"43 45 W\" --dec 15S --gha 131 --ho 11";
+  struct Case {
+    std::string Arguments;
+    std::string Message;
+  };
+  for (const Case& c : {
+           Case{"table --lat '41 75 N' --dec 15N",
+                "--lat: minutes must be below 60 in \"41 75 N\""},
+           Case{"table --lat 91N --dec 15N", "--lat: latitude must not pass 90\xC2\xB0 in \"91N\""},
+           Case{"table --lat 31E --dec 15N", "--lat: the name must be N or S, not E in \"31E\""},
+           Case{"table --lat 31N --dec '15 30 W'",
+                "--dec: the name must be N or S, not W in \"15 30 W\""},
+           Case{"table --lat 39N..30N --dec 15N", "--lat: a range runs upward"},
+           Case{"table --lat 30S..39N --dec 15N", "--lat: a range keeps one name"},
+           Case{"table --lat 31N --dec 15N --format xml",
+                "--format: must be one of text|csv|json|pdf, not \"xml\""},
+           Case{"reduce --method d --lat 39S --lon 43W --dec 15S --ho 11 --gha 360",
+                "--gha: an hour angle must be below 360\xC2\xB0 in \"360\""},
+           Case{"reduce --method x --lat 39S" + sight,
+                "--method: must be one of d|dt|dtl, not \"x\""},
+           Case{"reduce --method d --lon 43W --dec 15S --gha 131 --ho 11",
+                "--lat: needed (or --csv FILE)"},
+           Case{"identify --lat 30N --alt 50 --az 24", "--az: the name E or W is needed in \"24\""},
+           Case{"identify --lat 30N --alt -5 --zn 24", "--alt: the body must be above the horizon"},
+       }) {
+    fs::path out = dir_ / "out.txt";
+    CliRun run = Cli(c.Arguments + " -o " + out.string());
+    EXPECT_EQ(run.Status, 2) << c.Arguments;
+    EXPECT_EQ(run.Err, "sextaro-cli: " + c.Message + "\n") << c.Arguments;
+    EXPECT_EQ(run.Out, "");
+    EXPECT_TRUE(fs::is_empty(dir_)) << c.Arguments;
+  }
+}
+
+TEST_F(ProgramTest, ABatchReducesTheGoodRowsAndNamesTheBadOnes) {
+  std::ofstream(dir_ / "sights.csv") << "lat,lon,dec,gha,ho,method\n"
+                                        "39 12 S,43 45 W,14 55.3 S,131 01.1,11 36.7,dt\n"
+                                        "39 72 S,43 45 W,14 55.3 S,131 01.1,11 36.7,dt\n"
+                                        "\n"
+                                        "37 28 S,132 35 E,12 34.9 N,262 29.9,30 26.5,\n";
+  fs::path out = dir_ / "results.csv";
+  CliRun run = Cli("reduce --method dtl --format csv --csv " + (dir_ / "sights.csv").string() +
+                   " -o " + out.string());
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Err, "sextaro-cli: " + (dir_ / "sights.csv").string() +
+                         ":3: lat: minutes must be below 60 in \"39 72 S\"\n"
+                         "sextaro-cli: 1 of 3 sights could not be reduced\n");
+  std::istringstream lines(Slurp(out));
+  std::vector<std::string> rows;
+  for (std::string line; std::getline(lines, line);)
+    rows.push_back(line.substr(0, line.find(',', line.find(',') + 1)));
+  EXPECT_EQ(rows, (std::vector<std::string>{"line,method", "2,dt", "5,dtl"}));
+}
+
+TEST_F(ProgramTest, APdfIsWrittenWholeForPrinting) {
+  fs::path out = dir_ / "page.pdf";
+  CliRun run = Cli("table --lat 31N --dec 15.5N --format pdf --paper letter -o " + out.string());
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(Slurp(out).rfind("%PDF-", 0), 0u);
+}
+
+TEST_F(ProgramTest, TheWorkedExamplesCheck) {
+  CliRun run = Cli("examples --check");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Out, "12 of 12 worked examples agree\n");
 }
 
 }  // namespace

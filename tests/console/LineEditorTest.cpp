@@ -1,6 +1,7 @@
 // The line reader's editing keys, its length limit and its echo on the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -170,6 +171,26 @@ TEST(LineEditorTest, EchoWrapsAtColumn80) {
   editor.Finish();
   EXPECT_EQ(screen.CursorRow(), 2);
   EXPECT_EQ(screen.CursorColumn(), 1);
+}
+
+// After a character lands in column 80 at the end of the line, the cursor
+// waits there in the pending column on every row, as after printed output.
+TEST(LineEditorTest, CursorAtTheEndAfterColumn80StaysOnTheRow) {
+  for (int row : {1, 12, 24, 25}) {
+    SCOPED_TRACE(testing::Message() << "row " << row);
+    Screen screen;
+    screen.MoveCursor(row, 75);
+    LineEditor editor(screen);
+    ApplyAll(editor, Script({"abcdef"}));
+    EXPECT_EQ(screen.CursorRow(), row);
+    EXPECT_EQ(screen.CursorColumn(), 81);
+    // On a character the cursor stands on it, also in column 1 of a row.
+    ApplyAll(editor, Script({"g", kLeft}));
+    EXPECT_EQ(screen.CursorColumn(), 1);
+    ApplyAll(editor, Script({kBackspace, kHome, kEnd}));
+    EXPECT_EQ(screen.CursorColumn(), 81);
+    EXPECT_EQ(screen.CursorRow(), std::min(row, 24));  // row 25 scrolled once
+  }
 }
 
 TEST(LineEditorTest, EchoScrollsTheWindowAndFollowsTheLineUp) {

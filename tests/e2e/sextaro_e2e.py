@@ -193,9 +193,7 @@ def break_at_prompt(binary):
         pane.send("C-c")
         pane.wait_for_row(18, "Hit any key to return to system")
         expect_rows(pane, 17, [" ENTER CHOICE  [ 1 ] ? 12*Break*"])
-        time.sleep(0.7)  # past the pause, which empties the key buffer
-        pane.send("x")
-        expect("exit status", pane.exit_status(), 130)
+        expect("exit status", pane.press_until_exit("x"), 130)
         expect_terminal_restored(pane)
 
 
@@ -220,13 +218,23 @@ def small_terminal_waits(binary):
         pane.wait_for_prompt(" ENTER CHOICE ")
         pane.tmux("resize-window", "-x", "60", "-y", "20")
         pane.wait_for("the size notice", lambda p: p.row(1).startswith("SEXTARO needs an 80x25"))
-        choose(pane, "7")  # dropped while the notice shows
-        time.sleep(0.3)
+        choose(pane, "7")  # kept in the key buffer while the notice shows
         pane.tmux("resize-window", "-x", "90", "-y", "30")
-        pane.wait_for_row(17, " ENTER CHOICE  [ 1 ] ?")
-        expect_rows(pane, 1, ["", " SEXTARO v2.8"])
-        expect_rows(pane, 6, MENU)
-        expect("cursor", pane.cursor(), (17, 24))
+        pane.wait_for_row(12, " ENTER CHOICE  [ 7 ] ?")
+        expect_rows(pane, 8, [" 7 = TOGGLE Z CORRECTION FOR DECLINATION MINUTES ( OFF )"])
+        expect("cursor", pane.cursor(), (12, 24))
+
+        # A Ctrl-C while the notice shows is not lost: its stop shows as soon
+        # as the screen can be shown.
+        pane.tmux("resize-window", "-x", "60", "-y", "20")
+        pane.wait_for("the size notice", lambda p: p.row(1).startswith("SEXTARO needs an 80x25"))
+        pane.send("C-c")
+        pane.tmux("resize-window", "-x", "80", "-y", "25")
+        pane.wait_for_row(13, "Hit any key to return to system")
+        expect_rows(pane, 12, [" ENTER CHOICE  [ 7 ] ? *Break*"])
+        # A key without a character is "any key" too.
+        expect("exit status", pane.press_until_exit("F1"), 130)
+        expect_terminal_restored(pane)
 
 
 def not_a_terminal(binary):
@@ -259,20 +267,19 @@ def table_page(binary):
         if DELTA + "d" not in header[2] or DEGREE not in header[2]:
             raise Failure("header line 3 lacks its glyphs: %r" % header[2])
         seen_first_rows = set()
-        deadline = time.monotonic() + 90
-        while not pane.row(25).startswith("PRESS ENTER TO CONTINUE"):
+        deadline = time.monotonic() + 60
+        while len(seen_first_rows) < 4:
             rows = pane.rows()
             expect("header while the rows scroll", rows[:3], header)
             seen_first_rows.add(rows[3])
             if time.monotonic() > deadline:
-                raise Failure("the listing did not end:\n" + pane.dump())
-            time.sleep(0.1)
-        if len(seen_first_rows) < 3:
-            raise Failure("row 4 never scrolled: %r" % seen_first_rows)
+                raise Failure("row 4 never scrolled: %r\n%s" % (seen_first_rows, pane.dump()))
+            time.sleep(0.05)
+        pane.send("Escape")
+        pane.wait_for_row(25, "PRESS ENTER TO CONTINUE ?")
         expect_rows(pane, 1, header)
-        if not pane.row(23).startswith("  93    5 25.0   51   83    75.2    |    5 09.7"):
-            raise Failure("last table row: %r\n%s" % (pane.row(23), pane.dump()))
-        expect_rows(pane, 24, ["", "PRESS ENTER TO CONTINUE ?"])
+        if pane.shows("  93    5 25.0"):
+            raise Failure("the listing ran to its end after Esc:\n" + pane.dump())
         pane.send("Enter")
         later_menu_with_default(pane, "1")
 
@@ -316,10 +323,170 @@ def example_twelve(binary):
         later_menu_with_default(pane, "4")
 
 
+MENU_PROMPT = " ENTER CHOICE  [ 1 ] ? "
+
+
+def wait_for_entry(pane, text, at=None, row=17, prompt=MENU_PROMPT):
+    """Waits until the entry after the prompt reads text, the cursor on its
+    character at (counted from 0), or after it."""
+    want_row = (prompt + text).rstrip()
+    want_cursor = (row, len(prompt) + (len(text) if at is None else at) + 1)
+
+    def shown(p):
+        return p.row(row) == want_row and p.cursor() == want_cursor
+    pane.wait_for("the entry %r with the cursor at %r" % (text, want_cursor), shown)
+
+
+def wait_for_cursor(pane, where):
+    pane.wait_for("the cursor at %r" % (where,), lambda p: p.cursor() == where)
+
+
+def editing_keys_under(term):
+    """The line editor's keys as tmux sends them, under one TERM."""
+    def case(binary):
+        with Pane(binary, env={"TERM": term}) as pane:
+            pane.wait_for_prompt(" ENTER CHOICE ")
+            pane.type("abc def")
+            wait_for_entry(pane, "abc def")
+            pane.send("Home")
+            pane.type("X")
+            wait_for_entry(pane, "Xbc def", at=1)
+            pane.send("End")
+            pane.type("!")
+            wait_for_entry(pane, "Xbc def!")
+            pane.send("C-Left")
+            pane.type("Y")
+            wait_for_entry(pane, "Xbc Yef!", at=5)
+            pane.send("C-Right")
+            pane.type("Z")
+            wait_for_entry(pane, "Xbc Yef!Z")
+            pane.send("Home", "IC")
+            pane.type("<")
+            wait_for_entry(pane, "<Xbc Yef!Z", at=1)
+            pane.send("DC")
+            wait_for_entry(pane, "<bc Yef!Z", at=1)
+            pane.send("Right", "BSpace")
+            wait_for_entry(pane, "<c Yef!Z", at=1)
+            pane.send("C-End")
+            wait_for_entry(pane, "<")
+            # Keys the editor has no use for are refused, none of them typed.
+            pane.send("F1", "PPage", "NPage", "BTab", "Up", "Down", "M-a", "F12", "Left", "Right")
+            pane.type("q")
+            wait_for_entry(pane, "<q")
+            pane.send("Escape")
+            wait_for_entry(pane, "")
+            # Enter as a line feed, then as the keypad's Enter.
+            pane.type("7")
+            pane.send("C-j")
+            later_menu_with_default(pane, "7")
+            expect_rows(pane, 8, [" 7 = TOGGLE Z CORRECTION FOR DECLINATION MINUTES ( OFF )"])
+            pane.type("7")
+            pane.send("KPEnter")
+            pane.wait_for_row(8, " 7 = TOGGLE Z CORRECTION FOR DECLINATION MINUTES ( ON )")
+            later_menu_with_default(pane, "7")
+    case.__name__ = "editing_keys_" + term.replace("-", "_")
+    return case
+
+
+EDITING_KEY_CASES = [editing_keys_under(term) for term in
+                     ("xterm-256color", "tmux-256color", "screen", "vt100", "linux")]
+
+
+def other_key_sequences(binary):
+    """Sequences of terminals other than tmux (rxvt, the xterm forms tmux
+    does not send), one it knows of none, and Alt with a letter."""
+    steps = [
+        ("abc", "abc", None),
+        (b"\x1b[7~X", "Xbc", 1),       # rxvt Home
+        (b"\x1b[8~1", "Xbc1", None),   # rxvt End
+        (b"\x1bOdY", "Ybc1", 1),       # rxvt Ctrl-Left
+        (b"\x1bOF2", "Ybc12", None),   # application End
+        (b"\x1b[HW", "Wbc12", 1),      # xterm Home
+        (b"\x1bO5C3", "Wbc123", None),  # an old xterm's Ctrl-Right
+        (b"\x1b[99~4", "Wbc1234", None),  # no key: dropped whole
+        (b"\x1bx5", "Wbc12345", None),  # Alt-X
+        (b"\x1b[H\x1b[2~6", "6Wbc12345", 1),  # Home, Ins: inserted
+        (b"\x1b[8^", "6", None),       # rxvt Ctrl-End
+    ]
+    with Pane(binary, env={"TERM": "xterm-256color"}) as pane:
+        pane.wait_for_prompt(" ENTER CHOICE ")
+        for keys, entry, at in steps:
+            if isinstance(keys, bytes):
+                pane.send_bytes(keys)
+            else:
+                pane.type(keys)
+            wait_for_entry(pane, entry, at)
+
+
+def typed_column_80(binary):
+    """After a typed character lands in column 80 the cursor stays there."""
+    with Pane(binary) as pane:
+        pane.wait_for_prompt(" ENTER CHOICE ")
+        pane.type("x" * 57)
+        pane.wait_for_row(17, MENU_PROMPT + "x" * 57)
+        wait_for_cursor(pane, (17, 80))
+        pane.type("y")
+        pane.wait_for_row(18, "y")
+        wait_for_cursor(pane, (18, 2))
+        pane.send("BSpace")
+        pane.wait_for_row(18, "")
+        wait_for_cursor(pane, (17, 80))
+
+
+def refuses_a_terminal_without_cursor_addressing(binary):
+    for term in ("dumb", "sextaro-no-such-terminal", None):
+        env = dict(os.environ)
+        env.pop("TERM", None)
+        if term is not None:
+            env["TERM"] = term
+        master, slave = pty.openpty()
+        try:
+            result = subprocess.run([binary], stdin=slave, stdout=slave, stderr=subprocess.PIPE,
+                                    env=env, timeout=20)
+            os.set_blocking(master, False)
+            try:
+                written = os.read(master, 4096)
+            except BlockingIOError:
+                written = b""
+        except subprocess.TimeoutExpired:
+            raise Failure("TERM=%s: the program ran instead of refusing the terminal" % term)
+        finally:
+            os.close(master)
+            os.close(slave)
+        expect("exit status with TERM=%s" % term, result.returncode, 2)
+        lines = result.stderr.decode().splitlines()
+        if len(lines) != 1 or "terminal" not in lines[0]:
+            raise Failure("TERM=%s: want one line about the terminal on stderr, got %r"
+                          % (term, lines))
+        expect("output to the terminal with TERM=%s" % term, written, b"")
+
+
+def c_locale(binary):
+    """LC_ALL=C says nothing of the terminal: the UTF-8 glyphs are used."""
+    with Pane(binary, env={"LANG": "C", "LC_ALL": "C"}) as pane:
+        pane.wait_for_prompt(" ENTER CHOICE ")
+        expect_rows(pane, 8, MENU[2:5])
+        pane.type(DEGREE + "5")
+        wait_for_entry(pane, DEGREE + "5")
+
+
+def crash_signal_restores_the_terminal(binary):
+    with Pane(binary) as pane:
+        pane.wait_for_prompt(" ENTER CHOICE ")
+        os.kill(pane.program_pid(), signal.SIGSEGV)
+        status = pane.exit_status()
+        expect_terminal_restored(pane)
+        # Passed on to the default action, or to a sanitizer's handler.
+        if status != 128 + signal.SIGSEGV and not pane.shows("Sanitizer"):
+            raise Failure("exit status %d, and no sanitizer report:\n%s" % (status, pane.dump()))
+
+
 CASES = {f.__name__: f for f in (
     banner_and_first_menu, glyphs, toggle_twice, help_screen, off_menu_choices,
     break_at_prompt, exit_with_nine, sigterm_restores_the_terminal, small_terminal_waits,
-    not_a_terminal, table_page, sight_reduction, example_twelve)}
+    not_a_terminal, table_page, sight_reduction, example_twelve, *EDITING_KEY_CASES,
+    other_key_sequences, typed_column_80, refuses_a_terminal_without_cursor_addressing,
+    c_locale, crash_signal_restores_the_terminal)}
 
 
 def main(argv):

@@ -21,7 +21,8 @@ class Failure(Exception):
 
 
 class Pane:
-    def __init__(self, binary, width=80, height=25):
+    def __init__(self, binary, width=80, height=25, env=None):
+        """env: variables set for the program alone (TERM, LC_ALL, ...)."""
         if shutil.which("tmux") is None:
             raise Failure("tmux is not installed")
         self.dir = tempfile.mkdtemp(prefix="sextaro-e2e-")
@@ -31,12 +32,14 @@ class Pane:
         self.stty_after = os.path.join(self.dir, "stty-after")
         # `trap : INT` keeps the shell alive through Ctrl-C; the program, started
         # afresh, gets the default action and installs its own handler.
+        command = " ".join(["env"] + [shlex.quote("%s=%s" % item) for item in (env or {}).items()]
+                           + [shlex.quote(os.path.abspath(binary))])
         script = (
-            "trap : INT; stty -a > {before}; {binary}; echo \"EXIT:$?\" > {status}; "
+            "trap : INT; stty -a > {before}; {command}; echo \"EXIT:$?\" > {status}; "
             "stty -a > {after}; echo {marker}; exec sleep 600"
         ).format(
             before=shlex.quote(self.stty_before),
-            binary=shlex.quote(os.path.abspath(binary)),
+            command=command,
             status=shlex.quote(self.status_file),
             after=shlex.quote(self.stty_after),
             marker=SHELL_MARKER,
@@ -115,16 +118,35 @@ class Pane:
     def type(self, text):
         self.tmux("send-keys", "-l", text)
 
+    def send_bytes(self, data):
+        """Raw bytes, as a terminal that tmux does not emulate would send them."""
+        self.tmux("send-keys", "-H", *("%02x" % byte for byte in data))
+
     # After the program.
 
     def exit_status(self, timeout=15.0):
         deadline = time.monotonic() + timeout
-        while not os.path.exists(self.status_file) or os.path.getsize(self.status_file) == 0:
+        while not self.has_ended():
             if time.monotonic() > deadline:
                 raise Failure("the program did not end; the pane shows:\n" + self.dump())
             time.sleep(0.05)
         with open(self.status_file) as f:
             return int(f.read().strip().split(":")[1])
+
+    def press_until_exit(self, key, timeout=15.0):
+        """Sends the key until the program ends: keys sent during the exit
+        step's pause are emptied from the buffer, the first one after it ends
+        the wait."""
+        deadline = time.monotonic() + timeout
+        while not self.has_ended():
+            if time.monotonic() > deadline:
+                raise Failure("the program did not end; the pane shows:\n" + self.dump())
+            self.send(key)
+            time.sleep(0.1)
+        return self.exit_status()
+
+    def has_ended(self):
+        return os.path.exists(self.status_file) and os.path.getsize(self.status_file) > 0
 
     def terminal_modes(self):
         """`stty -a` before the program started and after it ended."""

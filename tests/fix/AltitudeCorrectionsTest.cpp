@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "almanac/Almanac.h"
 #include "fix/AltitudeCorrections.h"
 
 namespace sextaro::fix {
@@ -95,6 +96,36 @@ TEST(RefractionTest, AgreesWithUsnoAtStandardAir) {
     const double ha = r.hc - (r.refr + r.sd + r.pa);
     ExpectArcmin(r.body, r.refr * 60, Refraction(ha, 10, 1010), 0.02);
   }
+}
+
+// USNO's semi-diameter and parallax in altitude for the same rows, from the
+// almanac's SD and HP at that instant (section B, the same source as above).
+TEST(SemiDiameterTest, TheAugmentedDiscAndTheParallaxAgreeWithUsno) {
+  const struct {
+    const char* body;
+    double hc, refr, sd, pa;
+  } rows[] = {{"Sun", 22.601849, -0.039926, 0.269069, 0.002275},
+              {"Moon", 22.601539, -0.041561, 0.247555, 0.83908},
+              {"Venus", 63.687284, -0.008195, 0.0, 0.000738}};
+  const almanac::Instant instant = almanac::InstantOf(almanac::ParseTime("2000-02-29T06:00:00Z"));
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.body);
+    const almanac::Place place = almanac::PlaceOf(*almanac::FindBody(r.body), instant);
+    const double ha = r.hc - (r.refr + r.sd + r.pa);
+    const double centre = ha + r.refr + r.sd;
+    ExpectArcmin("parallax", r.pa * 60, Parallax(*place.HpArcmin, centre), 0.1);
+    if (r.sd > 0)
+      ExpectArcmin("SD", r.sd * 60,
+                   SemiDiameter(*place.SdArcmin, *place.HpArcmin, centre, Limb::Lower), 0.1);
+  }
+}
+
+// Venus on 2024-12-19 (section B, Bowditch 620): the almanac's additional
+// correction for Venus, +0.1', is its parallax in altitude at Ha 44 16.2.
+TEST(ParallaxTest, GivesTheAdditionalCorrectionForVenus) {
+  const almanac::Place venus = almanac::PlaceOf(
+      *almanac::FindBody("Venus"), almanac::InstantOf(almanac::ParseTime("2024-12-19T00:00:00Z")));
+  ExpectArcmin("additional", 0.1, Parallax(*venus.HpArcmin, Dm(44, 16.2)), 0.05);
 }
 
 TEST(RefractionTest, HoldsDownToTheHorizonAndFollowsTheAir) {

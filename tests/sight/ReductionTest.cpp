@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -225,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WithoutTerminalCase{"Example3DT", ReduceSightDT, Method::DT, EnterExample3},
                       WithoutTerminalCase{"Example6_3DTL", ReduceSightDTL, Method::DTL,
                                           EnterExample6_3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ReductionTest, ZCorrectionOffLeavesTheTabulatedZ) {
   ws.ZCorrection = "OFF";
@@ -330,6 +331,53 @@ INSTANTIATE_TEST_SUITE_P(
         LatitudeCase{"ZAbove90DrOnAp", false, 31, 0, " 0.22",
                      " L corr     = +0°00.0'  L dif 0°00.0'"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Minutes of arc in a printed "47°05.6'" (the sign, if any, before it).
+double ArcMinutes(const std::string& text) {
+  const std::size_t degree = text.find("°");
+  const double deg = std::stod(text.substr(degree - 2, 2));
+  return deg * 60 + std::stod(text.substr(degree + std::string("°").size(), 4));
+}
+
+struct EquatorCase {
+  const char* name;
+  const char* latName;
+  const char* decName;
+  const char* deltaL;
+  const char* correctionRow;  // up to column 44
+};
+
+void PrintTo(const EquatorCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class EquatorTest : public ReductionTest, public ::testing::WithParamInterface<EquatorCase> {};
+
+// The AP on the equator, the DR 0°20' from it: Hc agrees with the direct check
+// on either side, whether the DR's name is the declination's or not.
+TEST_P(EquatorTest, HcAgreesWithTheVerifyLine) {
+  const EquatorCase& c = GetParam();
+  ws.LatDeg = 0, ws.LatMin = 20, ws.LatName = c.latName;
+  ws.DecDeg = 15, ws.DecMin = 0, ws.DecName = c.decName;
+  const auto rows = Run(ReduceSightDTL, 4);
+  EXPECT_THAT(rows[8], ::testing::HasSubstr(std::string(", ~L =") + c.deltaL + ", "));
+  EXPECT_THAT(rows[13], StartsWith(c.correctionRow));
+  ASSERT_THAT(rows[15], StartsWith(" Hc         ="));
+  ASSERT_THAT(rows[22], StartsWith(" Verify: Hc ="));
+  EXPECT_LE(std::fabs(ArcMinutes(rows[15]) - ArcMinutes(rows[22].substr(0, 24))), 0.3)
+      << rows[15] << "\n"
+      << rows[22];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReductionTest, EquatorTest,
+    ::testing::Values(
+        // DR south of the AP, the body north: the DR is farther from it.
+        EquatorCase{"SouthDrNorthDec", "S", "N", "-0.38", " L corr     = -0°07.6'  L dif 0°20.0'"},
+        EquatorCase{"NorthDrSouthDec", "N", "S", "-0.38", " L corr     = -0°07.6'  L dif 0°20.0'"},
+        EquatorCase{"NorthDrNorthDec", "N", "N", " 0.38", " L corr     = +0°07.6'  L dif 0°20.0'"},
+        EquatorCase{"SouthDrSouthDec", "S", "S", " 0.38", " L corr     = +0°07.6'  L dif 0°20.0'"}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ReductionTest, OnlyYContinues) {
   const auto rows = Run(ReduceSightD, 2, "\rnY");

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "console/Screen.h"
+#include "navmath/TypedEntry.h"
 #include "starid/IdentifyStar.h"
+#include "tests/support/ScreenText.h"
 #include "tests/support/SnapshotSession.h"
 
 namespace sextaro::testing {
@@ -205,6 +208,40 @@ TEST(IdentifyStar, OnlyYEndsTheWait) {
   EXPECT_EQ(s.LastRow(24), "PRESS 'Y' TO CONTINUE");  // nothing echoed
   EXPECT_EQ(s.terminal.PendingKeys(), 0u);
   EXPECT_TRUE(s.ScreenIsBlank());
+}
+
+// Another program's way: the solution from the values and its lines, those of
+// the workflow's screen from the empty line before "Dec." on.
+TEST(SolveStarIdentification, PrintsTheWorkflowsResultLines) {
+  const struct {
+    const char* keys;  // the eight or seven questions, then "y"
+    double lat, alt, az;
+    const char* latName;
+    const char* azName;
+  } cases[] = {
+      {"\r\r\r\r\r\r\r\ry", AngleMagnitude(30, 33), 50, 24, "N", "W"},
+      {"\r\rs\r\r\r2\r200\ry", AngleMagnitude(30, 33), 50, AzimuthFromZn(200, "S", 24), "S",
+       AzimuthNameOfZn(200)},
+      {"\r\r\r\r\r\r180\rE\ry", AngleMagnitude(30, 33), 50, 180, "N", "E"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    SnapshotSession s;
+    s.terminal.Type(c.keys);
+    IdentifyStar(s.con, s.ws);
+    const ScreenRows workflow = s.Last();
+    std::size_t dec = 0;  // the "Dec." row, after its empty line
+    while (dec < workflow.size() && !workflow[dec].starts_with("Dec.")) ++dec;
+    ASSERT_LT(dec, workflow.size());
+
+    Screen out;
+    PrintStarIdentification(out, SolveStarIdentification(c.lat, c.latName, c.alt, c.az, c.azName));
+    const ScreenRows rows = ReadableRows(out);
+    for (int row = 1; row <= 6; ++row) {
+      EXPECT_EQ(rows[row - 1], workflow.at(dec - 2 + row)) << "row " << row;
+    }
+    EXPECT_EQ(out.CursorRow(), 7);
+  }
 }
 
 }  // namespace

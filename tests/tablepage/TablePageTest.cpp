@@ -7,6 +7,8 @@
 
 #include "console/Console.h"
 #include "console/Screen.h"
+#include "navmath/TypedEntry.h"
+#include "navmath/WorkingValues.h"
 #include "tablepage/TablePage.h"
 #include "tests/support/ScriptedTerminal.h"
 #include "tests/support/Session.h"
@@ -348,6 +350,52 @@ TEST(TablePageTest, DeclinedRoundingUsesTheLastAdjoiningDeclination) {
   const std::string& row = page.terminal.pausedRows.at(0);
   EXPECT_EQ(row.substr(6, 8), " 74 49.0");
   EXPECT_EQ(row.substr(39, 8), " 74 27.0");
+}
+
+// Another program's page: the same set-up, header and rows without the
+// prompts and pauses, row for row what the workflow printed.
+TEST(TablePageTest, TheSamePageWithoutTheWorkflow) {
+  const struct {
+    const char* name;
+    Answers typed;
+    bool round, contrary;
+  } cases[] = {
+      {"rounded, same names", {}, true, false},
+      {"rounded, contrary names", {.decName = "S"}, true, true},
+      {"declined", {.round = "N"}, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Page page;
+    page.Run(c.typed);
+
+    WorkingValues wv;
+    wv.AdjDec = page.ws.Working.AdjDec;  // what a declined rounding keeps
+    SetUpTablePage(wv, AngleMagnitude(30, 33), AngleMagnitude(15, 22), c.round, c.contrary);
+    EXPECT_EQ(wv.WorkLat, page.ws.Working.WorkLat);
+    EXPECT_EQ(wv.WorkDec, page.ws.Working.WorkDec);
+
+    Screen header;
+    PrintTablePageHeader(header, wv, c.contrary);
+    for (int row = 1; row <= 3; ++row) {
+      EXPECT_EQ(ReadableRow(header, row), page.EndOfPage().Row(row)) << "header row " << row;
+    }
+
+    const auto& printed = page.terminal.pausedRows;
+    int ha = 0;
+    for (;; ++ha) {
+      const TablePageRow row = ComputeTablePageRow(wv, ha);
+      Screen line;
+      PrintTablePageRow(line, row);
+      if (row.Blank()) {
+        EXPECT_EQ(ReadableRow(line, 1), "");
+        break;
+      }
+      ASSERT_LT(static_cast<std::size_t>(ha), printed.size());
+      EXPECT_EQ(ReadableRow(line, 1), printed[static_cast<std::size_t>(ha)]) << "H.A. " << ha;
+    }
+    EXPECT_EQ(static_cast<std::size_t>(ha), printed.size()) << "the blank row ends the page";
+  }
 }
 
 }  // namespace

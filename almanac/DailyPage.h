@@ -1,0 +1,60 @@
+// The Nautical Almanac's daily page: for each hour 0-23 UT of a day GHA
+// Aries, GHA and Dec of the four planets and the Sun, GHA, v, Dec, d and HP
+// of the Moon; the day's SD values, the planets' v, d and magnitudes; the
+// stars' SHA and Dec. Angles in degrees, SD, HP, v and d in arc-minutes, as
+// in Almanac.h; the days are of UT1, as the almanac tabulates them.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "almanac/Time.h"
+
+namespace sextaro::almanac {
+
+struct HourPlace {
+  double GhaDeg = 0;
+  double DecDeg = 0;
+};
+
+struct MoonHour {
+  double GhaDeg = 0;
+  double VArcmin = 0;  // excess of the next hour's GHA change over 14°19.0'
+  double DecDeg = 0;
+  double DArcmin = 0;  // the next hour's change of Dec, north positive
+  double HpArcmin = 0;
+};
+
+struct PlanetDay {
+  std::string Name;
+  std::array<HourPlace, 24> Hours;
+  double VArcmin = 0;    // the day's mean hourly excess over 15°
+  double DArcmin = 0;    // the day's mean hourly change of Dec
+  double Magnitude = 0;  // at 12h
+};
+
+struct StarDay {
+  std::string Name;
+  double ShaDeg = 0;
+  double DecDeg = 0;
+  double Magnitude = 0;
+};
+
+struct DailyPage {
+  CalendarTime Date;  // the day, at 0h
+  std::array<double, 24> GhaAriesDeg{};
+  std::array<PlanetDay, 4> Planets;  // Venus, Mars, Jupiter, Saturn
+  std::array<HourPlace, 24> Sun;
+  double SunSdArcmin = 0;  // at 12h
+  double SunDArcmin = 0;   // the day's mean hourly change of Dec
+  std::array<MoonHour, 24> Moon;
+  double MoonSdArcmin = 0;     // at 12h
+  std::vector<StarDay> Stars;  // at 12h, in the almanac's order, Polaris last
+};
+
+// One page per day from `first` to `last` (dates), both included. Throws
+// TimeError for a range the wrong way round or outside 1900-2100.
+std::vector<DailyPage> DailyPages(const CalendarTime& first, const CalendarTime& last);
+
+}  // namespace sextaro::almanac

@@ -1,0 +1,54 @@
+#include "cli/Records.h"
+
+namespace sextaro::cli {
+namespace {
+
+// A CSV cell: numbers as JSON writes them (the shortest text that reads back
+// as the same double), texts quoted when they hold a comma or a quote.
+std::string Cell(const Record& value) {
+  if (value.is_null()) return "";
+  if (!value.is_string()) return value.dump();
+  const std::string& text = value.get_ref<const std::string&>();
+  if (text.find_first_of(",\"\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+}  // namespace
+
+RecordStream::RecordStream(std::ostream& out, OutputFormat format, Shape shape,
+                           std::vector<std::string> columns)
+    : out_(out), format_(format), shape_(shape), columns_(std::move(columns)) {
+  if (format_ == OutputFormat::Csv) {
+    for (std::size_t i = 0; i < columns_.size(); ++i) out_ << (i ? "," : "") << columns_[i];
+    out_ << '\n';
+  } else if (shape_ == Shape::Many) {
+    out_ << '[';
+  }
+}
+
+void RecordStream::Write(const Record& record) {
+  if (format_ == OutputFormat::Csv) {
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+      out_ << (i ? "," : "");
+      auto field = record.find(columns_[i]);
+      if (field != record.end()) out_ << Cell(*field);
+    }
+    out_ << '\n';
+  } else if (shape_ == Shape::Many) {
+    out_ << (written_ ? ",\n" : "\n") << record.dump(2);
+  } else {
+    out_ << record.dump(2) << '\n';
+  }
+  ++written_;
+}
+
+void RecordStream::Finish() {
+  if (format_ == OutputFormat::Json && shape_ == Shape::Many) out_ << (written_ ? "\n]\n" : "]\n");
+}
+
+}  // namespace sextaro::cli

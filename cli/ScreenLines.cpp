@@ -1,0 +1,48 @@
+#include "cli/ScreenLines.h"
+
+#include "console/Cp437.h"
+#include "console/Screen.h"
+
+namespace sextaro::cli {
+namespace {
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+}  // namespace
+
+std::string RowText(const Screen& screen, int row) {
+  std::string cells = screen.RowText(row);
+  cells.erase(cells.find_last_not_of(' ') + 1);
+  std::string text;
+  text.reserve(cells.size() + 8);
+  for (char cell : cells) {
+    const auto code = static_cast<unsigned char>(cell);
+    // The screen shows code 127 as its code page glyph; on paper it is a delta.
+    AppendUtf8(text, cell == DeltaSign ? U'\u0394' : Cp437ToUnicode(code));
+  }
+  return text;
+}
+
+std::vector<std::string> PrintedRows(const Screen& screen) {
+  std::vector<std::string> rows;
+  const int last = screen.CursorColumn() == 1 ? screen.CursorRow() - 1 : screen.CursorRow();
+  for (int row = 1; row <= last; ++row) rows.push_back(RowText(screen, row));
+  while (!rows.empty() && rows.back().empty()) rows.pop_back();
+  std::size_t first = 0;
+  while (first < rows.size() && rows[first].empty()) ++first;
+  rows.erase(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(first));
+  return rows;
+}
+
+}  // namespace sextaro::cli

@@ -1,0 +1,207 @@
+#include "cli/SightLog.h"
+
+#include <toml++/toml.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+#include <set>
+
+#include "almanac/Time.h"
+#include "cli/AngleText.h"
+
+namespace sextaro::cli {
+
+namespace {
+
+// file:line:column: the place of a node in the file.
+std::string Where(const std::string& fileName, const toml::source_region& source) {
+  return fileName + ":" + std::to_string(source.begin.line) + ":" +
+         std::to_string(source.begin.column);
+}
+
+// Reads one table of the log, each problem with its place.
+class TableReader {
+ public:
+  TableReader(const toml::table& table, std::string fileName, std::string context)
+      : table_(table), file_(std::move(fileName)), context_(std::move(context)) {}
+
+  [[noreturn]] void Fail(const toml::source_region& at, const std::string& problem) const {
+    throw SightLogError(Where(file_, at) + (context_.empty() ? "" : ": " + context_), problem);
+  }
+  [[noreturn]] void Fail(const std::string& key, const std::string& problem) const {
+    const toml::node* node = table_.get(key);
+    Fail(node ? node->source() : table_.source(), key + ": " + problem);
+  }
+
+  // Every key must be one of these.
+  void OnlyKeys(std::initializer_list<const char*> known) const {
+    const std::set<std::string> allowed(known.begin(), known.end());
+    for (const auto& [key, node] : table_)
+      if (!allowed.count(std::string(key.str())))
+        Fail(key.source(), "unknown key \"" + std::string(key.str()) + "\"");
+  }
+
+  bool Has(const std::string& key) const { return table_.contains(key); }
+
+  const toml::node& Need(const std::string& key) const {
+    const toml::node* node = table_.get(key);
+    if (!node) Fail(table_.source(), "missing \"" + key + "\"");
+    return *node;
+  }
+
+  std::string Text(const std::string& key) const {
+    const toml::node& node = Need(key);
+    if (!node.is_string()) Fail(key, "must be a text in quotes");
+    return *node.value<std::string>();
+  }
+
+  // A number within [low, high], or `fallback` when the key is absent.
+  double Number(const std::string& key, double low, double high,
+                std::optional<double> fallback = std::nullopt) const {
+    if (!Has(key) && fallback) return *fallback;
+    const toml::node& node = Need(key);
+    if (!node.is_number()) Fail(key, "must be a number");
+    const double value = *node.value<double>();
+    if (!(value >= low && value <= high))
+      Fail(key, FormatNumber(value) + " is out of range (" + FormatNumber(low) + " to " +
+                    FormatNumber(high) + ")");
+    return value;
+  }
+
+  // An angle text in the command line's forms, or plain degrees.
+  double Angle(const std::string& key, AngleKind kind) const {
+    const toml::node& node = Need(key);
+    try {
+      if (node.is_number())
+        return static_cast<double>(ParseAngle(std::to_string(*node.value<double>()), kind));
+      if (node.is_string())
+        return static_cast<double>(ParseAngle(*node.value<std::string>(), kind));
+    } catch (const AngleTextError& e) {
+      Fail(key, e.what());
+    }
+    Fail(key, "must be an angle such as \"35 12.4\"");
+  }
+
+  almanac::Instant Time(const std::string& key) const {
+    const toml::node& node = Need(key);
+    try {
+      if (node.is_string())
+        return almanac::InstantOf(almanac::ParseTime(*node.value<std::string>()));
+      if (const auto* dt = node.as_date_time()) {
+        if (dt->get().offset && dt->get().offset->minutes != 0)
+          Fail(key, "the time must be UT (Z)");
+        const toml::date_time& t = dt->get();
+        return almanac::InstantOf({t.date.year, t.date.month, t.date.day, t.time.hour,
+                                   t.time.minute, t.time.second + t.time.nanosecond * 1e-9});
+      }
+    } catch (const almanac::TimeError& e) {
+      Fail(key, e.What);
+    }
+    Fail(key, "must be a UT time such as \"2026-12-30T17:05:12Z\"");
+  }
+
+  const toml::table& Table() const { return table_; }
+
+ private:
+  static std::string FormatNumber(double v) {
+    std::string s = std::to_string(v);
+    s.erase(s.find_last_not_of('0') + 1);
+    if (s.back() == '.') s.pop_back();
+    return s;
+  }
+
+  const toml::table& table_;
+  std::string file_;
+  std::string context_;
+};
+
+const toml::table& NeedTable(const toml::table& root, const std::string& name,
+                             const std::string& fileName) {
+  const toml::node* node = root.get(name);
+  if (!node) throw SightLogError(fileName, "missing the [" + name + "] table");
+  if (!node->is_table())
+    throw SightLogError(Where(fileName, node->source()), name + " must be a table");
+  return *node->as_table();
+}
+
+fix::Observer ReadObserver(const TableReader& t) {
+  t.OnlyKeys({"height_of_eye_m", "height_of_eye_ft", "index_error_arcmin", "temperature_c",
+              "pressure_hpa"});
+  fix::Observer o;
+  const bool metres = t.Has("height_of_eye_m");
+  const bool feet = t.Has("height_of_eye_ft");
+  if (metres && feet) t.Fail("height_of_eye_ft", "give the height of eye once, in m or in ft");
+  if (!metres && !feet) t.Fail(t.Table().source(), "missing \"height_of_eye_m\"");
+  o.HeightOfEyeM = metres ? t.Number("height_of_eye_m", 0, 100)
+                          : fix::MetresFromFeet(t.Number("height_of_eye_ft", 0, 330));
+  o.IndexErrorArcmin = t.Number("index_error_arcmin", -30, 30, 0.0);
+  o.TemperatureC = t.Number("temperature_c", -50, 50, 10.0);
+  o.PressureHpa = t.Number("pressure_hpa", 900, 1100, 1010.0);
+  return o;
+}
+
+fix::Track ReadDr(const TableReader& t) {
+  t.OnlyKeys({"time", "lat", "lon", "course_deg", "speed_kn"});
+  fix::Track dr;
+  dr.Time = t.Time("time");
+  dr.At.LatDeg = t.Angle("lat", AngleKind::Latitude);
+  dr.At.LonDeg = t.Angle("lon", AngleKind::Longitude);
+  dr.CourseDeg = t.Number("course_deg", 0, 360, 0.0);
+  dr.SpeedKn = t.Number("speed_kn", 0, 60, 0.0);
+  return dr;
+}
+
+fix::SightEntry ReadSight(const TableReader& t) {
+  t.OnlyKeys({"time", "body", "hs", "limb", "note"});
+  fix::SightEntry s;
+  s.Time = t.Time("time");
+  const std::string name = t.Text("body");
+  const std::optional<almanac::Body> body = almanac::FindBody(name);
+  if (!body) t.Fail("body", "unknown body \"" + name + "\"");
+  s.Body = *body;
+  s.HsDeg = t.Angle("hs", AngleKind::Altitude);
+  if (s.HsDeg < 0) t.Fail("hs", "a sextant altitude is not negative");
+  const bool disc = body->Kind == almanac::BodyKind::Sun || body->Kind == almanac::BodyKind::Moon;
+  if (disc) {
+    const std::string limb = t.Text("limb");
+    if (limb != "lower" && limb != "upper")
+      t.Fail("limb", "must be \"lower\" or \"upper\", not \"" + limb + "\"");
+    s.ObservedLimb = limb == "lower" ? fix::Limb::Lower : fix::Limb::Upper;
+  } else if (t.Has("limb")) {
+    t.Fail("limb", "only the Sun and the Moon are observed by a limb");
+  }
+  if (t.Has("note")) s.Note = t.Text("note");
+  return s;
+}
+
+}  // namespace
+
+SightLog ReadSightLog(std::string_view text, const std::string& fileName) {
+  toml::table root;
+  try {
+    root = toml::parse(text, fileName);
+  } catch (const toml::parse_error& e) {
+    throw SightLogError(Where(fileName, e.source()), std::string(e.description()));
+  }
+  const TableReader top(root, fileName, "");
+  top.OnlyKeys({"observer", "dr", "sight"});
+
+  SightLog log;
+  log.Observer = ReadObserver({NeedTable(root, "observer", fileName), fileName, "observer"});
+  log.Dr = ReadDr({NeedTable(root, "dr", fileName), fileName, "dr"});
+
+  const toml::array* sights = root["sight"].as_array();
+  if (!sights || sights->empty()) throw SightLogError(fileName, "no [[sight]] in the log");
+  for (size_t k = 0; k < sights->size(); ++k) {
+    const toml::node& node = (*sights)[k];
+    const std::string context = "sight " + std::to_string(k + 1);
+    const std::string where = Where(fileName, node.source()) + ": " + context;
+    if (!node.is_table()) throw SightLogError(where, "must be a table");
+    log.Sights.push_back(ReadSight({*node.as_table(), fileName, context}));
+    log.Places.push_back({where});
+  }
+  return log;
+}
+
+}  // namespace sextaro::cli

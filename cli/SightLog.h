@@ -1,0 +1,47 @@
+// The sight log: a TOML file of the observer, the dead-reckoning track and
+// the sights, read and checked whole before any work. A problem is one
+// SightLogError that says where: `sights.toml:12:5: sight 2: hs: ...`.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "almanac/Almanac.h"
+#include "fix/DeadReckoning.h"
+#include "fix/SightWork.h"
+
+namespace sextaro::cli {
+
+// Where ("sights.toml:12:5: sight 2") and what ("hs: minutes must be below 60 ...").
+class SightLogError : public std::runtime_error {
+ public:
+  SightLogError(const std::string& where, const std::string& problem)
+      : std::runtime_error(where + ": " + problem), Where(where), Problem(problem) {}
+  std::string Where;
+  std::string Problem;
+};
+
+// Where each sight stands in the file, for the messages about it.
+struct SightPlace {
+  std::string Where;  // "sights.toml:12:1: sight 2"
+};
+
+struct SightLog {
+  fix::Observer Observer;
+  fix::Track Dr;
+  std::vector<fix::SightEntry> Sights;
+  std::vector<SightPlace> Places;  // one per sight
+};
+
+// ReadSightLog
+//   Given:    text      the file's contents
+//             fileName  its name as the user gave it, for the messages
+//   Notes:    Angles in the forms of the command line (cli/AngleText.h), or
+//             plain numbers of degrees; times as almanac::ParseTime reads them
+//             (strings), or TOML date-times. Unknown keys are refused, so that
+//             a misspelt one is not silently left out.
+SightLog ReadSightLog(std::string_view text, const std::string& fileName);
+
+}  // namespace sextaro::cli

@@ -1,0 +1,150 @@
+// sextaro-cli table: HO-214 pages, one or a volume, as text, data or PDF.
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "cli/Commands.h"
+#include "cli/Options.h"
+#include "cli/OutputFile.h"
+#include "cli/Records.h"
+#include "cli/Run.h"
+#include "cli/TablePages.h"
+#include "render/TextPages.h"
+
+namespace sextaro::cli {
+namespace {
+
+// The widest line of a page: the column titles.
+constexpr int kPageColumns = 72;
+
+struct TableOptions {
+  AngleRange Lat;
+  AngleRange Dec;
+  std::string Names;
+  std::string Paper = "a4";
+  OutputFormat Format = OutputFormat::Text;
+  std::string Output;
+};
+
+NameChoice NameChoiceOf(const std::string& word) {
+  if (word == "same") return NameChoice::Same;
+  if (word == "contrary") return NameChoice::Contrary;
+  if (word == "both") return NameChoice::Both;
+  return NameChoice::AsGiven;
+}
+
+// Text: the pages one after another, a form feed before each but the first.
+void WriteText(std::ostream& out, const TableOptions& opt) {
+  bool first = true;
+  ForEachPage(opt.Lat, opt.Dec, NameChoiceOf(opt.Names), [&](const PageSpec& spec) {
+    const PageText page = TypesetPage(spec, false);
+    if (!first) out << '\f';
+    first = false;
+    for (const std::string& line : page.Header) out << line << '\n';
+    for (const std::string& line : page.Rows) out << line << '\n';
+  });
+}
+
+// CSV: one line per row with its page's fields. JSON: an array of pages,
+// each with its rows.
+void WriteData(std::ostream& out, const TableOptions& opt) {
+  RecordStream records(out, opt.Format, RecordStream::Shape::Many, RowColumns());
+  ForEachPage(opt.Lat, opt.Dec, NameChoiceOf(opt.Names), [&](const PageSpec& spec) {
+    const PageText page = TypesetPage(spec, true);
+    Record fields = PageRecord(spec);
+    if (opt.Format == OutputFormat::Json) {
+      fields["rows"] = page.Data;
+      records.Write(fields);
+      return;
+    }
+    for (const Record& row : page.Data) {
+      Record line = fields;
+      for (const auto& [key, value] : row.items()) line[key] = value;
+      records.Write(line);
+    }
+  });
+  records.Finish();
+}
+
+// PDF: each table page on its own sheets, under a running head naming it.
+void WritePdf(std::ostream& out, const TableOptions& opt) {
+  const render::Paper paper = *render::PaperByName(opt.Paper);
+  render::PictureSurface surface(out, render::SurfaceKind::Pdf, paper.WidthPt, paper.HeightPt);
+  render::TextPageSetter setter(surface, kPageColumns);
+  ForEachPage(opt.Lat, opt.Dec, NameChoiceOf(opt.Names), [&](const PageSpec& spec) {
+    const PageText page = TypesetPage(spec, false);
+    // The header's first line up to its bar names the page.
+    std::string head = page.Header[0].substr(0, page.Header[0].find('|'));
+    head.erase(head.find_last_not_of(' ') + 1);
+    setter.BeginSection("HO-214  " + head.substr(head.find_first_not_of(' ')), page.Header);
+    for (const std::string& line : page.Rows) setter.Line(line);
+  });
+  setter.Finish();
+  surface.Finish();
+}
+
+void Run(const TableOptions& opt) {
+  OutputFile file(opt.Output);
+  try {
+    switch (opt.Format) {
+      case OutputFormat::Pdf:
+        WritePdf(file.Stream(), opt);
+        break;
+      case OutputFormat::Text:
+        WriteText(file.Stream(), opt);
+        break;
+      default:
+        WriteData(file.Stream(), opt);
+        break;
+    }
+  } catch (const std::invalid_argument& e) {
+    // A range that gives no page is the user's to mend.
+    const std::string what = e.what();
+    const std::size_t colon = what.find(": ");
+    throw UsageError(what.substr(0, colon), what.substr(colon + 2));
+  }
+  file.Commit();
+}
+
+CLI::Option* AddRangeOption(CLI::App& cmd, const std::string& name, AngleRange& range,
+                            AngleKind kind, const std::string& help) {
+  return cmd
+      .add_option_function<std::string>(
+          name,
+          [&range, kind, name](const std::string& text) {
+            try {
+              range = ParseAngleRange(text, kind);
+            } catch (const AngleTextError& e) {
+              throw CLI::ValidationError(name, e.what());
+            }
+          },
+          help)
+      ->type_name("ANGLE|FROM..TO")
+      ->required();
+}
+
+}  // namespace
+
+void AddTableCommand(CLI::App& app) {
+  CLI::App* cmd = app.add_subcommand("table", "HO-214 table pages, one or a volume");
+  cmd->footer(
+      "Examples:\n"
+      "  sextaro-cli table --lat 31N --dec 15.5N\n"
+      "  sextaro-cli table --lat 30N..39N --dec 0..29.5 --format pdf -o volume.pdf\n"
+      "Latitudes are rounded to whole degrees and declinations to the table, as\n"
+      "menu 1 rounds them; a range gives every such value in it.");
+  auto opt = std::make_shared<TableOptions>();
+  AddRangeOption(*cmd, "--lat", opt->Lat, AngleKind::Latitude, "Latitude, or a range of them");
+  AddRangeOption(*cmd, "--dec", opt->Dec, AngleKind::Declination,
+                 "Declination, or a range of them");
+  AddChoiceOption(
+      *cmd, "--names", opt->Names, {"same", "contrary", "both"},
+      "Pages of same or contrary names (default: as the names given; both for a range)");
+  AddChoiceOption(*cmd, "--paper", opt->Paper, {"a4", "letter"}, "Paper for PDF (default a4)");
+  AddFormatOption(*cmd, opt->Format,
+                  {OutputFormat::Text, OutputFormat::Csv, OutputFormat::Json, OutputFormat::Pdf});
+  AddOutputOption(*cmd, opt->Output);
+  cmd->callback([opt] { Run(*opt); });
+}
+
+}  // namespace sextaro::cli

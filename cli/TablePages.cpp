@@ -1,0 +1,173 @@
+#include "cli/TablePages.h"
+
+#include <cmath>
+#include <sstream>
+#include <stdexcept>
+
+#include "cli/ScreenLines.h"
+#include "console/Screen.h"
+#include "navmath/RoundToTable.h"
+#include "navmath/TypedEntry.h"
+
+namespace sextaro::cli {
+namespace {
+
+double Magnitude(const AngleParts& angle) {
+  return AngleMagnitude(angle.Deg, angle.Min);
+}
+
+struct Span {
+  double Low;
+  double High;
+};
+
+Span SpanOf(const AngleRange& range, const char* option) {
+  const double low = Magnitude(range.From);
+  if (!range.To) return {low, low};
+  const double high = Magnitude(*range.To);
+  if (range.From.Negative != range.To->Negative && low != 0 && high != 0) {
+    throw std::invalid_argument(std::string(option) + ": a range keeps one name");
+  }
+  if (high < low) throw std::invalid_argument(std::string(option) + ": a range runs upward");
+  return {low, high};
+}
+
+// The tabulated declinations from low to high: each half degree rounded to the
+// table, every distinct value that stays in the range.
+std::vector<double> TabulatedDeclinations(Span span) {
+  std::vector<double> decs;
+  for (double half = std::ceil(span.Low * 2) / 2; half <= span.High; half += 0.5) {
+    WorkingValues wv;
+    wv.ExactDec = half;
+    RoundToTable(wv);
+    if (wv.TabDec >= span.Low && wv.TabDec <= span.High &&
+        (decs.empty() || wv.TabDec != decs.back())) {
+      decs.push_back(wv.TabDec);
+    }
+  }
+  return decs;
+}
+
+// The fields of one half of a printed row: the words between two columns of
+// the screen's row.
+std::vector<std::string> Words(const std::string& cells, std::size_t from, std::size_t to) {
+  std::istringstream in(cells.substr(from, to - from));
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+// A half as printed: altitude degrees and minutes, then Δd, Δt and Z. The
+// altitude and Z are read back as printed (0.1' and 0.1°); the differences
+// are the tabulated hundredths.
+void PutHalf(Record& row, const std::string& prefix, const std::vector<std::string>& words,
+             std::size_t first, double delta_d, double delta_t) {
+  row[prefix + "alt_deg"] = std::stod(words[first]) + std::stod(words[first + 1]) / 60;
+  row[prefix + "delta_d"] = static_cast<int>(delta_d);
+  row[prefix + "delta_t"] = static_cast<int>(delta_t);
+  row[prefix + "az_deg"] = std::stod(words[first + 4]);
+}
+
+Record RowRecord(const TablePageRow& row, const std::string& cells) {
+  Record record;
+  record["ha"] = row.Ha;
+  // Columns 1 to 36 hold the left half, 40 to 80 the right.
+  if (row.ShowsWork) {
+    PutHalf(record, "", Words(cells, 0, 36), 1, row.Entry.DeltaD, row.Entry.DeltaT);
+  }
+  if (row.ShowsAdj) {
+    PutHalf(record, "adj_", Words(cells, 39, cells.size()), 0, row.Entry.AdjDeltaD,
+            row.Entry.AdjDeltaT);
+  }
+  return record;
+}
+
+}  // namespace
+
+AngleRange ParseAngleRange(std::string_view text, AngleKind kind) {
+  const std::size_t dots = text.find("..");
+  if (dots == std::string_view::npos) return {ParseAngleParts(text, kind), std::nullopt};
+  try {
+    return {ParseAngleParts(text.substr(0, dots), kind),
+            ParseAngleParts(text.substr(dots + 2), kind)};
+  } catch (const AngleTextError& e) {
+    // Name the whole range: which end is wrong shows from the text.
+    std::string what = e.what();
+    throw AngleTextError(what.substr(0, what.rfind(" in \"")), text);
+  }
+}
+
+void ForEachPage(const AngleRange& lat, const AngleRange& dec, NameChoice names,
+                 const std::function<void(const PageSpec&)>& page) {
+  const Span lats = SpanOf(lat, "--lat");
+  const Span decSpan = SpanOf(dec, "--dec");
+  std::vector<double> decs;
+  if (dec.To) {
+    decs = TabulatedDeclinations(decSpan);
+    if (decs.empty()) throw std::invalid_argument("--dec: no tabulated declination in the range");
+  } else {
+    decs = {decSpan.Low};
+  }
+  std::vector<double> latitudes;
+  if (lat.To) {
+    for (double l = std::ceil(lats.Low); l <= lats.High; ++l) latitudes.push_back(l);
+    if (latitudes.empty()) throw std::invalid_argument("--lat: no whole degree in the range");
+  } else {
+    latitudes = {lats.Low};
+  }
+  if (names == NameChoice::AsGiven && (lat.To || dec.To)) names = NameChoice::Both;
+  std::vector<bool> contrary;
+  if (names == NameChoice::AsGiven) {
+    contrary = {lat.From.Negative != dec.From.Negative};
+  } else {
+    if (names != NameChoice::Contrary) contrary.push_back(false);
+    if (names != NameChoice::Same) contrary.push_back(true);
+  }
+  for (double l : latitudes) {
+    for (bool c : contrary) {
+      for (double d : decs) {
+        PageSpec spec;
+        SetUpTablePage(spec.Working, l, d, true, c);
+        spec.Contrary = c;
+        page(spec);
+      }
+    }
+  }
+}
+
+PageText TypesetPage(const PageSpec& spec, bool with_data) {
+  PageText text;
+  Screen screen;
+  PrintTablePageHeader(screen, spec.Working, spec.Contrary);
+  for (int row = 1; row <= 3; ++row) text.Header.push_back(RowText(screen, row));
+
+  // Each row is printed on a cleared line of its own and read back.
+  screen.SetWindow(1, 2);
+  for (int ha = 0; ha <= kLastHourAngle; ++ha) {
+    const TablePageRow row = ComputeTablePageRow(spec.Working, ha);
+    if (row.Blank()) break;
+    screen.ClearWindow();
+    PrintTablePageRow(screen, row);
+    text.Rows.push_back(RowText(screen, 1));
+    if (with_data) text.Data.push_back(RowRecord(row, screen.RowText(1)));
+  }
+  return text;
+}
+
+Record PageRecord(const PageSpec& spec) {
+  Record record;
+  record["lat_deg"] = std::fabs(spec.Working.WorkLat);
+  record["dec_deg"] = spec.Working.WorkDec;
+  record["adj_dec_deg"] = spec.Working.AdjDec;
+  record["names"] = spec.Contrary ? "contrary" : "same";
+  return record;
+}
+
+const std::vector<std::string>& RowColumns() {
+  static const std::vector<std::string> columns = {
+      "lat_deg", "dec_deg", "adj_dec_deg", "names",       "ha",          "alt_deg",   "delta_d",
+      "delta_t", "az_deg",  "adj_alt_deg", "adj_delta_d", "adj_delta_t", "adj_az_deg"};
+  return columns;
+}
+
+}  // namespace sextaro::cli

@@ -1,0 +1,55 @@
+// HO-214 table pages as the companion prints them: the pages of a latitude
+// and declination (or of ranges of them), each with the header and rows that
+// the core prints for menu 1.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/AngleText.h"
+#include "cli/Records.h"
+#include "tablepage/TablePage.h"
+
+namespace sextaro::cli {
+
+// A single angle, or a range FROM..TO of magnitudes with one name.
+struct AngleRange {
+  AngleParts From;
+  std::optional<AngleParts> To;
+};
+
+// "31N", "30N..39N", "0..29.5". Throws AngleTextError.
+AngleRange ParseAngleRange(std::string_view text, AngleKind kind);
+
+enum class NameChoice { AsGiven, Same, Contrary, Both };
+
+// One page: the table's working values as menu 1 sets them up.
+struct PageSpec {
+  WorkingValues Working;
+  bool Contrary = false;
+};
+
+// Calls `page` for every page the ranges and names ask for: for each
+// whole-degree latitude, same names before contrary, each tabulated
+// declination upward. Throws std::invalid_argument (naming the option) for a
+// range that holds no tabulated value or runs the wrong way.
+void ForEachPage(const AngleRange& lat, const AngleRange& dec, NameChoice names,
+                 const std::function<void(const PageSpec&)>& page);
+
+// The page's text: its three header lines and its rows up to (not with) the
+// blank row that ends it; the rows as data, one record per row.
+struct PageText {
+  std::vector<std::string> Header;
+  std::vector<std::string> Rows;
+  std::vector<Record> Data;
+};
+PageText TypesetPage(const PageSpec& spec, bool with_data);
+
+// lat_deg, dec_deg, adj_dec_deg and names of a page.
+Record PageRecord(const PageSpec& spec);
+// The CSV columns of a row of a volume: the page's fields, then the row's.
+const std::vector<std::string>& RowColumns();
+
+}  // namespace sextaro::cli

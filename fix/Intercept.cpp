@@ -1,0 +1,26 @@
+#include "fix/Intercept.h"
+
+#include <cmath>
+
+#include "navmath/Triangle.h"
+
+namespace sextaro::fix {
+
+double LocalHourAngle(double ghaDeg, double lonDeg) {
+  double lha = std::fmod(ghaDeg + lonDeg, 360.0);
+  if (lha < 0) lha += 360.0;
+  return lha;
+}
+
+Intercept InterceptAt(const Position& at, double ghaDeg, double decDeg, double hoDeg) {
+  Intercept i;
+  i.LhaDeg = LocalHourAngle(ghaDeg, at.LonDeg);
+  const DirectSolution s =
+      SolveDirect(at.LatDeg, decDeg, i.LhaDeg, at.LatDeg < 0 ? "S" : "N", decDeg < 0 ? "S" : "N");
+  i.HcDeg = s.Hc;
+  i.ZnDeg = s.Zn;
+  i.InterceptNm = (hoDeg - s.Hc) * 60;
+  return i;
+}
+
+}  // namespace sextaro::fix

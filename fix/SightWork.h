@@ -1,0 +1,72 @@
+// Every sight of a log worked as a navigator works it on paper, then the fix:
+// the almanac at the sight's time, the altitude corrections, the DR run to
+// the sight's time, Hc and Zn there and the intercept; the noon and Polaris
+// latitudes where a sight gives one.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "almanac/Almanac.h"
+#include "fix/AltitudeCorrections.h"
+#include "fix/DeadReckoning.h"
+#include "fix/Intercept.h"
+#include "fix/LeastSquaresFix.h"
+
+namespace sextaro::fix {
+
+struct Observer {
+  double HeightOfEyeM = 0;
+  double IndexErrorArcmin = 0;  // positive on the arc
+  double TemperatureC = 10;
+  double PressureHpa = 1010;
+};
+
+struct SightEntry {
+  almanac::Instant Time;
+  almanac::Body Body;
+  double HsDeg = 0;
+  Limb ObservedLimb = Limb::Center;
+  std::string Note;
+};
+
+struct WorkedSight {
+  almanac::Place Place;
+  CorrectedAltitude Altitude;
+  Position Dr;            // the DR at the sight's time
+  Intercept AtDr;         // Hc, Zn and the intercept worked from it
+  bool Meridian = false;  // within kMeridianWindowDeg of the meridian
+  bool Polaris = false;
+  std::optional<double> LatitudeDeg;  // a noon sight's or Polaris' latitude
+};
+
+struct Working {
+  std::vector<WorkedSight> Sights;
+  Fix TheFix;
+};
+
+// A sight that cannot be worked; Index is its place in the log.
+class SightRefused : public std::runtime_error {
+ public:
+  SightRefused(size_t index, const std::string& what) : std::runtime_error(what), Index(index) {}
+  size_t Index;
+};
+
+// A body is taken as below the horizon when its apparent altitude, or its
+// altitude computed at the DR, is lower than this; the refraction formula
+// holds no further.
+inline constexpr double kLowestAltitudeDeg = -1.0;
+
+// WorkSight
+//   Notes:    Throws SightRefused (index 0) for a sight below the horizon.
+WorkedSight WorkSight(const Observer& observer, const Track& dr, const SightEntry& sight);
+
+// WorkSights
+//   Given:    at  the time of the fix; the last sight's when none
+//   Notes:    Throws SightRefused naming the first sight that cannot be worked.
+Working WorkSights(const Observer& observer, const Track& dr, const std::vector<SightEntry>& sights,
+                   std::optional<almanac::Instant> at);
+
+}  // namespace sextaro::fix

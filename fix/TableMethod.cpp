@@ -1,0 +1,37 @@
+#include "fix/TableMethod.h"
+
+#include <cmath>
+#include <string>
+
+#include "sight/SightReduction.h"
+#include "worksheet/Worksheet.h"
+
+namespace sextaro::fix {
+
+namespace {
+
+// Whole degrees and minutes of a magnitude, as the entries take them.
+void Split(double deg, double& whole, double& minutes) {
+  const double magnitude = std::fabs(deg);
+  whole = std::trunc(magnitude);
+  minutes = (magnitude - whole) * 60;
+}
+
+}  // namespace
+
+TableReduction ReduceByTable(const Position& dr, double ghaDeg, double decDeg, double hoDeg) {
+  Worksheet ws = StartWorksheet();
+  Split(dr.LatDeg, ws.LatDeg, ws.LatMin);
+  ws.LatName = dr.LatDeg < 0 ? "S" : "N";
+  Split(decDeg, ws.DecDeg, ws.DecMin);
+  ws.DecName = decDeg < 0 ? "S" : "N";
+  Split(ghaDeg, ws.GhaDeg, ws.GhaMin);
+  Split(dr.LonDeg, ws.LonDeg, ws.LonMin);
+  ws.LonName = dr.LonDeg < 0 ? "W" : "E";
+  Split(hoDeg, ws.HoDeg, ws.HoMin);
+  ws.HoSign = hoDeg < 0 ? "-" : "+";
+  const SightReduction sr = ReduceSight(ws, Method::D);
+  return {{sr.ApLat, sr.ApLon}, sr.ApLha, sr.Hc, sr.Zn, -sr.HcMinusHo * 60};
+}
+
+}  // namespace sextaro::fix

@@ -1,0 +1,40 @@
+// The plotting sheet of a fix, as a navigator draws it: a Mercator sheet
+// scaled for the fix's latitude with a grid of minutes labelled in degrees
+// and minutes, the DR track, each line of position advanced to the fix's
+// time and labelled with its body and time, the fix with its error ellipse,
+// and a scale of miles.
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+#include <vector>
+
+#include "almanac/Time.h"
+#include "fix/DeadReckoning.h"
+#include "fix/LeastSquaresFix.h"
+
+namespace sextaro::render {
+
+// A4 landscape, in points.
+inline constexpr double kSheetWidthPt = 842;
+inline constexpr double kSheetHeightPt = 595;
+
+struct PlottedLine {
+  std::string Body;
+  almanac::Instant Time;
+  double ZnDeg = 0;        // from the DR at the sight's time
+  double InterceptNm = 0;  // positive toward
+  bool Outlier = false;
+};
+
+struct PlottedFix {
+  fix::Track Dr;
+  fix::Fix TheFix;
+  std::vector<PlottedLine> Lines;
+};
+
+// Draws the sheet on a page of kSheetWidthPt by kSheetHeightPt.
+void DrawPlottingSheet(cairo_t* cr, const PlottedFix& plot);
+
+}  // namespace sextaro::render

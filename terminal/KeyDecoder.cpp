@@ -1,0 +1,517 @@
+#include "terminal/KeyDecoder.h"
+
+#ifndef NCURSES_WIDECHAR
+#define NCURSES_WIDECHAR 1
+#endif
+#include <curses.h>
+
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
+#include "console/Cp437.h"
+
+namespace sextaro {
+
+namespace {
+
+constexpr char32_t kEscChar = 0x1B;
+// No key sends a longer parameter text.
+constexpr std::size_t kLongestParams = 16;
+
+// Modifier bits, as in an xterm key parameter less one.
+constexpr int kShift = 1;
+constexpr int kAlt = 2;
+constexpr int kCtrl = 4;
+constexpr int kMeta = 8;
+
+constexpr unsigned char kScanAltEsc = 1;
+constexpr unsigned char kScanAltBackspace = 14;
+constexpr unsigned char kScanAltEnter = 28;
+constexpr unsigned char kScanAltTab = 165;
+constexpr unsigned char kScanCtrlSpace = 3;
+
+// A key's scan codes plain, with Shift, with Ctrl and with Alt; 0 where the
+// PC keyboard has none.
+struct Scans {
+  unsigned char plain, shift, ctrl, alt;
+};
+
+constexpr Scans kUp{keys::kScanUp, keys::kScanUp, 141, 152};
+constexpr Scans kDown{keys::kScanDown, keys::kScanDown, 145, 160};
+constexpr Scans kLeft{keys::kScanLeft, keys::kScanLeft, keys::kScanCtrlLeft, 155};
+constexpr Scans kRight{keys::kScanRight, keys::kScanRight, keys::kScanCtrlRight, 157};
+constexpr Scans kHome{keys::kScanHome, keys::kScanHome, 119, 151};
+constexpr Scans kEnd{keys::kScanEnd, keys::kScanEnd, keys::kScanCtrlEnd, 159};
+constexpr Scans kPageUp{keys::kScanPageUp, keys::kScanPageUp, 132, 153};
+constexpr Scans kPageDown{keys::kScanPageDown, keys::kScanPageDown, 118, 161};
+constexpr Scans kIns{keys::kScanIns, keys::kScanIns, 146, 162};
+constexpr Scans kDel{keys::kScanDel, keys::kScanDel, 147, 163};
+constexpr Scans kCentre{76, 76, 143, 0};  // the keypad's 5
+constexpr Scans kShiftTab{keys::kScanShiftTab, keys::kScanShiftTab, 0, 0};
+
+// The keys of the extended terminfo names kUP5, kLFT3, ...: the part of the
+// name after "k", and the key.
+struct NamedKey {
+  std::string_view name;
+  Scans scans;
+};
+constexpr NamedKey kNamedKeys[] = {
+    {"UP", kUp},   {"DN", kDown},    {"LFT", kLeft},     {"RIT", kRight}, {"HOM", kHome},
+    {"END", kEnd}, {"PRV", kPageUp}, {"NXT", kPageDown}, {"IC", kIns},    {"DC", kDel},
+};
+
+// F1 to F12 (n counts from 1).
+Scans FunctionKey(int n) {
+  const auto at = [](int code) { return static_cast<unsigned char>(code); };
+  if (n <= 10) {
+    const int plain = keys::kScanF1 + n - 1;
+    return {at(plain), at(plain + 25), at(plain + 35), at(plain + 45)};
+  }
+  const int plain = keys::kScanF11 + n - 11;
+  return {at(plain), at(plain + 2), at(plain + 4), at(plain + 6)};
+}
+
+std::optional<Key> Pick(Scans scans, int modifiers) {
+  unsigned char scan = scans.plain;
+  if (modifiers & kCtrl) {
+    scan = (modifiers & kAlt) ? 0 : scans.ctrl;  // Ctrl-Alt has no scan codes
+  } else if (modifiers & kAlt) {
+    scan = scans.alt;
+  } else if (modifiers & kShift) {
+    scan = scans.shift;
+  }
+  if (scan == 0) return std::nullopt;
+  return keys::Extended(scan);
+}
+
+// The modifiers of an xterm parameter such as the 5 of ESC [ 1 ; 5 D; Meta
+// counts as Alt.
+int ModifiersOf(int param) {
+  if (param < 2) return 0;
+  const int bits = param - 1;
+  return (bits & (kShift | kAlt | kCtrl)) | ((bits & kMeta) ? kAlt : 0);
+}
+
+// The parameters of a sequence, split at ";" (an empty one is 0); nothing when
+// it holds a byte that no key sends.
+std::optional<std::vector<int>> ParamsOf(std::string_view text) {
+  std::vector<int> params;
+  if (text.empty()) return params;
+  for (;;) {
+    const std::size_t end = std::min(text.find(';'), text.size());
+    int value = 0;
+    if (end > 0) {
+      const char* last = text.data() + end;
+      const auto [ptr, error] = std::from_chars(text.data(), last, value);
+      if (error != std::errc{} || ptr != last) return std::nullopt;
+    }
+    params.push_back(value);
+    if (end == text.size()) return params;
+    text.remove_prefix(end + 1);
+  }
+}
+
+// A key typed with Alt: its scan code, if the PC keyboard has one.
+std::optional<Key> WithAlt(char32_t c) {
+  constexpr std::string_view kRows[] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
+  constexpr unsigned char kRowStarts[] = {16, 30, 44};
+  if (c >= 'a' && c <= 'z') c = c - 'a' + 'A';
+  for (std::size_t row = 0; row < std::size(kRows) && c >= 'A' && c <= 'Z'; ++row) {
+    const std::size_t at = kRows[row].find(static_cast<char>(c));
+    if (at != std::string_view::npos) {
+      return keys::Extended(static_cast<unsigned char>(kRowStarts[row] + at));
+    }
+  }
+  struct Other {
+    char32_t c;
+    unsigned char scan;
+  };
+  constexpr Other kOthers[] = {
+      {'1', 120},
+      {'2', 121},
+      {'3', 122},
+      {'4', 123},
+      {'5', 124},
+      {'6', 125},
+      {'7', 126},
+      {'8', 127},
+      {'9', 128},
+      {'0', 129},
+      {'-', 130},
+      {'=', 131},
+      {'[', 26},
+      {']', 27},
+      {';', 39},
+      {'\'', 40},
+      {'`', 41},
+      {'\\', 43},
+      {',', 51},
+      {'.', 52},
+      {'/', 53},
+      {'\r', kScanAltEnter},
+      {'\n', kScanAltEnter},
+      {'\t', kScanAltTab},
+      {'\b', kScanAltBackspace},
+      {0x7F, kScanAltBackspace},
+  };
+  for (const Other& other : kOthers) {
+    if (other.c == c) return keys::Extended(other.scan);
+  }
+  return std::nullopt;
+}
+
+// A character typed by itself.
+std::optional<Key> FromChar(char32_t c) {
+  switch (c) {
+    case '\r':
+    case '\n':
+      return keys::Char(keys::kEnter);
+    case '\b':
+    case 0x7F:
+      return keys::Char(keys::kBackspace);
+    case '\t':
+      return keys::Char(keys::kTab);
+    case 0:
+      return keys::Extended(kScanCtrlSpace);
+    default:
+      break;
+  }
+  // Ctrl and a letter is the letter's control code, as on the PC.
+  if (c < 0x20) return keys::Char(static_cast<char>(c));
+  if (const std::optional<unsigned char> code = UnicodeToCp437(c)) {
+    return keys::Char(static_cast<char>(*code));
+  }
+  return std::nullopt;
+}
+
+// ESC [ ... final: the VT220 forms (ESC [ 1 ~), xterm's (ESC [ 1 ; 5 D),
+// rxvt's (ESC [ 7 ^, ESC [ a) and the Linux console's.
+std::optional<Key> CsiKey(const std::vector<int>& params, char32_t final, int modifiers) {
+  if (final == '~' || final == '^' || final == '$' || final == '@') {
+    if (params.empty()) return std::nullopt;
+    if (params.size() > 1) modifiers |= ModifiersOf(params[1]);
+    if (final == '^') modifiers |= kCtrl;
+    if (final == '$') modifiers |= kShift;
+    if (final == '@') modifiers |= kCtrl | kShift;
+    const int number = params[0];
+    switch (number) {
+      case 1:
+      case 7:
+        return Pick(kHome, modifiers);
+      case 2:
+        return Pick(kIns, modifiers);
+      case 3:
+        return Pick(kDel, modifiers);
+      case 4:
+      case 8:
+        return Pick(kEnd, modifiers);
+      case 5:
+        return Pick(kPageUp, modifiers);
+      case 6:
+        return Pick(kPageDown, modifiers);
+      default:
+        break;
+    }
+    // F1 to F12 at 11-15, 17-21, 23-24: the gaps are the VT220's.
+    if (number >= 11 && number <= 15) return Pick(FunctionKey(number - 10), modifiers);
+    if (number >= 17 && number <= 21) return Pick(FunctionKey(number - 11), modifiers);
+    if (number >= 23 && number <= 24) return Pick(FunctionKey(number - 12), modifiers);
+    return std::nullopt;
+  }
+  // ESC [ 1 ; 5 D, or an old xterm's ESC [ 5 D.
+  if (params.size() > 2) return std::nullopt;
+  if (!params.empty()) modifiers |= ModifiersOf(params.back());
+  switch (final) {
+    case 'A':
+      return Pick(kUp, modifiers);
+    case 'B':
+      return Pick(kDown, modifiers);
+    case 'C':
+      return Pick(kRight, modifiers);
+    case 'D':
+      return Pick(kLeft, modifiers);
+    case 'H':
+      return Pick(kHome, modifiers);
+    case 'F':
+      return Pick(kEnd, modifiers);
+    case 'E':
+    case 'G':
+      return Pick(kCentre, modifiers);
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S':
+      return Pick(FunctionKey(static_cast<int>(final - 'P') + 1), modifiers);
+    case 'Z':
+      return Pick(kShiftTab, modifiers);
+    case 'a':
+      return Pick(kUp, modifiers | kShift);
+    case 'b':
+      return Pick(kDown, modifiers | kShift);
+    case 'c':
+      return Pick(kRight, modifiers | kShift);
+    case 'd':
+      return Pick(kLeft, modifiers | kShift);
+    default:
+      return std::nullopt;
+  }
+}
+
+// ESC O final: the application-mode cursor keys, PF1 to PF4, rxvt's Ctrl
+// forms (ESC O d) and the application keypad.
+std::optional<Key> Ss3Key(char32_t final, int modifiers) {
+  switch (final) {
+    case 'a':
+      return Pick(kUp, modifiers | kCtrl);
+    case 'b':
+      return Pick(kDown, modifiers | kCtrl);
+    case 'c':
+      return Pick(kRight, modifiers | kCtrl);
+    case 'd':
+      return Pick(kLeft, modifiers | kCtrl);
+    case 'M':
+      return keys::Char(keys::kEnter);
+    case 'X':
+      return keys::Char('=');
+    default:
+      break;
+  }
+  // The keypad's * + , - . / and 0 to 9 are ESC O j to ESC O y.
+  constexpr std::string_view kKeypad = "*+,-./0123456789";
+  if (final >= 'j' && final <= 'y') return keys::Char(kKeypad[final - 'j']);
+  return CsiKey({}, final, modifiers);
+}
+
+}  // namespace
+
+KeyDecoder::Decoded KeyDecoder::Char(char32_t c) {
+  Decoded out;
+  Step(c, out);
+  return out;
+}
+
+KeyDecoder::Decoded KeyDecoder::Code(int code) {
+  Decoded out;
+  // Esc and then a key that curses recognised is that key with Alt; a code
+  // inside a sequence ends it unfinished.
+  const bool alt = state_ == State::kEscape;
+  if (state_ != State::kIdle && !alt) out.dropped = true;
+  Reset();
+  if (const std::optional<Key> key = FromCode(code, alt)) {
+    out.keys.push_back(*key);
+  } else {
+    out.dropped = true;
+  }
+  return out;
+}
+
+KeyDecoder::Decoded KeyDecoder::Timeout() {
+  Decoded out;
+  std::optional<Key> key;
+  switch (state_) {
+    case State::kIdle:
+      return out;
+    case State::kEscape:
+      key = alt_ ? keys::Extended(kScanAltEsc) : keys::Char(keys::kEsc);
+      break;
+    case State::kCsi:
+      // Alt-[ and Alt-O start sequences; with nothing after them they are
+      // those keys.
+      if (params_.empty() && !alt_) key = WithAlt('[');
+      break;
+    case State::kSs3:
+      if (params_.empty() && !alt_) key = WithAlt('O');
+      break;
+    case State::kLinuxFunction:
+      break;
+  }
+  Reset();
+  if (key) {
+    out.keys.push_back(*key);
+  } else {
+    out.dropped = true;
+  }
+  return out;
+}
+
+bool KeyDecoder::BindCapability(int code, std::string_view name) {
+  if (!name.starts_with('k')) return false;
+  name.remove_prefix(1);
+  // kLFT is Shift-Left; kLFT3 to kLFT8 carry xterm's modifier parameter.
+  int modifiers = kShift;
+  if (!name.empty() && name.back() >= '2' && name.back() <= '8') {
+    modifiers = ModifiersOf(name.back() - '0');
+    name.remove_suffix(1);
+  }
+  for (std::size_t i = 0; i < std::size(kNamedKeys); ++i) {
+    if (kNamedKeys[i].name == name) {
+      bound_[code] = Binding{static_cast<int>(i), modifiers};
+      return true;
+    }
+  }
+  return false;
+}
+
+void KeyDecoder::Reset() {
+  state_ = State::kIdle;
+  alt_ = false;
+  overlong_ = false;
+  params_.clear();
+}
+
+void KeyDecoder::Step(char32_t c, Decoded& out) {
+  const auto emit = [&out](const std::optional<Key>& key) {
+    if (key) {
+      out.keys.push_back(*key);
+    } else {
+      out.dropped = true;
+    }
+  };
+  switch (state_) {
+    case State::kIdle:
+      if (c == kEscChar) {
+        state_ = State::kEscape;
+      } else {
+        emit(FromChar(c));
+      }
+      return;
+    case State::kEscape:
+      if (c == '[') {
+        state_ = State::kCsi;
+      } else if (c == 'O') {
+        state_ = State::kSs3;
+      } else if (c == kEscChar && !alt_) {
+        alt_ = true;  // Esc before a sequence: its key with Alt
+      } else if (alt_) {
+        // Esc Esc and no sequence: Alt-Esc, then the character by itself.
+        Reset();
+        out.keys.push_back(keys::Extended(kScanAltEsc));
+        Step(c, out);
+      } else {
+        Reset();
+        emit(WithAlt(c));
+      }
+      return;
+    case State::kCsi:
+    case State::kSs3:
+      if (state_ == State::kCsi && params_.empty() && c == '[') {
+        state_ = State::kLinuxFunction;
+      } else if (c >= 0x20 && c <= 0x3F && c != '$') {
+        // A parameter or intermediate byte ("$" ends rxvt's Shift forms).
+        if (params_.size() < kLongestParams) {
+          params_.push_back(static_cast<char>(c));
+        } else {
+          overlong_ = true;  // no key, but swallowed up to its end
+        }
+      } else if ((c >= 0x40 && c <= 0x7E) || c == '$') {
+        emit(FinishSequence(c));
+        Reset();
+      } else {
+        // Not part of a sequence: what came so far is dropped, the character
+        // counts by itself.
+        Reset();
+        out.dropped = true;
+        Step(c, out);
+      }
+      return;
+    case State::kLinuxFunction: {
+      // The Linux console's F1 to F5: ESC [ [ A to ESC [ [ E.
+      const int modifiers = alt_ ? kAlt : 0;
+      Reset();
+      if (c >= 'A' && c <= 'E') {
+        emit(Pick(FunctionKey(static_cast<int>(c - 'A') + 1), modifiers));
+      } else {
+        out.dropped = true;
+        if (c < 0x40 || c > 0x7E) Step(c, out);
+      }
+      return;
+    }
+  }
+}
+
+std::optional<Key> KeyDecoder::FinishSequence(char32_t final) const {
+  const std::optional<std::vector<int>> params = ParamsOf(params_);
+  if (!params || overlong_) return std::nullopt;
+  const int modifiers = alt_ ? kAlt : 0;
+  if (state_ == State::kSs3) {
+    // ESC O 5 D (an old xterm's Ctrl-Left) carries the modifier alone.
+    if (params->size() > 1) return std::nullopt;
+    return Ss3Key(final, modifiers | (params->empty() ? 0 : ModifiersOf(params->front())));
+  }
+  return CsiKey(*params, final, modifiers);
+}
+
+std::optional<Key> KeyDecoder::FromCode(int code, bool alt) const {
+  const int modifiers = alt ? kAlt : 0;
+  if (auto bound = bound_.find(code); bound != bound_.end()) {
+    return Pick(kNamedKeys[bound->second.key].scans, bound->second.modifiers | modifiers);
+  }
+  // xterm numbers its modified function keys on from F12: F13 is Shift-F1,
+  // F25 Ctrl-F1, F37 Ctrl-Shift-F1, F49 Alt-F1.
+  if (code >= KEY_F(1) && code <= KEY_F(60)) {
+    const int n = code - KEY_F(1);
+    constexpr int kModifiersOfDozen[] = {0, kShift, kCtrl, kCtrl | kShift, kAlt};
+    return Pick(FunctionKey(n % 12 + 1), kModifiersOfDozen[n / 12] | modifiers);
+  }
+  switch (code) {
+    case KEY_ENTER:
+      return alt ? WithAlt('\r') : keys::Char(keys::kEnter);
+    case KEY_BACKSPACE:
+      return alt ? WithAlt('\b') : keys::Char(keys::kBackspace);
+    case KEY_UP:
+      return Pick(kUp, modifiers);
+    case KEY_DOWN:
+      return Pick(kDown, modifiers);
+    case KEY_LEFT:
+      return Pick(kLeft, modifiers);
+    case KEY_RIGHT:
+      return Pick(kRight, modifiers);
+    case KEY_HOME:
+    case KEY_A1:
+      return Pick(kHome, modifiers);
+    case KEY_END:
+    case KEY_C1:
+      return Pick(kEnd, modifiers);
+    case KEY_PPAGE:
+    case KEY_A3:
+      return Pick(kPageUp, modifiers);
+    case KEY_NPAGE:
+    case KEY_C3:
+      return Pick(kPageDown, modifiers);
+    case KEY_IC:
+      return Pick(kIns, modifiers);
+    case KEY_DC:
+      return Pick(kDel, modifiers);
+    case KEY_B2:
+    case KEY_BEG:
+      return Pick(kCentre, modifiers);
+    case KEY_BTAB:
+      return Pick(kShiftTab, modifiers);
+    // The shifted keys of the standard names.
+    case KEY_SR:
+      return Pick(kUp, modifiers | kShift);
+    case KEY_SF:
+      return Pick(kDown, modifiers | kShift);
+    case KEY_SLEFT:
+      return Pick(kLeft, modifiers | kShift);
+    case KEY_SRIGHT:
+      return Pick(kRight, modifiers | kShift);
+    case KEY_SHOME:
+      return Pick(kHome, modifiers | kShift);
+    case KEY_SEND:
+      return Pick(kEnd, modifiers | kShift);
+    case KEY_SPREVIOUS:
+      return Pick(kPageUp, modifiers | kShift);
+    case KEY_SNEXT:
+      return Pick(kPageDown, modifiers | kShift);
+    case KEY_SIC:
+      return Pick(kIns, modifiers | kShift);
+    case KEY_SDC:
+      return Pick(kDel, modifiers | kShift);
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace sextaro

@@ -1,0 +1,82 @@
+// The daily pages take their hours from fits over a few days: they must
+// give what the full theories give, to far below the printed 0.1'.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "almanac/Almanac.h"
+#include "almanac/DailyPage.h"
+#include "tests/almanac/AngleDifference.h"
+
+namespace sextaro::almanac {
+namespace {
+
+constexpr double kWithinArcmin = 0.001;
+
+void ExpectSame(const char* what, const std::string& body, int day, std::size_t hour,
+                double pageDeg, double directDeg) {
+  EXPECT_LT(std::abs(ArcminDifference(pageDeg, directDeg)), kWithinArcmin)
+      << body << " " << what << " day " << day << " " << hour << "h: want " << directDeg << " got "
+      << pageDeg;
+}
+
+TEST(DailyPages, AgreeWithThePlacesHourByHour) {
+  // 34 days: the fits' spans (8 and 32 days) start and end inside.
+  const std::vector<DailyPage> pages = DailyPages(ParseDate("2024-02-20"), ParseDate("2024-03-24"));
+  ASSERT_EQ(pages.size(), 34u);
+  EXPECT_EQ(pages[9].Date.Month * 100 + pages[9].Date.Day, 229);  // a leap day
+  const auto bodies = Bodies();
+  for (int day : {0, 7, 8, 31, 32, 33}) {
+    const DailyPage& page = pages[static_cast<std::size_t>(day)];
+    for (std::size_t hour : {0u, 7u, 12u, 23u}) {
+      CalendarTime t = page.Date;
+      t.Hour = static_cast<int>(hour);
+      const Instant at = InstantOf(t);
+      ExpectSame("GHA Aries", "", day, hour, page.GhaAriesDeg[hour], GhaAries(at));
+      const Place sun = PlaceOf(bodies[0], at);
+      ExpectSame("GHA", "Sun", day, hour, page.Sun[hour].GhaDeg, sun.GhaDeg);
+      ExpectSame("Dec", "Sun", day, hour, page.Sun[hour].DecDeg, sun.DecDeg);
+      const Place moon = PlaceOf(bodies[1], at);
+      const MoonHour& m = page.Moon[hour];
+      ExpectSame("GHA", "Moon", day, hour, m.GhaDeg, moon.GhaDeg);
+      ExpectSame("Dec", "Moon", day, hour, m.DecDeg, moon.DecDeg);
+      EXPECT_NEAR(m.VArcmin, *moon.VArcmin, kWithinArcmin) << "Moon v day " << day << " " << hour;
+      EXPECT_NEAR(m.DArcmin, *moon.DArcmin, kWithinArcmin) << "Moon d day " << day << " " << hour;
+      EXPECT_NEAR(m.HpArcmin, *moon.HpArcmin, kWithinArcmin) << "Moon HP day " << day;
+      for (std::size_t p = 0; p < 4; ++p) {
+        const Place planet = PlaceOf(bodies[2 + p], at);
+        ExpectSame("GHA", bodies[2 + p].Name, day, hour, page.Planets[p].Hours[hour].GhaDeg,
+                   planet.GhaDeg);
+        ExpectSame("Dec", bodies[2 + p].Name, day, hour, page.Planets[p].Hours[hour].DecDeg,
+                   planet.DecDeg);
+        if (hour == 12) {
+          EXPECT_NEAR(page.Planets[p].Magnitude, *planet.Magnitude, 0.01) << bodies[2 + p].Name;
+          // The day's mean hourly v and d against the hour's own.
+          EXPECT_NEAR(page.Planets[p].VArcmin, *planet.VArcmin, 0.05) << bodies[2 + p].Name;
+          EXPECT_NEAR(page.Planets[p].DArcmin, *planet.DArcmin, 0.05) << bodies[2 + p].Name;
+        }
+      }
+      if (hour == 12) {
+        EXPECT_NEAR(page.SunSdArcmin, *sun.SdArcmin, 0.001);
+        EXPECT_NEAR(page.MoonSdArcmin, *moon.SdArcmin, 0.001);
+        ASSERT_EQ(page.Stars.size(), 58u);
+        for (std::size_t s = 0; s < page.Stars.size(); ++s) {
+          const Place star = PlaceOf(bodies[6 + s], at);
+          EXPECT_EQ(page.Stars[s].Name, bodies[6 + s].Name);
+          ExpectSame("SHA", page.Stars[s].Name, day, hour, page.Stars[s].ShaDeg, *star.ShaDeg);
+          ExpectSame("Dec", page.Stars[s].Name, day, hour, page.Stars[s].DecDeg, star.DecDeg);
+        }
+      }
+    }
+  }
+}
+
+TEST(DailyPages, RefuseARangeTheWrongWayOrOutOfYears) {
+  EXPECT_THROW(DailyPages(ParseDate("2026-01-02"), ParseDate("2026-01-01")), TimeError);
+  EXPECT_THROW(DailyPages({1899, 12, 31}, {1900, 1, 1}), TimeError);
+  EXPECT_THROW(DailyPages({2100, 12, 31}, {2101, 1, 1}), TimeError);
+  EXPECT_EQ(DailyPages(ParseDate("2100-12-31"), ParseDate("2100-12-31")).size(), 1u);
+}
+
+}  // namespace
+}  // namespace sextaro::almanac

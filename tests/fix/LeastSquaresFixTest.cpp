@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "fix/Intercept.h"
+#include "fix/LeastSquaresFix.h"
+
+namespace sextaro::fix {
+namespace {
+
+constexpr double kDegPerRad = 57.29577951308232;
+
+almanac::Instant HoursAfter(double hours) {
+  return {2461040.5, hours / 24, 2461040.5, hours / 24};
+}
+
+double DistanceNm(const Position& a, const Position& b) {
+  const Offset o = OffsetFrom(a, b);
+  return std::hypot(o.NorthNm, o.EastNm);
+}
+
+// A body that stands at altitude h and true azimuth zn from `at`, and the
+// sight of it (Ho = h, plus an error in arc-minutes).
+LineSight SightOf(const Position& at, double h, double zn, double hours, double errorArcmin = 0) {
+  const double L = at.LatDeg / kDegPerRad, H = h / kDegPerRad, Z = zn / kDegPerRad;
+  const double dec = std::asin(std::sin(L) * std::sin(H) + std::cos(L) * std::cos(H) * std::cos(Z));
+  const double lha =
+      std::atan2(-std::sin(Z) * std::cos(H),
+                 std::cos(L) * std::sin(H) - std::sin(L) * std::cos(H) * std::cos(Z));
+  return {HoursAfter(hours), lha * kDegPerRad - at.LonDeg, dec * kDegPerRad, h + errorArcmin / 60};
+}
+
+const Position kTruth{41.0, -70.5};
+
+TEST(LeastSquaresFixTest, ThreeStarsWellSpreadFromADrTwelveMilesOff) {
+  const Track track{{41.15, -70.6}, HoursAfter(0), 0, 0};
+  const std::vector<LineSight> sights{SightOf(kTruth, 35, 10, 0), SightOf(kTruth, 50, 130, 0),
+                                      SightOf(kTruth, 25, 250, 0)};
+  const Fix fix = LeastSquaresFix(sights, track, HoursAfter(0));
+  EXPECT_LT(DistanceNm(fix.At, kTruth), 0.001) << fix.At.LatDeg << " " << fix.At.LonDeg;
+  for (double r : fix.ResidualsNm) EXPECT_NEAR(r, 0, 0.001);
+  EXPECT_FALSE(fix.Weak);
+  EXPECT_NEAR(fix.CrossingAngleDeg, 60, 1e-6);
+  ASSERT_TRUE(fix.Ellipse.has_value());
+  // Azimuths 120 deg apart: A^T A = 1.5 I, a circle of sigma / sqrt(1.5).
+  EXPECT_NEAR(fix.Ellipse->MajorNm, kSightSigmaNm / std::sqrt(1.5), 1e-6);
+  EXPECT_NEAR(fix.Ellipse->MinorNm, kSightSigmaNm / std::sqrt(1.5), 1e-6);
+}
+
+TEST(LeastSquaresFixTest, RunningFixAdvancesEachLineAlongTheRun) {
+  // The ship steams 060 at 12 kn; the sights are taken 3 h and 1.5 h before
+  // the last, each from where the ship truly was then.
+  const double course = 60, speed = 12;
+  const Position truthAtEnd = kTruth;
+  auto truthAt = [&](double h) { return AlongRhumb(truthAtEnd, course, -speed * (4 - h)); };
+  const Track track{AlongRhumb(truthAt(0), 200, 8), HoursAfter(0), course, speed};
+  const std::vector<LineSight> sights{SightOf(truthAt(1), 30, 100, 1),
+                                      SightOf(truthAt(2.5), 60, 180, 2.5),
+                                      SightOf(truthAt(4), 40, 250, 4)};
+  const Fix fix = LeastSquaresFix(sights, track, HoursAfter(4));
+  EXPECT_LT(DistanceNm(fix.At, truthAtEnd), 0.001);
+  // Advanced to a time between the sights, the same fix lies on the run.
+  const Fix earlier = LeastSquaresFix(sights, track, HoursAfter(2.5));
+  EXPECT_LT(DistanceNm(earlier.At, truthAt(2.5)), 0.001);
+}
+
+TEST(LeastSquaresFixTest, LinesNearlyOnOneAzimuthMakeAWeakFixWithALongEllipse) {
+  const Track track{{41.1, -70.4}, HoursAfter(0), 0, 0};
+  const Fix good = LeastSquaresFix({SightOf(kTruth, 40, 80, 0), SightOf(kTruth, 40, 170, 0)}, track,
+                                   HoursAfter(0));
+  const Fix weak = LeastSquaresFix({SightOf(kTruth, 40, 80, 0), SightOf(kTruth, 40, 88, 0)}, track,
+                                   HoursAfter(0));
+  EXPECT_FALSE(good.Weak);
+  EXPECT_TRUE(weak.Weak);
+  EXPECT_NEAR(weak.CrossingAngleDeg, 8, 1e-6);
+  ASSERT_TRUE(good.Ellipse && weak.Ellipse);
+  EXPECT_GT(weak.Ellipse->MajorNm, 5 * good.Ellipse->MajorNm);
+  // The long axis lies along the lines, across the mean azimuth of 084.
+  EXPECT_NEAR(weak.Ellipse->OrientationDeg, 174, 0.5);
+  EXPECT_LT(DistanceNm(weak.At, kTruth), 0.01);
+}
+
+TEST(LeastSquaresFixTest, OneSightGivesThePointOnItsLineNearestTheDr) {
+  const Position dr{41.2, -70.5};
+  const Fix fix =
+      LeastSquaresFix({SightOf(kTruth, 45, 0, 0)}, {dr, HoursAfter(0), 0, 0}, HoursAfter(0));
+  EXPECT_FALSE(fix.Ellipse.has_value());
+  EXPECT_NEAR(fix.ResidualsNm[0], 0, 1e-4);
+  // The body due north: the line runs east-west through the truth, the DR is
+  // 12' north of it on the same meridian.
+  EXPECT_LT(DistanceNm(fix.At, kTruth), 0.01);
+}
+
+TEST(LeastSquaresFixTest, ASightFarOutIsFlaggedNotDropped) {
+  const Track track{{41.1, -70.4}, HoursAfter(0), 0, 0};
+  const std::vector<LineSight> sights{
+      SightOf(kTruth, 40, 0, 0, 0.3), SightOf(kTruth, 40, 70, 0, -0.4),
+      SightOf(kTruth, 40, 140, 0, 0.2), SightOf(kTruth, 40, 210, 0, 12.0),
+      SightOf(kTruth, 40, 280, 0, -0.3)};
+  const Fix fix = LeastSquaresFix(sights, track, HoursAfter(0));
+  ASSERT_EQ(fix.Outlier.size(), 5u);
+  for (size_t k = 0; k < 5; ++k)
+    EXPECT_EQ(fix.Outlier[k], k == 3) << "sight " << k << " residual " << fix.ResidualsNm[k];
+  EXPECT_EQ(fix.ResidualsNm.size(), 5u);
+  // The bad sight still pulls the fix, and widens the ellipse through the residuals.
+  EXPECT_GT(fix.Ellipse->MajorNm, kSightSigmaNm);
+}
+
+}  // namespace
+}  // namespace sextaro::fix

@@ -1,0 +1,176 @@
+// The sight log's reader and the fix command's refusals: each problem with
+// its line, column and sight, nothing printed, no file written.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "cli/SightLog.h"
+
+namespace sextaro {
+namespace {
+
+const char* const kLog = R"([observer]
+height_of_eye_m = 2.5
+index_error_arcmin = 1.5
+
+[dr]
+time = "2026-12-30T20:00:00Z"
+lat = "41 10.0 N"
+lon = "070 15.0 W"
+course_deg = 235
+speed_kn = 6.5
+
+[[sight]]
+time = "2026-12-30T20:05:12Z"
+body = "Capella"
+hs = "17 32.4"
+note = "free text, kept"
+
+[[sight]]
+time = 2026-12-30T20:09:00Z
+body = "Sun"
+hs = 10.5
+limb = "upper"
+)";
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return text.replace(at, from.size(), to);
+}
+
+TEST(SightLogTest, ReadsTheObserverTheDrAndEverySight) {
+  const cli::SightLog log = cli::ReadSightLog(kLog, "sights.toml");
+  EXPECT_DOUBLE_EQ(log.Observer.HeightOfEyeM, 2.5);
+  EXPECT_DOUBLE_EQ(log.Observer.IndexErrorArcmin, 1.5);
+  EXPECT_DOUBLE_EQ(log.Observer.TemperatureC, 10);
+  EXPECT_DOUBLE_EQ(log.Observer.PressureHpa, 1010);
+  EXPECT_NEAR(log.Dr.At.LatDeg, 41 + 10.0 / 60, 1e-12);
+  EXPECT_NEAR(log.Dr.At.LonDeg, -(70 + 15.0 / 60), 1e-12);
+  ASSERT_EQ(log.Sights.size(), 2u);
+  EXPECT_EQ(log.Sights[0].Body.Name, "Capella");
+  EXPECT_NEAR(log.Sights[0].HsDeg, 17 + 32.4 / 60, 1e-12);
+  EXPECT_EQ(log.Sights[0].ObservedLimb, fix::Limb::Center);
+  EXPECT_EQ(log.Sights[0].Note, "free text, kept");
+  EXPECT_EQ(log.Sights[1].ObservedLimb, fix::Limb::Upper);
+  EXPECT_NEAR(log.Sights[1].HsDeg, 10.5, 1e-12);
+  // A TOML date-time and a quoted time read alike: 3 min 48 s apart.
+  EXPECT_NEAR(fix::HoursBetween(log.Sights[0].Time, log.Sights[1].Time) * 3600, 228, 1e-3);
+  EXPECT_EQ(log.Places[1].Where, "sights.toml:18:1: sight 2");
+}
+
+TEST(SightLogTest, RefusesEachProblemWithItsPlace) {
+  const struct {
+    std::string from, to, want;
+  } cases[] = {
+      {"hs = \"17 32.4\"", "hs = \"17 72.4\"",
+       "sights.toml:15:6: sight 1: hs: minutes must be below 60 in \"17 72.4\""},
+      {"hs = \"17 32.4\"", "hs = \"-0 12.4\"",
+       "sights.toml:15:6: sight 1: hs: a sextant altitude is not negative"},
+      {"body = \"Capella\"", "body = \"Capela\"",
+       "sights.toml:14:8: sight 1: body: unknown body \"Capela\""},
+      {"hs = \"17 32.4\"\n", "", "sights.toml:12:1: sight 1: missing \"hs\""},
+      {"limb = \"upper\"", "limb = \"top\"",
+       "sights.toml:22:8: sight 2: limb: must be \"lower\" or \"upper\", not \"top\""},
+      {"limb = \"upper\"\n", "", "sights.toml:18:1: sight 2: missing \"limb\""},
+      {"note = ", "nte = ", "sights.toml:16:1: sight 1: unknown key \"nte\""},
+      {"lat = \"41 10.0 N\"", "lat = \"91 10.0 N\"", "sights.toml:7:7: dr: lat: "},
+      {"height_of_eye_m = 2.5", "height_of_eye_m = 250",
+       "sights.toml:2:19: observer: height_of_eye_m: 250 is out of range (0 to 100)"},
+      {"time = \"2026-12-30T20:05:12Z\"", "time = \"2026-12-32T20:05:12Z\"",
+       "sights.toml:13:8: sight 1: time: "},
+      {"[dr]", "[dr\n", "sights.toml:5:4: "},
+      {"[observer]\n", "[observers]\n", "sights.toml:1:2: unknown key \"observers\""},
+  };
+  for (const auto& c : cases) {
+    try {
+      cli::ReadSightLog(Replaced(kLog, c.from, c.to), "sights.toml");
+      ADD_FAILURE() << "want \"" << c.want << "\" for " << c.to << ", got no error";
+    } catch (const cli::SightLogError& e) {
+      EXPECT_EQ(std::string(e.what()).substr(0, c.want.size()), c.want)
+          << "want " << c.want << "\n got " << e.what();
+    }
+  }
+}
+
+namespace fs = std::filesystem;
+
+// The real program: a refused log prints one line on stderr, nothing on
+// stdout, exit status 2, and neither the output nor the plot is written.
+class FixCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // One folder per test: CTest runs them side by side.
+    dir_ = fs::temp_directory_path() /
+           ("sextaro-fix-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  int Run(const std::string& log, const std::string& arguments) {
+    std::ofstream(dir_ / "sights.toml") << log;
+    const std::string command = "cd " + dir_.string() + " && " + SEXTARO_CLI + " fix sights.toml " +
+                                arguments + " >stdout 2>stderr";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string Read(const std::string& name) {
+    std::ifstream in(dir_ / name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(FixCommandTest, ARefusedSightNamesItsLineAndWritesNothing) {
+  const struct {
+    std::string from, to, want;
+  } cases[] = {
+      // Sirius rises some three hours later.
+      {"body = \"Capella\"", "body = \"Sirius\"",
+       "sextaro-cli: sights.toml:12:1: sight 1: Sirius is below the horizon at the DR"},
+      {"hs = \"17 32.4\"", "hs = \"89 12.4\"",
+       "sextaro-cli: sights.toml:12:1: sight 1: Hs is impossible from the DR"},
+      {"hs = \"17 32.4\"", "hs = \"17 62.4\"",
+       "sextaro-cli: sights.toml:15:6: sight 1: hs: minutes must be below 60"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run(Replaced(kLog, c.from, c.to), "-o out.txt --plot sheet.png"), 2) << c.to;
+    EXPECT_EQ(Read("stderr").substr(0, c.want.size()), c.want) << Read("stderr");
+    const std::string err = Read("stderr");
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(Read("stdout"), "");
+    EXPECT_FALSE(fs::exists(dir_ / "out.txt"));
+    EXPECT_FALSE(fs::exists(dir_ / "sheet.png"));
+  }
+}
+
+TEST_F(FixCommandTest, JsonCarriesTheDocumentedFields) {
+  ASSERT_EQ(Run(kLog, "--format json --plot sheet.svg --method ho214"), 0) << Read("stderr");
+  const std::string out = Read("stdout");
+  for (const char* field : {"\"body\"",          "\"time\"",         "\"ho_deg\"",
+                            "\"index\"",         "\"dip\"",          "\"refraction\"",
+                            "\"semi_diameter\"", "\"parallax\"",     "\"hc_deg\"",
+                            "\"zn_deg\"",        "\"intercept_nm\"", "\"fix\"",
+                            "\"lat_deg\"",       "\"lon_deg\"",      "\"ellipse\"",
+                            "\"major_nm\"",      "\"minor_nm\"",     "\"orientation_deg\"",
+                            "\"residuals_nm\"",  "\"ho214\"",        "\"ap_lat_deg\""})
+    EXPECT_NE(out.find(field), std::string::npos) << "want " << field << " in\n" << out;
+  EXPECT_NE(out.find("\"index\": -1.5"), std::string::npos) << out;
+  EXPECT_GT(fs::file_size(dir_ / "sheet.svg"), 1000u);
+  // The log itself is left as it was.
+  EXPECT_EQ(Read("sights.toml"), kLog);
+}
+
+}  // namespace
+}  // namespace sextaro

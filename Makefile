@@ -16,10 +16,12 @@ build:
 	cmake --preset dev >/dev/null
 	cmake --build --preset dev -j $(JOBS)
 
-# Warnings are errors; the tests run once plainly and once under ASan + UBSan,
-# then the fuzz targets run briefly on their seed corpora.
+# The sources must be formatted; warnings are errors; the tests run once
+# plainly and once under ASan + UBSan, then the fuzz targets run briefly on
+# their seed corpora.
 test:
 	tools/install-packages test
+	tools/check-format
 	cmake --preset ci >/dev/null
 	cmake --build --preset ci -j $(JOBS)
 	ctest --preset ci -j $(JOBS)

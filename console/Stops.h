@@ -19,6 +19,8 @@ inline constexpr const char* kDivisionByZero = "Division by zero";
 inline constexpr const char* kOverflow = "Overflow";
 inline constexpr const char* kIllegalFunctionCall = "Illegal function call";
 
-[[noreturn]] inline void FatalStop(const char* message) { throw FatalError{message}; }
+[[noreturn]] inline void FatalStop(const char* message) {
+  throw FatalError{message};
+}
 
 }  // namespace sextaro

@@ -166,8 +166,8 @@ TEST_P(ExampleReduction, MainResultLinesMatchIndependentValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleReduction, ::testing::ValuesIn(kIndependentRows),
-                         [](const auto& info) {
-                           return "Example" + std::to_string(info.param.number);
+                         [](const auto& paramInfo) {
+                           return "Example" + std::to_string(paramInfo.param.number);
                          });
 
 // Example 2-2: the d correction 0.70 x 9.5' is 6.65' within rounding. Evaluated

@@ -190,8 +190,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ExamplesMenuChoice,
                                            ChoiceCase{"1.5", 1.5, 2}, ChoiceCase{"2.5", 2.5, 2},
                                            ChoiceCase{"3.5", 3.5, 4}, ChoiceCase{"11.5", 11.5, 12},
                                            ChoiceCase{"12", 12, 12}),
-                         [](const auto& info) {
-                           std::string name = std::string("Typed") + info.param.typed;
+                         [](const auto& paramInfo) {
+                           std::string name = std::string("Typed") + paramInfo.param.typed;
                            for (char& c : name) c = c == '.' ? '_' : c;
                            return name;
                          });

@@ -5,6 +5,7 @@
 
 #include "console/Screen.h"
 #include "sight/LineOfPosition.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/Session.h"
 
 namespace sextaro {
@@ -44,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(LopEstimatedPosition, EstimatedPositionTest,
                              // Past the date line either way.
                              EpCase{"EastOver180", 0, 179.9, 270, 0.3, 0, -179.8},
                              EpCase{"WestOver180", 0, -179.9, 90, 0.3, 0, 179.8}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::CaseName());
 
 TEST(LopEstimatedPosition, PrintsABlankLineThenTheEpWithSignAndName) {
   Screen screen;
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         // On the body's position and at its antipode the cosine reaches +-1.
         BodyErrorCase{"OnThePosition", 20, -30, 20, 30, 90, " LOP to body error =   0.0 NM"},
         BodyErrorCase{"AtTheAntipode", -20, 150, 20, 30, 0, " LOP to body error =5400.0 NM"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::CaseName());
 
 }  // namespace
 }  // namespace sextaro

@@ -10,6 +10,7 @@
 #include "console/Screen.h"
 #include "console/Stops.h"
 #include "sight/SightReduction.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/PublishedScreens.h"
 #include "tests/support/SnapshotSession.h"
 #include "tests/support/WorkedExampleEntries.h"
@@ -292,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
                       " t corr     = +0°00.0'  t dif 0°18.0'", " Zn =   0.0°"},
         HourAngleCase{"Lha359_6", 75, 20, 359, 36, " AP H.A.=-  0°00.0'E     DR H.A.=-  0°24.0'E",
                       " t corr     = +0°00.0'  t dif 0°24.0'", " Zn = 180.0°"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::CaseName());
 
 struct LatitudeCase {
   const char* name;
@@ -330,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Z 103 (above 90) on the AP latitude: positive.
         LatitudeCase{"ZAbove90DrOnAp", false, 31, 0, " 0.22",
                      " L corr     = +0°00.0'  L dif 0°00.0'"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::CaseName());
 
 // Minutes of arc in a printed "47°05.6'" (the sign, if any, before it).
 double ArcMinutes(const std::string& text) {

@@ -6,6 +6,7 @@
 
 #include "console/Stops.h"
 #include "sight/SightEntry.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/Session.h"
 #include "tests/support/WorkedExampleEntries.h"
 
@@ -98,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Any other text stays as typed and counts as north, "+" and east.
         NamesCase{"Words", "\r\rSouth\r\r\rS\r\r\rminus\r\r\r\r\rWest\r", "South", "S", "minus",
                   "West", 30.55, -(15 + 22.0 / 60), 50, 150 + 44.0 / 60}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::CaseName());
 
 TEST(EnterSight, EachGroupIsConvertedBeforeTheNextIsAsked) {
   Session s;

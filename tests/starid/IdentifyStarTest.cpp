@@ -7,6 +7,7 @@
 #include "console/Screen.h"
 #include "navmath/TypedEntry.h"
 #include "starid/IdentifyStar.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/ScreenText.h"
 #include "tests/support/SnapshotSession.h"
 
@@ -120,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                              AzAnswers("-40", "0", "X", "-30", "", "-150", "Q"),
                              "Dec. =  14°40' N,  Dec. Name Contrary to Lat. Name",
                              "H.A. =  26.6° Q", "LHA =  333.4°"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::CaseName());
 
 TEST(IdentifyStar, NamesAreRewrittenInTheWorksheet) {
   SnapshotSession s;
@@ -164,10 +165,10 @@ INSTANTIATE_TEST_SUITE_P(Table, IdentifyStarZn,
                                            ZnCase{"N", "180", 179.99999, "E"},
                                            ZnCase{"S", "180", 0, "E"}, ZnCase{"X", "200", 24, "W"},
                                            ZnCase{"N", "-100", 100, "E"}),
-                         [](const auto& info) {
-                           std::string zn = info.param.zn;
+                         [](const auto& paramInfo) {
+                           std::string zn = paramInfo.param.zn;
                            if (zn[0] == '-') zn = "Minus" + zn.substr(1);
-                           return std::string(info.param.latName) + "Zn" + zn;
+                           return std::string(paramInfo.param.latName) + "Zn" + zn;
                          });
 
 TEST(IdentifyStar, AzimuthOf180IsKeptAs17999999) {

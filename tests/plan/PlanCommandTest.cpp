@@ -131,14 +131,15 @@ TEST_F(PlanCommandTest, ZoneTimeChangesDateWhereTheTrackCrossesTheDateLine) {
   // Eastward from 176°E at 20 knots, across 180° near noon: the morning is
   // kept in zone +12 (ZD -12) on the 30th, the evening in zone -12 (ZD +12)
   // on the 29th once more.
-  const PlanRun run = Plan({"--dr", "10N 176E", "--date", "2026-12-30", "--course", "090",
-                            "--speed", "20"});
+  const PlanRun run =
+      Plan({"--dr", "10N 176E", "--date", "2026-12-30", "--course", "090", "--speed", "20"});
   ASSERT_EQ(run.Status, 0) << run.Err;
   EXPECT_THAT(run.Out, HasSubstr("(00:00 zone time, ZD -12)"));
   EXPECT_THAT(LineOf(run.Out, "Sunrise"),
               testing::MatchesRegex("  Sunrise        2026-12-29 18:..   2026-12-30 06:..   -12"));
-  EXPECT_THAT(LineOf(run.Out, "Sunset"),
-              testing::MatchesRegex("  Sunset         2026-12-30 05:..   2026-12-29 17:..   \\+12"));
+  EXPECT_THAT(
+      LineOf(run.Out, "Sunset"),
+      testing::MatchesRegex("  Sunset         2026-12-30 05:..   2026-12-29 17:..   \\+12"));
 }
 
 TEST_F(PlanCommandTest, PlotWritesTheChartInTheFormatItsNameSays) {

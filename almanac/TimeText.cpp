@@ -48,14 +48,15 @@ int DaysInMonth(int year, int month) {
   return static_cast<int>(next - first);
 }
 
-CalendarTime ReadDate(std::string_view text, std::size_t& pos) {
+// `want` names the whole form expected, for the message.
+CalendarTime ReadDate(std::string_view text, std::size_t& pos, const std::string& want) {
   CalendarTime t;
   t.Year = ReadDigits(text, pos, 4);
-  if (t.Year < 0 || !Expect(text, pos, '-')) Refuse(text, "not a date (want YYYY-MM-DD)");
+  if (t.Year < 0 || !Expect(text, pos, '-')) Refuse(text, want);
   t.Month = ReadDigits(text, pos, 2);
-  if (t.Month < 0 || !Expect(text, pos, '-')) Refuse(text, "not a date (want YYYY-MM-DD)");
+  if (t.Month < 0 || !Expect(text, pos, '-')) Refuse(text, want);
   t.Day = ReadDigits(text, pos, 2);
-  if (t.Day < 0) Refuse(text, "not a date (want YYYY-MM-DD)");
+  if (t.Day < 0) Refuse(text, want);
   if (t.Year < kFirstYear || t.Year > kLastYear) Refuse(text, "year out of range (1900 to 2100)");
   if (t.Month < 1 || t.Month > 12) Refuse(text, "no such month");
   if (t.Day < 1 || t.Day > DaysInMonth(t.Year, t.Month)) Refuse(text, "no such day");
@@ -83,16 +84,17 @@ bool HasLeapSecond(int year, int month, int day) {
 }
 
 CalendarTime ParseDate(std::string_view text) {
+  const std::string want = "not a date (want YYYY-MM-DD)";
   std::size_t pos = 0;
-  CalendarTime t = ReadDate(text, pos);
-  if (pos != text.size()) Refuse(text, "not a date (want YYYY-MM-DD)");
+  CalendarTime t = ReadDate(text, pos, want);
+  if (pos != text.size()) Refuse(text, want);
   return t;
 }
 
 CalendarTime ParseTime(std::string_view text) {
   const std::string want = "not a time (want YYYY-MM-DDTHH:MM[:SS]Z)";
   std::size_t pos = 0;
-  CalendarTime t = ReadDate(text, pos);
+  CalendarTime t = ReadDate(text, pos, want);
   if (!Expect(text, pos, 'T') && !Expect(text, pos, ' ')) Refuse(text, want);
   t.Hour = ReadDigits(text, pos, 2);
   if (t.Hour < 0 || !Expect(text, pos, ':')) Refuse(text, want);

@@ -6,6 +6,7 @@
 
 namespace sextaro::cli {
 
+void AddAlmanacCommand(CLI::App& app);
 void AddTableCommand(CLI::App& app);
 void AddReduceCommand(CLI::App& app);
 void AddIdentifyCommand(CLI::App& app);

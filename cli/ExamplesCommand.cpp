@@ -17,30 +17,13 @@
 namespace sextaro::cli {
 namespace {
 
-const char* MethodText(ExampleMethod method) {
-  switch (method) {
-    case ExampleMethod::D:
-      return "delta d";
-    case ExampleMethod::DT:
-      return "delta d, delta t";
-    case ExampleMethod::DTL:
-      return "delta d, delta t, delta L";
-  }
-  return "";
-}
-
 const Example& ExampleNumber(int number) {
   return ExampleTable[static_cast<std::size_t>(number - 1)];
 }
 
 // The lines of the examples menu.
 void ListExamples(std::ostream& out) {
-  for (int n = 1; n <= kExampleCount; ++n) {
-    std::string title = ExampleNumber(n).Title;
-    title.resize(13, ' ');
-    out << (n < 10 ? " " : "") << n << " = " << title << MethodText(ExampleNumber(n).Method)
-        << '\n';
-  }
+  for (int n = 1; n <= kExampleCount; ++n) out << ExampleMenuLine(n) << '\n';
 }
 
 void ShowExample(std::ostream& out, int number, OutputFormat format) {
@@ -49,7 +32,7 @@ void ShowExample(std::ostream& out, int number, OutputFormat format) {
   const Example& example = ExampleNumber(number);
   const ReducedSight reduced = ReduceEntries(entries, MethodOfExample(example.Method));
   if (format == OutputFormat::Text) {
-    out << example.Title << "  (" << MethodText(example.Method) << ")\n\n";
+    out << ExampleMenuLine(number) << "\n\n";
     for (const std::string& line : ResultLines(reduced)) out << line << '\n';
     return;
   }

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
   sextaro::cli::AddTableCommand(app);
   sextaro::cli::AddReduceCommand(app);
   sextaro::cli::AddIdentifyCommand(app);
+  sextaro::cli::AddAlmanacCommand(app);
   sextaro::cli::AddExamplesCommand(app);
   sextaro::cli::AddFixCommand(app);
   sextaro::cli::AddPlanCommand(app);

@@ -23,17 +23,17 @@ const char* MethodText(ExampleMethod method) {
   return "";
 }
 
+}  // namespace
+
 // " 2 = EXAMPLE 2-1  delta d": the number right-aligned in two columns, so that
 // every "=" stands in column 4, and the titles padded to one width.
-std::string MenuLine(int number) {
+std::string ExampleMenuLine(int number) {
   const Example& example = ExampleTable[number - 1];
   std::string line = number < 10 ? " " : "";
   line += std::to_string(number) + " = " + example.Title;
   line.resize(18, ' ');
   return line + MethodText(example.Method);
 }
-
-}  // namespace
 
 void ExamplesMenu(Console& con, Worksheet& ws) {
   Screen& out = con.screen;
@@ -42,7 +42,7 @@ void ExamplesMenu(Console& con, Worksheet& ws) {
     out.ClearWindow();
     out.PrintLine(" EXAMPLES FROM HO-214");
     out.PrintLine();
-    for (int number = 1; number <= kExampleCount; ++number) out.PrintLine(MenuLine(number));
+    for (int number = 1; number <= kExampleCount; ++number) out.PrintLine(ExampleMenuLine(number));
     out.PrintLine();
     out.PrintText("ENTER CHOICE");
     con.PromptNumber(ws.ExampleChoice);

@@ -46,7 +46,7 @@ TEST(ParseTime, RefusesWithTheReason) {
     const char* Reason;
   };
   const Case cases[] = {
-      {"yesterday", "not a date"},
+      {"yesterday", "not a time"},
       {"2026-12-30", "not a time"},
       {"2026-12-30T17", "not a time"},
       {"2026-12-30T17:05:12+01:00", "not a time"},

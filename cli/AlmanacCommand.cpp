@@ -1,0 +1,449 @@
+// sextaro-cli almanac: what a navigator looks up in the Nautical Almanac, for
+// one body at one instant or as daily pages for a range of days.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "almanac/Almanac.h"
+#include "almanac/DailyPage.h"
+#include "almanac/Time.h"
+#include "cli/Commands.h"
+#include "cli/Options.h"
+#include "cli/OutputFile.h"
+#include "cli/Run.h"
+#include "render/PictureSurface.h"
+#include "render/TextPages.h"
+
+namespace sextaro::cli {
+namespace {
+
+using almanac::Body;
+using almanac::CalendarTime;
+using almanac::DailyPage;
+using almanac::Place;
+
+struct AlmanacOptions {
+  std::string BodyName;
+  std::string Time;
+  std::optional<double> Dut1;
+  std::string Days;
+  OutputFormat Format = OutputFormat::Text;
+  std::string Output;
+  std::string PaperName = "a4";
+};
+
+// Tenths of a minute, rounded once so that 59.96' carries into the degrees.
+long Tenths(double deg) {
+  return std::lround(deg * 600);
+}
+
+// "178 54.3" as the almanac's columns print a GHA or SHA (0 to 359 59.9).
+std::string HourAngleColumns(double deg) {
+  const long tenths = (Tenths(deg) % 216000 + 216000) % 216000;
+  char text[48];
+  std::snprintf(text, sizeof text, "%3ld %04.1f", tenths / 600,
+                static_cast<double>(tenths % 600) / 10);
+  return text;
+}
+
+// "S23 07.9", "N 4 25.8".
+std::string DecColumns(double deg) {
+  const long tenths = Tenths(std::fabs(deg));
+  char text[48];
+  std::snprintf(text, sizeof text, "%c%2ld %04.1f", deg < 0 && tenths != 0 ? 'S' : 'N',
+                tenths / 600, static_cast<double>(tenths % 600) / 10);
+  return text;
+}
+
+// "178°54.3'" and "S23°07.9'": the one-instant text.
+std::string HourAngleText(double deg) {
+  const std::string c = HourAngleColumns(deg);
+  std::string digits = c.substr(0, 3);
+  while (!digits.empty() && digits.front() == ' ') digits.erase(0, 1);
+  return digits + "°" + c.substr(4) + "'";
+}
+
+std::string DecText(double deg) {
+  const std::string c = DecColumns(deg);
+  std::string digits = c.substr(1, 2);
+  if (digits.front() == ' ') digits[0] = '0';
+  return c.substr(0, 1) + digits + "°" + c.substr(4) + "'";
+}
+
+std::string Minutes(const char* format, double arcmin) {
+  char text[48];
+  const double rounded = std::round(arcmin * 10) / 10;
+  std::snprintf(text, sizeof text, format, rounded == 0 ? 0.0 : rounded);
+  return text;
+}
+
+std::string TimeText(const CalendarTime& t) {
+  char text[48];
+  if (t.Second == std::floor(t.Second))
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", t.Year, t.Month, t.Day,
+                  t.Hour, t.Minute, static_cast<int>(t.Second));
+  else
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%06.3fZ", t.Year, t.Month, t.Day,
+                  t.Hour, t.Minute, t.Second);
+  return text;
+}
+
+std::string DateText(const CalendarTime& t) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", t.Year, t.Month, t.Day);
+  return text;
+}
+
+// Degrees to the millionth in JSON and CSV: 0.004".
+double Rounded(double value) {
+  return std::round(value * 1e6) / 1e6;
+}
+
+std::string BodyList() {
+  std::string names;
+  for (const Body& b : almanac::Bodies()) names += (names.empty() ? "" : ", ") + b.Name;
+  return names;
+}
+
+Body BodyNamed(const std::string& name) {
+  if (auto body = almanac::FindBody(name)) return *body;
+  throw UsageError("BODY", "unknown body \"" + name + "\"; the bodies are " + BodyList());
+}
+
+// One body at one instant.
+
+void WritePlaceText(std::ostream& out, const Body& body, const std::string& when, const Place& p) {
+  out << body.Name << "  " << when << '\n';
+  out << "GHA " << HourAngleText(p.GhaDeg);
+  if (p.VArcmin) out << "  v " << Minutes("%.1f'", *p.VArcmin);
+  out << "  Dec " << DecText(p.DecDeg);
+  if (p.DArcmin) out << "  d " << Minutes("%+.1f'", *p.DArcmin);
+  if (p.ShaDeg) out << "  SHA " << HourAngleText(*p.ShaDeg);
+  if (p.HpArcmin) out << "  HP " << Minutes("%.1f'", *p.HpArcmin);
+  if (p.SdArcmin) out << "  SD " << Minutes("%.1f'", *p.SdArcmin);
+  if (p.Magnitude) out << "  mag " << Minutes("%.1f", *p.Magnitude);
+  out << "\nGHA Aries " << HourAngleText(p.GhaAriesDeg) << '\n';
+}
+
+nlohmann::ordered_json PlaceJson(const Body& body, const std::string& when, const Place& p) {
+  nlohmann::ordered_json j;
+  j["body"] = body.Name;
+  j["utc"] = when;
+  j["gha_deg"] = Rounded(p.GhaDeg);
+  j["dec_deg"] = Rounded(p.DecDeg);
+  if (p.ShaDeg) j["sha_deg"] = Rounded(*p.ShaDeg);
+  j["gha_aries_deg"] = Rounded(p.GhaAriesDeg);
+  if (p.SdArcmin) j["sd_arcmin"] = Rounded(*p.SdArcmin);
+  if (p.HpArcmin) j["hp_arcmin"] = Rounded(*p.HpArcmin);
+  if (p.VArcmin) j["v_arcmin"] = Rounded(*p.VArcmin);
+  if (p.DArcmin) j["d_arcmin"] = Rounded(*p.DArcmin);
+  if (p.Magnitude) j["mag"] = std::round(*p.Magnitude * 100) / 100;
+  return j;
+}
+
+void RunOnePlace(const AlmanacOptions& o) {
+  if (o.Format != OutputFormat::Text && o.Format != OutputFormat::Json)
+    throw UsageError("--format", "one place prints as text or json; csv and pdf are for --day");
+  const Body body = BodyNamed(o.BodyName);
+  CalendarTime time;
+  almanac::Instant instant;
+  try {
+    time = almanac::ParseTime(o.Time);
+    instant = almanac::InstantOf(time, o.Dut1);
+  } catch (const almanac::TimeError& e) {
+    throw UsageError("TIME", e.what());
+  }
+  const Place place = almanac::PlaceOf(body, instant);
+  const std::string when = TimeText(time);
+  OutputFile file(o.Output);
+  if (o.Format == OutputFormat::Json)
+    file.Stream() << PlaceJson(body, when, place).dump(2) << '\n';
+  else
+    WritePlaceText(file.Stream(), body, when, place);
+  file.Commit();
+}
+
+// Daily pages.
+
+std::vector<DailyPage> PagesFor(const std::string& days) {
+  const std::size_t dots = days.find("..");
+  try {
+    const CalendarTime first = almanac::ParseDate(days.substr(0, dots));
+    const CalendarTime last =
+        dots == std::string::npos ? first : almanac::ParseDate(days.substr(dots + 2));
+    return almanac::DailyPages(first, last);
+  } catch (const almanac::TimeError& e) {
+    throw UsageError("--day", e.what());
+  }
+}
+
+const char* kWeekdays[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
+                           "Friday", "Saturday", "Sunday"};
+const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                         "July",    "August",   "September", "October", "November", "December"};
+
+std::string PageTitle(const CalendarTime& d) {
+  // 2000-01-03 was a Monday; the days of UT1 are those of the calendar.
+  const almanac::Instant at = almanac::InstantOf(d);
+  const long days = static_cast<long>(std::floor(at.Ut1Jd1 + at.Ut1Jd2 + 0.5 - 2451547.0));
+  const long weekday = ((days % 7) + 7) % 7;
+  char text[80];
+  std::snprintf(text, sizeof text, "%d %s %d (%s)", d.Year, kMonths[d.Month - 1], d.Day,
+                kWeekdays[weekday]);
+  return text;
+}
+
+// `text` in the middle of `width` columns.
+std::string Centered(const std::string& text, std::size_t width) {
+  const std::size_t left = text.size() < width ? (width - text.size()) / 2 : 0;
+  std::string out = std::string(left, ' ') + text;
+  out.resize(std::max(out.size(), width), ' ');
+  return out;
+}
+
+std::string PlanetColumns(const almanac::HourPlace& p) {
+  return HourAngleColumns(p.GhaDeg) + " " + DecColumns(p.DecDeg);
+}
+
+std::string PlanetFooter(const almanac::PlanetDay& p) {
+  return "v" + Minutes("%4.1f", p.VArcmin) + " d" + Minutes("%+4.1f", p.DArcmin) + " m" +
+         Minutes("%+4.1f", p.Magnitude);
+}
+
+// One day's page in lines of 80 columns at most: the hours (the planets and
+// Aries, then Saturn, the Sun and the Moon), then the stars.
+struct PageText {
+  std::string Title;
+  std::vector<std::string> Hours;
+  std::vector<std::string> Stars;
+};
+
+void TrimRight(std::vector<std::string>& lines) {
+  for (std::string& line : lines) line.erase(line.find_last_not_of(' ') + 1);
+}
+
+PageText PageLines(const DailyPage& page) {
+  constexpr std::size_t kPlace = 17;  // "151 33.2 N23 58.3"
+  const std::string gap = " | ";
+  PageText text{PageTitle(page.Date) + "  (UT = UT1)", {}, {}};
+  std::vector<std::string>& lines = text.Hours;
+  std::string names = "UT " + Centered("ARIES", 8);
+  std::string columns = " h " + Centered("GHA", 8);
+  for (std::size_t p = 0; p < 3; ++p) {
+    std::string name = page.Planets[p].Name;
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    names += gap + Centered(name, kPlace);
+    columns += gap + Centered("GHA       Dec", kPlace);
+  }
+  lines.push_back(names);
+  lines.push_back(columns);
+  char number[8];
+  for (std::size_t h = 0; h < 24; ++h) {
+    std::snprintf(number, sizeof number, "%2zu ", h);
+    std::string row = number + HourAngleColumns(page.GhaAriesDeg[h]);
+    for (std::size_t p = 0; p < 3; ++p) row += gap + PlanetColumns(page.Planets[p].Hours[h]);
+    lines.push_back(row);
+  }
+  std::string footer(11, ' ');
+  for (std::size_t p = 0; p < 3; ++p) footer += gap + PlanetFooter(page.Planets[p]);
+  lines.push_back(footer);
+  lines.push_back("");
+
+  lines.push_back("UT " + Centered("SATURN", kPlace) + gap + Centered("SUN", kPlace) + gap +
+                  Centered("MOON", 34));
+  lines.push_back(" h " + Centered("GHA       Dec", kPlace) + gap +
+                  Centered("GHA       Dec", kPlace) + gap + "  GHA      v     Dec      d    HP");
+  for (std::size_t h = 0; h < 24; ++h) {
+    const almanac::MoonHour& m = page.Moon[h];
+    std::snprintf(number, sizeof number, "%2zu ", h);
+    lines.push_back(number + PlanetColumns(page.Planets[3].Hours[h]) + gap +
+                    PlanetColumns(page.Sun[h]) + gap + HourAngleColumns(m.GhaDeg) + " " +
+                    Minutes("%4.1f", m.VArcmin) + " " + DecColumns(m.DecDeg) + " " +
+                    Minutes("%+5.1f", m.DArcmin) + " " + Minutes("%4.1f", m.HpArcmin));
+  }
+  lines.push_back("   " + PlanetFooter(page.Planets[3]) + gap +
+                  Centered("SD " + Minutes("%.1f", page.SunSdArcmin) + "  d " +
+                               Minutes("%+.1f", page.SunDArcmin),
+                           kPlace) +
+                  gap + Centered("SD " + Minutes("%.1f", page.MoonSdArcmin), 34));
+
+  std::vector<std::string>& stars = text.Stars;
+  stars.push_back("STARS at 12h        SHA      Dec    | STARS               SHA      Dec");
+  const std::size_t half = (page.Stars.size() + 1) / 2;
+  auto star = [&](std::size_t k) {
+    const almanac::StarDay& s = page.Stars[k];
+    std::string name = s.Name;
+    name.resize(15, ' ');
+    return name + "  " + HourAngleColumns(s.ShaDeg) + " " + DecColumns(s.DecDeg);
+  };
+  for (std::size_t i = 0; i < half; ++i)
+    stars.push_back(star(i) + (i + half < page.Stars.size() ? gap + star(i + half) : ""));
+  stars.push_back("");
+  stars.push_back("v: the hourly GHA change less 15 deg (planets) or 14 deg 19.0' (Moon); d: the");
+  stars.push_back("hourly change of Dec, + northward; m: magnitude at 12h; SD, HP in arc-minutes.");
+  TrimRight(text.Hours);
+  TrimRight(text.Stars);
+  return text;
+}
+
+void WritePagesText(std::ostream& out, const std::vector<DailyPage>& pages) {
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    if (i > 0) out << '\f';
+    const PageText text = PageLines(pages[i]);
+    out << text.Title << "\n\n";
+    for (const std::string& line : text.Hours) out << line << '\n';
+    out << '\n';
+    for (const std::string& line : text.Stars) out << line << '\n';
+  }
+}
+
+void WritePagesPdf(std::ostream& out, const std::vector<DailyPage>& pages,
+                   const render::Paper& paper) {
+  render::PictureSurface surface(out, render::SurfaceKind::Pdf, paper.WidthPt, paper.HeightPt);
+  render::TextPageSetter setter(surface, 80);
+  // A sheet for the hours, one for the stars.
+  for (const DailyPage& page : pages) {
+    const PageText text = PageLines(page);
+    setter.BeginSection(text.Title);
+    for (const std::string& line : text.Hours) setter.Line(line);
+    setter.BeginSection(text.Title + ": stars");
+    for (const std::string& line : text.Stars) setter.Line(line);
+  }
+  setter.Finish();
+  surface.Finish();
+}
+
+// One row per body and hour (the stars once, at 12h).
+void WritePagesCsv(std::ostream& out, const std::vector<DailyPage>& pages) {
+  out << "date,hour,body,gha_deg,dec_deg,sha_deg,v_arcmin,d_arcmin,hp_arcmin,sd_arcmin,mag\n";
+  auto number = [](double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6f", Rounded(v));
+    return std::string(text);
+  };
+  for (const DailyPage& page : pages) {
+    const std::string date = DateText(page.Date);
+    for (std::size_t h = 0; h < 24; ++h) {
+      const std::string at = date + "," + std::to_string(h) + ",";
+      out << at << "Aries," << number(page.GhaAriesDeg[h]) << ",,,,,,,\n";
+      for (const almanac::PlanetDay& p : page.Planets)
+        out << at << p.Name << "," << number(p.Hours[h].GhaDeg) << "," << number(p.Hours[h].DecDeg)
+            << ",," << number(p.VArcmin) << "," << number(p.DArcmin) << ",,,"
+            << std::round(p.Magnitude * 100) / 100 << "\n";
+      out << at << "Sun," << number(page.Sun[h].GhaDeg) << "," << number(page.Sun[h].DecDeg)
+          << ",,," << number(page.SunDArcmin) << ",," << number(page.SunSdArcmin) << ",\n";
+      const almanac::MoonHour& m = page.Moon[h];
+      out << at << "Moon," << number(m.GhaDeg) << "," << number(m.DecDeg) << ",,"
+          << number(m.VArcmin) << "," << number(m.DArcmin) << "," << number(m.HpArcmin) << ","
+          << number(page.MoonSdArcmin) << ",\n";
+    }
+    for (const almanac::StarDay& s : page.Stars)
+      out << date << ",12,\"" << s.Name << "\",," << number(s.DecDeg) << "," << number(s.ShaDeg)
+          << ",,,,," << s.Magnitude << "\n";
+  }
+}
+
+nlohmann::ordered_json PagesJson(const std::vector<DailyPage>& pages) {
+  nlohmann::ordered_json all = nlohmann::ordered_json::array();
+  for (const DailyPage& page : pages) {
+    nlohmann::ordered_json day;
+    day["date"] = DateText(page.Date);
+    nlohmann::ordered_json hours = nlohmann::ordered_json::array();
+    for (std::size_t h = 0; h < 24; ++h) {
+      nlohmann::ordered_json hour;
+      hour["hour"] = h;
+      hour["gha_aries_deg"] = Rounded(page.GhaAriesDeg[h]);
+      for (const almanac::PlanetDay& p : page.Planets)
+        hour[p.Name] = {{"gha_deg", Rounded(p.Hours[h].GhaDeg)},
+                        {"dec_deg", Rounded(p.Hours[h].DecDeg)}};
+      hour["Sun"] = {{"gha_deg", Rounded(page.Sun[h].GhaDeg)},
+                     {"dec_deg", Rounded(page.Sun[h].DecDeg)}};
+      const almanac::MoonHour& m = page.Moon[h];
+      hour["Moon"] = {{"gha_deg", Rounded(m.GhaDeg)},
+                      {"v_arcmin", Rounded(m.VArcmin)},
+                      {"dec_deg", Rounded(m.DecDeg)},
+                      {"d_arcmin", Rounded(m.DArcmin)},
+                      {"hp_arcmin", Rounded(m.HpArcmin)}};
+      hours.push_back(hour);
+    }
+    day["hours"] = hours;
+    day["Sun"] = {{"sd_arcmin", Rounded(page.SunSdArcmin)}, {"d_arcmin", Rounded(page.SunDArcmin)}};
+    day["Moon"] = {{"sd_arcmin", Rounded(page.MoonSdArcmin)}};
+    for (const almanac::PlanetDay& p : page.Planets)
+      day[p.Name] = {{"v_arcmin", Rounded(p.VArcmin)},
+                     {"d_arcmin", Rounded(p.DArcmin)},
+                     {"mag", std::round(p.Magnitude * 100) / 100}};
+    nlohmann::ordered_json stars = nlohmann::ordered_json::array();
+    for (const almanac::StarDay& s : page.Stars)
+      stars.push_back({{"body", s.Name},
+                       {"sha_deg", Rounded(s.ShaDeg)},
+                       {"dec_deg", Rounded(s.DecDeg)},
+                       {"mag", s.Magnitude}});
+    day["stars"] = stars;
+    all.push_back(day);
+  }
+  return all;
+}
+
+void RunDailyPages(const AlmanacOptions& o) {
+  if (!o.BodyName.empty() || !o.Time.empty())
+    throw UsageError("--day", "daily pages take no BODY or TIME");
+  if (o.Dut1) throw UsageError("--dut1", "daily pages are tabulated in UT1");
+  const std::optional<render::Paper> paper = render::PaperByName(o.PaperName);
+  if (!paper) throw UsageError("--paper", "must be a4 or letter, not \"" + o.PaperName + "\"");
+  const std::vector<DailyPage> pages = PagesFor(o.Days);
+  OutputFile file(o.Output);
+  switch (o.Format) {
+    case OutputFormat::Json:
+      file.Stream() << PagesJson(pages).dump(1) << '\n';
+      break;
+    case OutputFormat::Csv:
+      WritePagesCsv(file.Stream(), pages);
+      break;
+    case OutputFormat::Pdf:
+      WritePagesPdf(file.Stream(), pages, *paper);
+      break;
+    default:
+      WritePagesText(file.Stream(), pages);
+  }
+  file.Commit();
+}
+
+}  // namespace
+
+void AddAlmanacCommand(CLI::App& app) {
+  CLI::App* cmd = app.add_subcommand(
+      "almanac", "GHA, Dec, SHA, SD, HP, v, d and magnitudes as the Nautical Almanac has them");
+  cmd->footer(
+      "TIME is UT: without --dut1 it is taken as UT1, as the almanac tabulates; with it, as "
+      "UTC.\nThe years 1900 to 2100.\n\nExamples:\n"
+      "  sextaro-cli almanac Sun 2026-12-30T17:05:12Z\n"
+      "  sextaro-cli almanac \"Rigil Kent.\" \"2026-12-30 17:05\" --dut1 0.1 --format json\n"
+      "  sextaro-cli almanac --day 2026-01-01..2026-01-03 --format pdf -o january.pdf");
+  auto options = std::make_shared<AlmanacOptions>();
+  cmd->add_option("BODY", options->BodyName, "Sun, Moon, a planet or a navigational star");
+  cmd->add_option("TIME", options->Time, "2026-12-30T17:05:12Z or \"2026-12-30 17:05:12\"");
+  cmd->add_option("--dut1", options->Dut1, "UT1 - UTC in seconds: TIME is then UTC")
+      ->type_name("SECONDS");
+  cmd->add_option("--day", options->Days, "Daily pages for DATE or DATE..DATE")
+      ->type_name("DATE[..DATE]");
+  cmd->add_option("--paper", options->PaperName, "a4 (default) or letter, for pdf");
+  AddFormatOption(*cmd, options->Format,
+                  {OutputFormat::Text, OutputFormat::Json, OutputFormat::Csv, OutputFormat::Pdf});
+  AddOutputOption(*cmd, options->Output);
+  cmd->callback([options] {
+    if (!options->Days.empty()) return RunDailyPages(*options);
+    if (options->BodyName.empty() || options->Time.empty())
+      throw UsageError("almanac", "give BODY and TIME, or --day DATE[..DATE]");
+    RunOnePlace(*options);
+  });
+}
+
+}  // namespace sextaro::cli

@@ -1,0 +1,146 @@
+// sextaro-cli almanac, run as a user would.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+  int Status;
+  std::string Out;
+  std::string Err;
+};
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+CliRun Cli(const std::string& arguments) {
+  // One folder per test: ctest runs them side by side.
+  const fs::path dir =
+      fs::temp_directory_path() /
+      ("sextaro-almanac-" +
+       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  fs::create_directories(dir);
+  const std::string command = std::string(SEXTARO_CLI) + " almanac " + arguments + " >" +
+                              (dir / "out").string() + " 2>" + (dir / "err").string();
+  const int status = std::system(command.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(dir / "out"), Slurp(dir / "err")};
+}
+
+int Count(const std::string& text, char c) {
+  return static_cast<int>(std::count(text.begin(), text.end(), c));
+}
+
+TEST(AlmanacCommand, RefusesBadInputWithOneLineAndStatusTwo) {
+  struct Case {
+    const char* Arguments;
+    const char* Says;
+  };
+  const Case cases[] = {
+      {"Pluto 2026-01-01T00:00Z", "unknown body \"Pluto\"; the bodies are Sun, Moon, Venus"},
+      {"Sun tomorrow", "not a time"},
+      {"Sun 2026-01-01T25:00Z", "no such time of day"},
+      {"Sun 2101-01-01T00:00Z", "year out of range (1900 to 2100)"},
+      {"Sun 1899-12-31T23:00Z", "year out of range"},
+      {"Sun 2017-06-30T23:59:60Z --dut1 0.4", "no leap second"},
+      {"Sun 2026-01-01T00:00Z --format csv", "csv and pdf are for --day"},
+      {"Sun 2026-01-01T00:00Z --format yaml", "must be one of"},
+      {"Sun", "give BODY and TIME"},
+      {"--day 2026-01-02..2026-01-01", "ends before it starts"},
+      {"--day 2026-02-30", "no such day"},
+      {"--day 2100-12-31..2101-01-01", "year out of range"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = Cli(c.Arguments);
+    EXPECT_EQ(run.Status, 2) << c.Arguments;
+    EXPECT_EQ(Count(run.Err, '\n'), 1) << c.Arguments << ": " << run.Err;
+    EXPECT_NE(run.Err.find(c.Says), std::string::npos) << c.Arguments << ": " << run.Err;
+    EXPECT_EQ(run.Out, "") << c.Arguments;
+  }
+}
+
+TEST(AlmanacCommand, PrintsOnePlaceInTheAlmanacsForm) {
+  // The Nautical Almanac 2002, May 10 0h: Sun GHA 180 54.3, Dec N17 31.0.
+  const CliRun run = Cli("sun \"2002-05-10 00:00\"");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Out.rfind("Sun  2002-05-10T00:00:00Z\nGHA 180°54.3'  Dec N17°31.0'  d +0.7'", 0),
+            0u)
+      << run.Out;
+  EXPECT_NE(run.Out.find("GHA Aries 227°37.2'"), std::string::npos) << run.Out;
+}
+
+TEST(AlmanacCommand, JsonHasTheFieldsThatApply) {
+  const CliRun moon = Cli("Moon 2002-05-10T00:00Z --format json");
+  ASSERT_EQ(moon.Status, 0) << moon.Err;
+  const auto j = nlohmann::json::parse(moon.Out);
+  for (const char* field : {"body", "utc", "gha_deg", "dec_deg", "gha_aries_deg", "sd_arcmin",
+                            "hp_arcmin", "v_arcmin", "d_arcmin"})
+    EXPECT_TRUE(j.contains(field)) << field;
+  EXPECT_FALSE(j.contains("sha_deg"));
+  EXPECT_NEAR(j["hp_arcmin"].get<double>(), 54.4, 0.1);
+  const auto star =
+      nlohmann::json::parse(Cli("\"Al Nair\" 2026-12-30T17:05:12Z --format json").Out);
+  EXPECT_EQ(star["body"], "Al Na'ir");
+  EXPECT_TRUE(star.contains("sha_deg") && star.contains("mag"));
+  EXPECT_FALSE(star.contains("sd_arcmin") || star.contains("v_arcmin"));
+}
+
+TEST(AlmanacCommand, DailyPagesAsTextCsvJsonAndPdf) {
+  const CliRun text = Cli("--day 2002-05-10..2002-05-11");
+  ASSERT_EQ(text.Status, 0) << text.Err;
+  EXPECT_EQ(Count(text.Out, '\f'), 1) << "one day a page";
+  std::istringstream lines(text.Out);
+  std::string line;
+  std::size_t widest = 0;
+  while (std::getline(lines, line)) widest = std::max(widest, line.size());
+  EXPECT_LE(widest, 80u);
+  // The printed page's first row (May 10, 0h): Aries, Venus, Mars, Jupiter.
+  EXPECT_NE(
+      text.Out.find(" 0 227 37.2 | 151 33.2 N23 58.3 | 151 02.2 N23 44.9 | 124 05.5 N23 04.8"),
+      std::string::npos)
+      << text.Out;
+  // The page's stars: Vega 80 44.6, N38 46.9.
+  EXPECT_NE(text.Out.find("| Vega              80 44.6 N38 46.9\n"), std::string::npos);
+
+  const CliRun csv = Cli("--day 2002-05-10 --format csv");
+  ASSERT_EQ(csv.Status, 0) << csv.Err;
+  EXPECT_EQ(csv.Out.rfind("date,hour,body,gha_deg,dec_deg,sha_deg,", 0), 0u);
+  EXPECT_EQ(Count(csv.Out, '\n'), 1 + 24 * 7 + 58);
+
+  const CliRun json = Cli("--day 2002-05-10..2002-05-12 --format json");
+  ASSERT_EQ(json.Status, 0) << json.Err;
+  const auto pages = nlohmann::json::parse(json.Out);
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_EQ(pages[2]["date"], "2002-05-12");
+  EXPECT_EQ(pages[0]["hours"].size(), 24u);
+  EXPECT_EQ(pages[0]["stars"].size(), 58u);
+
+  const fs::path pdf = fs::temp_directory_path() / "sextaro-almanac-days" / "days.pdf";
+  fs::create_directories(pdf.parent_path());
+  const CliRun printed = Cli("--day 2002-05-10..2002-05-11 --format pdf -o " + pdf.string());
+  ASSERT_EQ(printed.Status, 0) << printed.Err;
+  const std::string bytes = Slurp(pdf);
+  EXPECT_EQ(bytes.rfind("%PDF-", 0), 0u);
+  int sheets = 0;
+  for (std::size_t at = bytes.find("/Type /Page"); at != std::string::npos;
+       at = bytes.find("/Type /Page", at + 1))
+    if (bytes.compare(at, 12, "/Type /Pages") != 0) ++sheets;
+  EXPECT_EQ(sheets, 4) << "the hours and the stars on a sheet each, two days";
+  fs::remove_all(pdf.parent_path());
+}
+
+}  // namespace

@@ -14,14 +14,14 @@ namespace {
 
 constexpr int kFirstUtcYear = 1960;
 
-// ERFA says "dubious year" past the end of its leap-second table; the times
-// are still converted with the last TAI-UTC it knows.
+// ERFA says "dubious year" for dates past the years its leap-second table
+// can vouch for; the times are still converted with the last TAI-UTC it knows.
 void WarnDubiousYearOnce() {
   static std::atomic<bool> warned{false};
   if (!warned.exchange(true))
     std::fprintf(stderr,
-                 "sextaro: warning: past the last leap second ERFA knows; TAI-UTC taken as its "
-                 "last value\n");
+                 "warning: past the last leap second ERFA knows, TAI-UTC is taken as its last "
+                 "value\n");
 }
 
 // Status of an ERFA time call: +1 is the dubious year, below 0 a bad date.

@@ -295,13 +295,13 @@ void AddPlanCommand(CLI::App& app) {
   cmd->add_option("--plot", request->Plot,
                   "Draw the sky at each twilight into FILE (.pdf, .svg, .png)")
       ->type_name("FILE")
-      ->check(
+      ->check(CLI::Validator(
           [](const std::string& name) {
             return render::SurfaceKindFromName(name)
                        ? std::string()
                        : "the picture's name must end in .pdf, .svg or .png, not \"" + name + "\"";
           },
-          "FILE");
+          ""));
   cmd->callback([request, cmd] {
     request->CourseGiven = cmd->count("--course") > 0;
     Run(*request);

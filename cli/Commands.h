@@ -12,5 +12,6 @@ void AddReduceCommand(CLI::App& app);
 void AddIdentifyCommand(CLI::App& app);
 void AddExamplesCommand(CLI::App& app);
 void AddFixCommand(CLI::App& app);
+void AddPlanCommand(CLI::App& app);
 
 }  // namespace sextaro::cli

@@ -16,5 +16,6 @@ int main(int argc, char** argv) {
   sextaro::cli::AddAlmanacCommand(app);
   sextaro::cli::AddExamplesCommand(app);
   sextaro::cli::AddFixCommand(app);
+  sextaro::cli::AddPlanCommand(app);
   return sextaro::cli::RunCommandLine(app, argc, argv);
 }

@@ -1,6 +1,9 @@
 #include "navmath/Triangle.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace sextaro {
 
@@ -9,6 +12,32 @@ namespace {
 // Degrees to radians, an extended intermediate.
 Extended Rad(double degrees) {
   return Extended{degrees} / DegPerRad;
+}
+
+// The sine and cosine of an angle given in degrees, each of Rad(degrees).
+struct SinCos {
+  Extended Sin;
+  Extended Cos;
+};
+
+// A table page asks for the same few angles over and over (its latitude, its
+// declinations, each hour angle twice), so the values are kept in a small
+// cache keyed by the exact bits of the degrees: the same input gives the very
+// same sine and cosine, only without computing them again.
+SinCos SinCosOf(double degrees) {
+  struct Slot {
+    std::uint64_t Key = 0;
+    bool Used = false;
+    SinCos Value{};
+  };
+  thread_local std::array<Slot, 256> slots;
+  const auto key = std::bit_cast<std::uint64_t>(degrees);
+  Slot& slot = slots[(key * 0x9E3779B97F4A7C15u) >> 56];
+  if (!slot.Used || slot.Key != key) {
+    const Extended x = Rad(degrees);
+    slot = {key, true, {std::sin(x), std::cos(x)}};
+  }
+  return slot.Value;
 }
 
 // Radians stored as a double, then turned into degrees.
@@ -69,10 +98,10 @@ double AzimuthClamp(double c) {
 //             to right; s is stored, clamped, and its arc sine stored in
 //             radians before the conversion.
 double AltitudeOf(double lat, double dec, double ha) {
-  const Extended L = Rad(lat);
-  const Extended d = Rad(dec);
-  const Extended t = Rad(ha);
-  const double s = Store(std::cos(L) * std::cos(d) * std::cos(t) + std::sin(L) * std::sin(d));
+  const SinCos L = SinCosOf(lat);
+  const SinCos d = SinCosOf(dec);
+  const SinCos t = SinCosOf(ha);
+  const double s = Store(L.Cos * d.Cos * t.Cos + L.Sin * d.Sin);
   return Deg(ArcSin(AltitudeClamp(s)));
 }
 
@@ -86,12 +115,10 @@ double AltitudeOf(double lat, double dec, double ha) {
 //             turned to 180 - Z when lat < 0 with contrary names; a latitude of
 //             zero (also -0) is never turned.
 double AzimuthOf(double lat, double dec, double ha, double hc, bool contraryNames) {
-  const Extended L = Rad(lat);
-  const Extended d = Rad(dec);
-  const Extended t = Rad(ha);
-  const Extended H = Rad(hc);
-  const double c = Store(
-      Quotient(std::sin(d) * std::cos(L) - std::cos(d) * std::cos(t) * std::sin(L), std::cos(H)));
+  const SinCos L = SinCosOf(lat);
+  const SinCos d = SinCosOf(dec);
+  const SinCos t = SinCosOf(ha);
+  const double c = Store(Quotient(d.Sin * L.Cos - d.Cos * t.Cos * L.Sin, SinCosOf(hc).Cos));
   double z = Deg(ArcCos(AzimuthClamp(c)));
   // Contrary names: measure from the latitude's pole.
   if (lat < 0 && contraryNames) z = Store(180 - Extended{z});

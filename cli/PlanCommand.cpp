@@ -1,0 +1,311 @@
+// sextaro-cli plan: when the day's sights can be taken at the DR, which
+// bodies will be up in each twilight and which three (and which two) give the
+// best fix, with a chart of that sky.
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "almanac/Time.h"
+#include "cli/Commands.h"
+#include "cli/Options.h"
+#include "cli/OutputFile.h"
+#include "cli/Run.h"
+#include "fix/DeadReckoning.h"
+#include "plan/DayEvents.h"
+#include "plan/TwilightPlan.h"
+#include "plan/ZoneTime.h"
+#include "render/PictureSurface.h"
+#include "render/SkyChart.h"
+
+namespace sextaro::cli {
+namespace {
+
+struct PlanRequest {
+  Position Dr;
+  std::string DateText;
+  almanac::CalendarTime Date;
+  long double CourseDeg = 0;
+  std::optional<double> SpeedKn;
+  bool CourseGiven = false;  // --course was on the command line
+  std::string Twilight = "both";
+  OutputFormat Format = OutputFormat::Text;
+  std::string Output;
+  std::string Plot;
+};
+
+struct Plan {
+  fix::Track Track;
+  plan::DayEvents Events;
+  std::vector<plan::TwilightPlan> Twilights;
+};
+
+// "41°10.0'N", "070°15.0'W": degrees and minutes to the tenth.
+std::string DegMinText(double deg, int degreeDigits, const char* names) {
+  const double tenths = std::round(std::fabs(deg) * 600);
+  const int whole = static_cast<int>(tenths / 600);
+  char text[32];
+  std::snprintf(text, sizeof text, "%0*d°%04.1f'%c", degreeDigits, whole,
+                (tenths - whole * 600) / 10, deg < 0 ? names[1] : names[0]);
+  return text;
+}
+
+std::string PositionText(const fix::Position& p) {
+  return DegMinText(p.LatDeg, 2, "NS") + " " + DegMinText(p.LonDeg, 3, "EW");
+}
+
+// "32°15.2'" for an altitude, with a minus sign below the horizon.
+std::string AltitudeText(double deg) {
+  const std::string text = DegMinText(deg, 1, "  ");
+  return (deg < 0 ? "-" : "") + text.substr(0, text.size() - 1);
+}
+
+Plan MakePlan(const PlanRequest& request) {
+  Plan plan;
+  const fix::Position dr{static_cast<double>(request.Dr.LatDeg),
+                         static_cast<double>(request.Dr.LonDeg)};
+  const int zone = plan::ZoneOf(dr.LonDeg);
+  const almanac::Instant start = plan::ZoneMidnight(request.Date, zone);
+  plan.Track = {dr, start, static_cast<double>(request.CourseDeg), request.SpeedKn.value_or(0)};
+  plan.Events = plan::FindDayEvents(plan.Track, start, zone);
+  if (request.Twilight != "evening") {
+    plan.Twilights.push_back(plan::PlanTwilight(plan.Track, plan.Events, plan::Twilight::Morning));
+  }
+  if (request.Twilight != "morning") {
+    plan.Twilights.push_back(plan::PlanTwilight(plan.Track, plan.Events, plan::Twilight::Evening));
+  }
+  return plan;
+}
+
+// Why an event is missing, from what its body does all day.
+std::string Missing(const plan::RiseAndSet& pair, const char* body, const char* level) {
+  switch (pair.Stays) {
+    case plan::AllDay::Above:
+      return std::string("none: the ") + body + " stays above " + level + " all day";
+    case plan::AllDay::Below:
+      return std::string("none: the ") + body + " stays below " + level + " all day";
+    case plan::AllDay::No:
+      break;
+  }
+  return "none this day";
+}
+
+// One event line: name, UT, zone time and zone description, or why there is none.
+void EventLine(std::ostream& out, const Plan& plan, const char* name,
+               const std::optional<almanac::Instant>& when, const std::string& missing,
+               const std::string& extra = "") {
+  char label[20];
+  std::snprintf(label, sizeof label, "  %-15s", name);
+  out << label;
+  if (!when) {
+    out << missing << '\n';
+    return;
+  }
+  const int zone = plan::ZoneAt(plan.Track, *when);
+  char zd[8];
+  std::snprintf(zd, sizeof zd, "%4s", plan::ZoneDescriptionText(zone).c_str());
+  out << plan::MinuteText(*when) << "   " << plan::MinuteText(*when, zone) << "  " << zd << extra
+      << '\n';
+}
+
+void WriteText(std::ostream& out, const PlanRequest& request, const Plan& plan) {
+  const plan::DayEvents& e = plan.Events;
+  out << "Plan for " << request.DateText << " at DR " << PositionText(plan.Track.At)
+      << " (00:00 zone time, ZD " << plan::ZoneDescriptionText(e.Zone) << ")";
+  if (request.SpeedKn) {
+    char run[48];
+    std::snprintf(run, sizeof run, ", course %03.0f°, speed %.1f kn", plan.Track.CourseDeg,
+                  plan.Track.SpeedKn);
+    out << run;
+  }
+  out << "\n\n  Event          UT                 Zone time           ZD\n";
+  EventLine(out, plan, "Nautical dawn", e.Nautical.Rise, Missing(e.Nautical, "Sun", "-12°"));
+  EventLine(out, plan, "Civil dawn", e.Civil.Rise, Missing(e.Civil, "Sun", "-6°"));
+  EventLine(out, plan, "Sunrise", e.Sun.Rise, Missing(e.Sun, "Sun", "the horizon"));
+  EventLine(out, plan, "Noon", e.Noon, "none this day", "   Sun Hc " + AltitudeText(e.NoonHcDeg));
+  EventLine(out, plan, "Sunset", e.Sun.Set, Missing(e.Sun, "Sun", "the horizon"));
+  EventLine(out, plan, "Civil dusk", e.Civil.Set, Missing(e.Civil, "Sun", "-6°"));
+  EventLine(out, plan, "Nautical dusk", e.Nautical.Set, Missing(e.Nautical, "Sun", "-12°"));
+  EventLine(out, plan, "Moonrise", e.Moon.Rise, Missing(e.Moon, "Moon", "the horizon"));
+  EventLine(out, plan, "Moonset", e.Moon.Set, Missing(e.Moon, "Moon", "the horizon"));
+
+  for (const plan::TwilightPlan& t : plan.Twilights) {
+    std::string name = plan::TwilightName(t.Which);
+    name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    out << '\n' << name << " twilight: ";
+    if (!t.Time) {
+      out << t.Note << '\n';
+      continue;
+    }
+    const int zone = plan::ZoneAt(plan.Track, *t.Time);
+    out << plan::MinuteText(*t.Time) << " UT, " << plan::MinuteText(*t.Time, zone).substr(11)
+        << " zone time, DR " << PositionText(t.Dr) << '\n';
+    if (!t.Note.empty()) out << "  (" << t.Note << ")\n";
+    out << "  Body               Hc        Zn     Mag\n";
+    for (const plan::SkyBody& b : t.Bodies) {
+      char line[80];
+      std::snprintf(line, sizeof line, "  %-16s %9s  %5.1f°  %5s\n", b.Name.c_str(),
+                    AltitudeText(b.HcDeg).c_str(), b.ZnDeg, plan::MagnitudeText(b.Mag).c_str());
+      out << line;
+    }
+    out << "  Best three: " << t.Three.Reason << '\n';
+    out << "  Best pair:  " << t.Pair.Reason << '\n';
+  }
+}
+
+nlohmann::json Names(const plan::Choice& choice) {
+  nlohmann::json names = nlohmann::json::array();
+  for (const plan::SkyBody& b : choice.Bodies) names.push_back(b.Name);
+  return names;
+}
+
+void WriteJson(std::ostream& out, const Plan& plan) {
+  const plan::DayEvents& e = plan.Events;
+  nlohmann::json events = nlohmann::json::object();
+  const auto put = [&](const char* key, const std::optional<almanac::Instant>& when) {
+    if (when) events[key] = almanac::IsoText(*when);
+  };
+  put("sunrise", e.Sun.Rise);
+  put("sunset", e.Sun.Set);
+  put("civil_dawn", e.Civil.Rise);
+  put("civil_dusk", e.Civil.Set);
+  put("nautical_dawn", e.Nautical.Rise);
+  put("nautical_dusk", e.Nautical.Set);
+  put("moonrise", e.Moon.Rise);
+  put("moonset", e.Moon.Set);
+  put("noon", e.Noon);
+  nlohmann::json doc = {{"events", events}};
+  if (e.Noon) doc["noon_hc_deg"] = e.NoonHcDeg;
+  for (const plan::TwilightPlan& t : plan.Twilights) {
+    nlohmann::json twilight = nlohmann::json::object();
+    nlohmann::json bodies = nlohmann::json::array();
+    for (const plan::SkyBody& b : t.Bodies) {
+      bodies.push_back(
+          {{"name", b.Name}, {"hc_deg", b.HcDeg}, {"zn_deg", b.ZnDeg}, {"mag", b.Mag}});
+    }
+    if (t.Time) {
+      twilight["time"] = almanac::IsoText(*t.Time);
+      twilight["best_three_reason"] = t.Three.Reason;
+      twilight["best_pair_reason"] = t.Pair.Reason;
+    }
+    if (!t.Note.empty()) twilight["note"] = t.Note;
+    twilight["bodies"] = bodies;
+    twilight["best_three"] = Names(t.Three);
+    twilight["best_pair"] = Names(t.Pair);
+    doc[plan::TwilightName(t.Which)] = twilight;
+  }
+  out << doc.dump(2) << '\n';
+}
+
+render::SkyChart ChartOf(const Plan& plan, const plan::TwilightPlan& t) {
+  std::string name = plan::TwilightName(t.Which);
+  name[0] = static_cast<char>(name[0] - 'a' + 'A');
+  render::SkyChart chart;
+  if (!t.Time) {
+    chart.Title = name + " twilight";
+    chart.Subtitle = t.Note;
+    return chart;
+  }
+  const int zone = plan::ZoneAt(plan.Track, *t.Time);
+  chart.Title = name + " twilight " + plan::MinuteText(*t.Time) + " UT";
+  chart.Subtitle = "DR " + PositionText(t.Dr) + "   zone time " +
+                   plan::MinuteText(*t.Time, zone).substr(11) + " (ZD " +
+                   plan::ZoneDescriptionText(zone) + ")";
+  for (const plan::SkyBody& b : t.Bodies) {
+    bool chosen = false;
+    for (const plan::SkyBody& c : t.Three.Bodies) chosen = chosen || c.Name == b.Name;
+    chart.Bodies.push_back(
+        {b.Name, b.HcDeg, b.ZnDeg, b.Mag, b.Kind == almanac::BodyKind::Planet, chosen});
+  }
+  return chart;
+}
+
+// One chart per twilight, side by side.
+void WritePlot(const std::string& path, const Plan& plan) {
+  OutputFile file(path);
+  const double count = static_cast<double>(plan.Twilights.size());
+  render::PictureSurface surface(file.Stream(), *render::SurfaceKindFromName(path),
+                                 render::kSkyChartWidthPt * count, render::kSkyChartHeightPt);
+  cairo_t* cr = surface.Context();
+  for (const plan::TwilightPlan& t : plan.Twilights) {
+    render::DrawSkyChart(cr, ChartOf(plan, t));
+    cairo_translate(cr, render::kSkyChartWidthPt, 0);
+  }
+  surface.Finish();
+  file.Commit();
+}
+
+void Run(const PlanRequest& request) {
+  if (request.SpeedKn && !request.CourseGiven) throw UsageError("--speed", "needs --course");
+  if (request.CourseGiven && !request.SpeedKn) throw UsageError("--course", "needs --speed");
+  const Plan plan = MakePlan(request);
+  if (!request.Plot.empty()) WritePlot(request.Plot, plan);
+  OutputFile file(request.Output);
+  if (request.Format == OutputFormat::Json) {
+    WriteJson(file.Stream(), plan);
+  } else {
+    WriteText(file.Stream(), request, plan);
+  }
+  file.Commit();
+}
+
+}  // namespace
+
+void AddPlanCommand(CLI::App& app) {
+  CLI::App* cmd = app.add_subcommand(
+      "plan", "Twilight and sunrise times at the DR, the stars to shoot and a chart of the sky");
+  cmd->footer(
+      "The DR is the position at 00:00 zone time of the date; with --course and --speed it\n"
+      "is run along the rhumb line through the day. Times are UT and the DR's zone time\n"
+      "(zone = longitude / 15, rounded; ZD is its negative, as navigators write it).\n\n"
+      "Examples:\n"
+      "  sextaro-cli plan --dr \"41 10N 070 15W\" --date 2026-12-30\n"
+      "  sextaro-cli plan --dr \"41 10N 070 15W\" --date 2026-12-30 --course 235 --speed 6.5 \\\n"
+      "      --twilight evening --plot evening.png");
+  auto request = std::make_shared<PlanRequest>();
+  AddPositionOption(*cmd, "--dr", request->Dr, "The DR position at 00:00 zone time")->required();
+  cmd->add_option_function<std::string>(
+         "--date",
+         [request](const std::string& text) {
+           try {
+             request->Date = almanac::ParseDate(text);
+             request->DateText = text;
+           } catch (const almanac::TimeError& e) {
+             throw CLI::ValidationError("--date", e.What);
+           }
+         },
+         "The date, as 2026-12-30")
+      ->type_name("DATE")
+      ->required();
+  AddAngleOption(*cmd, "--course", request->CourseDeg, AngleKind::Direction,
+                 "True course, degrees");
+  cmd->add_option_function<double>(
+         "--speed", [request](double knots) { request->SpeedKn = knots; }, "Speed, knots")
+      ->type_name("KNOTS")
+      ->check(CLI::Range(0.0, 60.0));
+  cmd->add_option("--twilight", request->Twilight, "morning, evening or both (default both)")
+      ->check(CLI::IsMember({"morning", "evening", "both"}))
+      ->type_name("WHICH");
+  AddFormatOption(*cmd, request->Format, {OutputFormat::Text, OutputFormat::Json});
+  AddOutputOption(*cmd, request->Output);
+  cmd->add_option("--plot", request->Plot,
+                  "Draw the sky at each twilight into FILE (.pdf, .svg, .png)")
+      ->type_name("FILE")
+      ->check(CLI::Validator(
+          [](const std::string& name) {
+            return render::SurfaceKindFromName(name)
+                       ? std::string()
+                       : "the picture's name must end in .pdf, .svg or .png, not \"" + name + "\"";
+          },
+          ""));
+  cmd->callback([request, cmd] {
+    request->CourseGiven = cmd->count("--course") > 0;
+    Run(*request);
+  });
+}
+
+}  // namespace sextaro::cli

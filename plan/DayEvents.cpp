@@ -1,0 +1,96 @@
+#include "plan/DayEvents.h"
+
+#include <cmath>
+#include <functional>
+
+#include "plan/PlaceTable.h"
+#include "plan/RootSearch.h"
+#include "plan/Sky.h"
+
+namespace sextaro::plan {
+
+namespace {
+
+constexpr double kDay = 86400;
+// Sampling step of the altitudes: short enough that no rising and setting
+// fall between two samples unnoticed (a touch of the horizon between samples
+// is found by the search's extremum check). The hour angle moves 15° an hour
+// and needs no finer step.
+constexpr double kAltitudeStep = 600;
+constexpr double kHourAngleStep = 3600;
+
+const almanac::Body& Sun() {
+  static const almanac::Body sun = *almanac::FindBody("Sun");
+  return sun;
+}
+
+const almanac::Body& Moon() {
+  static const almanac::Body moon = *almanac::FindBody("Moon");
+  return moon;
+}
+
+// The first rising and the first setting of `height` (degrees above the
+// altitude that counts, against seconds from `start`) in the day.
+RiseAndSet Crossings(const almanac::Instant& start, const std::function<double(double)>& height) {
+  RiseAndSet result;
+  for (const Crossing& c : FindCrossings(height, kDay, kAltitudeStep)) {
+    std::optional<almanac::Instant>& slot = c.Rising ? result.Rise : result.Set;
+    if (!slot) slot = almanac::Later(start, c.T);
+  }
+  if (!result.Rise && !result.Set) result.Stays = height(0) >= 0 ? AllDay::Above : AllDay::Below;
+  return result;
+}
+
+}  // namespace
+
+double SunAltitude(const fix::Track& track, const almanac::Instant& instant) {
+  return HorizontalOf(almanac::PlaceOf(Sun(), instant), fix::DeadReckon(track, instant)).HcDeg;
+}
+
+almanac::Instant ZoneMidnight(const almanac::CalendarTime& date, int zone) {
+  almanac::CalendarTime midnight = date;
+  midnight.Hour = 0;
+  midnight.Minute = 0;
+  midnight.Second = 0;
+  return almanac::Later(almanac::InstantOf(midnight), -zone * 3600.0);
+}
+
+DayEvents FindDayEvents(const fix::Track& track, const almanac::Instant& start, int zone) {
+  DayEvents events;
+  events.Start = start;
+  events.Zone = zone;
+  const auto at = [&](double seconds) { return almanac::Later(start, seconds); };
+  const auto dr = [&](double seconds) { return fix::DeadReckon(track, at(seconds)); };
+  const PlaceTable sun(Sun(), start, kDay);
+  const PlaceTable moon(Moon(), start, kDay);
+
+  const auto sunAbove = [&](double level) {
+    return Crossings(start,
+                     [&, level](double s) { return HorizontalOf(sun.At(s), dr(s)).HcDeg - level; });
+  };
+  events.Sun = sunAbove(kSunriseAltitudeDeg);
+  events.Civil = sunAbove(kCivilAltitudeDeg);
+  events.Nautical = sunAbove(kNauticalAltitudeDeg);
+
+  events.Moon = Crossings(start, [&](double s) {
+    const almanac::Place place = moon.At(s);
+    const double horizon = (*place.HpArcmin - *place.SdArcmin - 34) / 60;
+    return HorizontalOf(place, dr(s)).HcDeg - horizon;
+  });
+
+  // Upper transit: the Sun's LHA, taken from -180 to 180, passes 0 going up
+  // (its jump from 180 to -180 is the lower transit and goes down).
+  const auto meridianAngle = [&](double s) {
+    const double lha = LocalHourAngle(sun.At(s).GhaDeg, dr(s).LonDeg);
+    return lha >= 180 ? lha - 360 : lha;
+  };
+  for (const Crossing& c : FindCrossings(meridianAngle, kDay, kHourAngleStep)) {
+    if (!c.Rising) continue;
+    events.Noon = at(c.T);
+    events.NoonHcDeg = SunAltitude(track, *events.Noon);  // from the full place, for the noon sight
+    break;
+  }
+  return events;
+}
+
+}  // namespace sextaro::plan

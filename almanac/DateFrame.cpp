@@ -24,7 +24,8 @@ DateFrame FrameAt(const Instant& instant) {
   f.GastDeg = Normalized(GmstDeg(instant) + f.EqEqDeg);
   double pvh[2][3];
   double pvb[2][3];
-  // Status +1 is a date outside 1900-2100, which the instants never are.
+  // Status +1 warns of a date outside 1900-2100, which TT passes by seconds
+  // at the ends of the range: the theory still holds there.
   eraEpv00(instant.TtJd1, instant.TtJd2, pvh, pvb);
   eraCp(pvh[0], f.EarthHelio);
   eraCp(pvb[0], f.EarthBary);

@@ -71,7 +71,7 @@ bool CopyingSlip(const std::string& body, const std::string& ut, const std::stri
 
 TEST(AlmanacVersusPublished, EveryRowWithinTheAlmanacsRounding) {
   std::ifstream file(SEXTARO_PUBLISHED_JSON);
-  if (!file) GTEST_SKIP() << "no published reference at " SEXTARO_PUBLISHED_JSON;
+  ASSERT_TRUE(file) << "no published reference at " SEXTARO_PUBLISHED_JSON;
   const json rows = json::parse(file)["A"];
   std::map<std::string, Spread> spread;
   int compared = 0;

@@ -29,9 +29,10 @@ struct ReferenceRow {
   double Magnitude = 0;
 };
 
-// 97 instants spread over 1900-2100, at odd days and times.
+// 97 instants spread over 1900-2100, at odd days and times, and the first
+// and last instants of the range.
 std::vector<std::string> Instants() {
-  std::vector<std::string> out;
+  std::vector<std::string> out = {"1900-01-01T00:00:00", "2100-12-31T23:59:59"};
   unsigned seed = 12345;
   auto next = [&](unsigned n) {
     seed = seed * 1103515245u + 12345u;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <bitset>
 #include <cmath>
 #include <cstdint>
 
@@ -38,6 +39,58 @@ SinCos SinCosOf(double degrees) {
     slot = {key, true, {std::sin(x), std::cos(x)}};
   }
   return slot.Value;
+}
+
+// A table page asks for the altitude and azimuth angle of the same latitude
+// and declination at every whole hour angle, the altitude of a row again for
+// the next row's difference, and the columns of its adjoining declination
+// again as the working columns of the neighbouring page. The results for whole
+// hour angles 0 to 181 are kept per latitude and declination (exact bits) in a
+// few columns, the least recently used one given up for a new pair: the same
+// inputs give the very same result, only without computing it again.
+constexpr int kColumnLength = 182;
+
+struct Column {
+  std::uint64_t Lat = 0;
+  std::uint64_t Dec = 0;
+  std::uint64_t LastUse = 0;
+  std::bitset<kColumnLength> HasAlt;
+  std::bitset<kColumnLength> HasAz;
+  std::bitset<kColumnLength> AzContrary;  // the contraryNames the azimuth had
+  std::array<double, kColumnLength> Alt;
+  std::array<double, kColumnLength> Az;
+  std::array<std::uint64_t, kColumnLength> AzHc;  // the altitude it had
+};
+
+// The column and the row for the inputs, or no column when ha is not a whole
+// number of degrees from 0 to 181.
+struct Memo {
+  Column* Col = nullptr;
+  std::size_t Row = 0;
+};
+
+Memo MemoFor(double lat, double dec, double ha) {
+  thread_local std::array<Column, 16> columns;
+  thread_local std::uint64_t uses = 0;
+  if (!(ha >= 0 && ha < kColumnLength) || std::signbit(ha) || ha != std::floor(ha)) return {};
+  const auto latBits = std::bit_cast<std::uint64_t>(lat);
+  const auto decBits = std::bit_cast<std::uint64_t>(dec);
+  Column* chosen = &columns[0];
+  for (Column& col : columns) {
+    if (col.LastUse != 0 && col.Lat == latBits && col.Dec == decBits) {
+      chosen = &col;
+      break;
+    }
+    if (col.LastUse < chosen->LastUse) chosen = &col;
+  }
+  if (chosen->LastUse == 0 || chosen->Lat != latBits || chosen->Dec != decBits) {
+    chosen->Lat = latBits;
+    chosen->Dec = decBits;
+    chosen->HasAlt.reset();
+    chosen->HasAz.reset();
+  }
+  chosen->LastUse = ++uses;
+  return {chosen, static_cast<std::size_t>(ha)};
 }
 
 // Radians stored as a double, then turned into degrees.
@@ -98,11 +151,18 @@ double AzimuthClamp(double c) {
 //             to right; s is stored, clamped, and its arc sine stored in
 //             radians before the conversion.
 double AltitudeOf(double lat, double dec, double ha) {
+  const Memo memo = MemoFor(lat, dec, ha);
+  if (memo.Col && memo.Col->HasAlt[memo.Row]) return memo.Col->Alt[memo.Row];
   const SinCos L = SinCosOf(lat);
   const SinCos d = SinCosOf(dec);
   const SinCos t = SinCosOf(ha);
   const double s = Store(L.Cos * d.Cos * t.Cos + L.Sin * d.Sin);
-  return Deg(ArcSin(AltitudeClamp(s)));
+  const double hc = Deg(ArcSin(AltitudeClamp(s)));
+  if (memo.Col) {
+    memo.Col->Alt[memo.Row] = hc;
+    memo.Col->HasAlt[memo.Row] = true;
+  }
+  return hc;
 }
 
 // AzimuthOf
@@ -115,13 +175,26 @@ double AltitudeOf(double lat, double dec, double ha) {
 //             turned to 180 - Z when lat < 0 with contrary names; a latitude of
 //             zero (also -0) is never turned.
 double AzimuthOf(double lat, double dec, double ha, double hc, bool contraryNames) {
+  const Memo memo = MemoFor(lat, dec, ha);
+  const auto hcBits = std::bit_cast<std::uint64_t>(hc);
+  if (memo.Col && memo.Col->HasAz[memo.Row] && memo.Col->AzHc[memo.Row] == hcBits &&
+      memo.Col->AzContrary[memo.Row] == contraryNames) {
+    return memo.Col->Az[memo.Row];
+  }
   const SinCos L = SinCosOf(lat);
   const SinCos d = SinCosOf(dec);
   const SinCos t = SinCosOf(ha);
-  const double c = Store(Quotient(d.Sin * L.Cos - d.Cos * t.Cos * L.Sin, SinCosOf(hc).Cos));
+  // The altitude is seldom met again: its cosine alone, not kept.
+  const double c = Store(Quotient(d.Sin * L.Cos - d.Cos * t.Cos * L.Sin, std::cos(Rad(hc))));
   double z = Deg(ArcCos(AzimuthClamp(c)));
   // Contrary names: measure from the latitude's pole.
   if (lat < 0 && contraryNames) z = Store(180 - Extended{z});
+  if (memo.Col) {
+    memo.Col->Az[memo.Row] = z;
+    memo.Col->AzHc[memo.Row] = hcBits;
+    memo.Col->AzContrary[memo.Row] = contraryNames;
+    memo.Col->HasAz[memo.Row] = true;
+  }
   return z;
 }
 

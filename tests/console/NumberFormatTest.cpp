@@ -73,6 +73,19 @@ TEST(FreeNumber, RoundsTheExactBinaryValueHalfUpAtSixteenDigits) {
       // 0.1 is slightly above a tenth; its 16-digit form is exactly .1.
       {0.1, " .1 "},
       {1 - std::ldexp(1.0, -53), " .9999999999999999 "},
+      // True halves at the 17th digit go up, not to the even neighbour:
+      // exactly 1234567890123456.5 and 777 * 2^-19 = .0014820098876953125.
+      {1234567890123456.5, " 1234567890123457 "},
+      {777 * std::ldexp(1.0, -19), " 1.482009887695313D-03 "},
+      // Around the ends of the range worked in 128-bit integers (about 10^-6
+      // to 10^38), and beyond them: 2^-23 is a true half, 2^-20 and 2^127
+      // are exact, 1.5E38 is above.
+      {std::ldexp(1.0, -23), " 1.192092895507813D-07 "},
+      {std::ldexp(1.0, -20), " 9.5367431640625D-07 "},
+      {1E-6, " .000001 "},
+      {std::ldexp(1.0, 127), " 1.701411834604692D+38 "},
+      {1E38, " 1D+38 "},
+      {1.5E38, " 1.5D+38 "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "x = " << c.x);

@@ -1,5 +1,7 @@
 #include "cli/ScreenLines.h"
 
+#include <string_view>
+
 #include "console/Cp437.h"
 #include "console/Screen.h"
 
@@ -22,16 +24,23 @@ void AppendUtf8(std::string& out, char32_t c) {
 }  // namespace
 
 std::string RowText(const Screen& screen, int row) {
-  std::string cells = screen.RowText(row);
-  cells.erase(cells.find_last_not_of(' ') + 1);
   std::string text;
-  text.reserve(cells.size() + 8);
+  AppendRowText(text, screen, row);
+  return text;
+}
+
+void AppendRowText(std::string& out, const Screen& screen, int row) {
+  std::string_view cells = screen.RowCells(row);
+  cells = cells.substr(0, cells.find_last_not_of(' ') + 1);
   for (char cell : cells) {
     const auto code = static_cast<unsigned char>(cell);
-    // The screen shows code 127 as its code page glyph; on paper it is a delta.
-    AppendUtf8(text, cell == DeltaSign ? U'\u0394' : Cp437ToUnicode(code));
+    if (code >= 0x20 && code < 0x7F) {
+      out += cell;  // printable ASCII is itself
+    } else {
+      // The screen shows code 127 as its code page glyph; on paper it is a delta.
+      AppendUtf8(out, cell == DeltaSign ? U'\u0394' : Cp437ToUnicode(code));
+    }
   }
-  return text;
 }
 
 std::vector<std::string> PrintedRows(const Screen& screen) {

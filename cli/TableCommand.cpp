@@ -34,14 +34,16 @@ NameChoice NameChoiceOf(const std::string& word) {
 }
 
 // Text: the pages one after another, a form feed before each but the first.
+// Each page goes out as it is made, through one buffer.
 void WriteText(std::ostream& out, const TableOptions& opt) {
+  std::string text;
   bool first = true;
   ForEachPage(opt.Lat, opt.Dec, NameChoiceOf(opt.Names), [&](const PageSpec& spec) {
-    const PageText page = TypesetPage(spec, false);
-    if (!first) out << '\f';
+    text.clear();
+    if (!first) text += '\f';
     first = false;
-    for (const std::string& line : page.Header) out << line << '\n';
-    for (const std::string& line : page.Rows) out << line << '\n';
+    AppendPageText(spec, text);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
   });
 }
 

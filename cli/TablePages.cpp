@@ -135,23 +135,45 @@ void ForEachPage(const AngleRange& lat, const AngleRange& dec, NameChoice names,
   }
 }
 
-PageText TypesetPage(const PageSpec& spec, bool with_data) {
-  PageText text;
+namespace {
+
+// Prints the page into a screen model: header(screen, row) for each of the
+// three header lines, then row(screen, tableRow) for each row, printed on a
+// cleared line 1 of its own.
+template <class Header, class Row>
+void PrintPage(const PageSpec& spec, Header header, Row row) {
   Screen screen;
   PrintTablePageHeader(screen, spec.Working, spec.Contrary);
-  for (int row = 1; row <= 3; ++row) text.Header.push_back(RowText(screen, row));
-
-  // Each row is printed on a cleared line of its own and read back.
+  for (int line = 1; line <= 3; ++line) header(screen, line);
   screen.SetWindow(1, 2);
   for (int ha = 0; ha <= kLastHourAngle; ++ha) {
-    const TablePageRow row = ComputeTablePageRow(spec.Working, ha);
-    if (row.Blank()) break;
+    const TablePageRow tableRow = ComputeTablePageRow(spec.Working, ha);
+    if (tableRow.Blank()) break;
     screen.ClearWindow();
-    PrintTablePageRow(screen, row);
-    text.Rows.push_back(RowText(screen, 1));
-    if (with_data) text.Data.push_back(RowRecord(row, screen.RowText(1)));
+    PrintTablePageRow(screen, tableRow);
+    row(screen, tableRow);
   }
+}
+
+}  // namespace
+
+PageText TypesetPage(const PageSpec& spec, bool with_data) {
+  PageText text;
+  PrintPage(
+      spec, [&](const Screen& screen, int line) { text.Header.push_back(RowText(screen, line)); },
+      [&](const Screen& screen, const TablePageRow& row) {
+        text.Rows.push_back(RowText(screen, 1));
+        if (with_data) text.Data.push_back(RowRecord(row, screen.RowText(1)));
+      });
   return text;
+}
+
+void AppendPageText(const PageSpec& spec, std::string& out) {
+  const auto line = [&out](const Screen& screen, int row) {
+    AppendRowText(out, screen, row);
+    out += '\n';
+  };
+  PrintPage(spec, line, [&](const Screen& screen, const TablePageRow&) { line(screen, 1); });
 }
 
 Record PageRecord(const PageSpec& spec) {

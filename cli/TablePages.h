@@ -46,6 +46,9 @@ struct PageText {
   std::vector<Record> Data;
 };
 PageText TypesetPage(const PageSpec& spec, bool with_data);
+// The page's header lines and rows as text, each line ended by "\n",
+// appended to out.
+void AppendPageText(const PageSpec& spec, std::string& out);
 
 // lat_deg, dec_deg, adj_dec_deg and names of a page.
 Record PageRecord(const PageSpec& spec);

@@ -29,8 +29,8 @@ void PrintMagnitude(Screen& out, double angle, std::string_view degreesFormat, M
                     bool marks) {
   double a = std::fabs(angle);
   const double fraction = Store(Extended{a} - std::trunc(a));
-  double m = minutes == Minutes::Whole ? Store(std::floor(Extended{fraction} * 60 + 0.5))
-                                       : Store(std::floor(Extended{fraction} * 600 + 0.5) / 10);
+  double m = minutes == Minutes::Whole ? Store(Floor(Extended{fraction} * 60 + 0.5))
+                                       : Store(Floor(Extended{fraction} * 600 + 0.5) / 10);
   // Carry a rounding to 60 minutes.
   if (m >= 60) {
     m = 0;
@@ -99,7 +99,7 @@ void PrintDegMinTenthsSigned(Screen& out, double angle) {
 //   Notes:    The magnitude to two decimals; from 99.5 on "1.0", otherwise two
 //             digits after a blank, one-digit values behind a literal "0".
 void PrintHundredths(Screen& out, double value) {
-  const double h = Store(std::floor(std::fabs(Extended{value}) * 100 + 0.5) / 100);
+  const double h = Store(Floor(std::fabs(Extended{value}) * 100 + 0.5) / 100);
   if (h >= 99.5) {
     out.PrintText("1.0");
   } else {

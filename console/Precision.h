@@ -25,6 +25,20 @@ inline double Store(Extended x) {
   return stored;
 }
 
+// std::floor(x), the very same value, without switching the x87 rounding
+// mode (which is slow). For |x| < 2^62, x + 1.5 * 2^63 lies in [2^63, 2^64),
+// where the 64-bit significand keeps whole numbers only: the sum rounds x to
+// a nearest whole number w, and taking 1.5 * 2^63 off again is exact. w is
+// within a half of x, so floor(x) is w, or w - 1 when w > x. Zero keeps its
+// sign; larger, infinite and NaN values go to std::floor.
+inline Extended Floor(Extended x) {
+  constexpr Extended kWholeShift = 0x1.8p63L;
+  if (!(std::fabs(x) < 0x1p62L) || x == 0) return std::floor(x);
+  Extended whole = (x + kWholeShift) - kWholeShift;
+  if (whole > x) whole -= 1;
+  return whole;
+}
+
 // a / b in extended precision; a zero divisor stops the program.
 inline Extended Quotient(Extended a, Extended b) {
   if (b == 0) FatalStop(kDivisionByZero);

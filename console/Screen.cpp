@@ -104,9 +104,13 @@ unsigned char Screen::Cell(int row, int column) const {
 }
 
 std::string Screen::RowText(int row) const {
+  return std::string(RowCells(row));
+}
+
+std::string_view Screen::RowCells(int row) const {
   if (!ValidCell(row, 1)) FatalStop(kIllegalFunctionCall);
   const auto& cells = cells_[row - 1];
-  return std::string(cells.begin(), cells.end());
+  return {reinterpret_cast<const char*>(cells.data()), cells.size()};
 }
 
 void Screen::ScrollWindow() {

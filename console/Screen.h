@@ -59,6 +59,8 @@ class Screen {
   unsigned char Cell(int row, int column) const;
   // The 80 bytes of one row.
   std::string RowText(int row) const;
+  // The same bytes in place, valid until the screen changes.
+  std::string_view RowCells(int row) const;
   int CursorRow() const { return row_; }
   int CursorColumn() const { return column_; }
   int WindowTop() const { return top_; }

@@ -36,14 +36,14 @@ Column AltitudesOf(double lat, double dec, double ha) {
 // minute, rounded half away from zero: the quotient is stored, then scaled.
 double DeltaDOf(const Column& col) {
   const double quotient = Store((Extended{col.altDecUp} - col.altDecDown) / kStep2);
-  return Store(std::floor(std::fabs(Extended{quotient} * 100) + 0.5));
+  return Store(Floor(std::fabs(Extended{quotient} * 100) + 0.5));
 }
 
 // Forward difference over 1 degree of hour angle, rounded half toward plus
 // infinity before the sign is dropped (-42.5 gives 42).
 double DeltaTOf(const Column& col) {
   const double difference = Store(Extended{col.altHaNext} - col.alt);
-  return Store(std::fabs(std::floor(Extended{difference} * 100 + 0.5)));
+  return Store(std::fabs(Floor(Extended{difference} * 100 + 0.5)));
 }
 
 }  // namespace

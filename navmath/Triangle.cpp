@@ -22,23 +22,33 @@ struct SinCos {
 };
 
 // A table page asks for the same few angles over and over (its latitude, its
-// declinations, each hour angle twice), so the values are kept in a small
-// cache keyed by the exact bits of the degrees: the same input gives the very
-// same sine and cosine, only without computing them again.
+// declinations, each hour angle twice), so the values are kept: whole degrees
+// from -360 to 360 in a table, other angles in a small cache keyed by the
+// exact bits of the degrees. The same input gives the very same sine and
+// cosine, only without computing them again.
 SinCos SinCosOf(double degrees) {
   struct Slot {
     std::uint64_t Key = 0;
     bool Used = false;
     SinCos Value{};
   };
+  constexpr int kWholeLimit = 360;
+  thread_local std::array<Slot, 2 * kWholeLimit + 1> wholes;
   thread_local std::array<Slot, 256> slots;
   const auto key = std::bit_cast<std::uint64_t>(degrees);
-  Slot& slot = slots[(key * 0x9E3779B97F4A7C15u) >> 56];
-  if (!slot.Used || slot.Key != key) {
-    const Extended x = Rad(degrees);
-    slot = {key, true, {std::sin(x), std::cos(x)}};
+  Slot* slot = nullptr;
+  // -0 has a sine of its own.
+  if (degrees >= -kWholeLimit && degrees <= kWholeLimit &&
+      key != std::bit_cast<std::uint64_t>(-0.0) && static_cast<int>(degrees) == degrees) {
+    slot = &wholes[static_cast<std::size_t>(static_cast<int>(degrees) + kWholeLimit)];
+  } else {
+    slot = &slots[(key * 0x9E3779B97F4A7C15u) >> 56];
   }
-  return slot.Value;
+  if (!slot->Used || slot->Key != key) {
+    const Extended x = Rad(degrees);
+    *slot = {key, true, {std::sin(x), std::cos(x)}};
+  }
+  return slot->Value;
 }
 
 // A table page asks for the altitude and azimuth angle of the same latitude
@@ -49,11 +59,9 @@ SinCos SinCosOf(double degrees) {
 // few columns, the least recently used one given up for a new pair: the same
 // inputs give the very same result, only without computing it again.
 constexpr int kColumnLength = 182;
+constexpr std::size_t kColumns = 16;
 
 struct Column {
-  std::uint64_t Lat = 0;
-  std::uint64_t Dec = 0;
-  std::uint64_t LastUse = 0;
   std::bitset<kColumnLength> HasAlt;
   std::bitset<kColumnLength> HasAz;
   std::bitset<kColumnLength> AzContrary;  // the contraryNames the azimuth had
@@ -70,27 +78,36 @@ struct Memo {
 };
 
 Memo MemoFor(double lat, double dec, double ha) {
-  thread_local std::array<Column, 16> columns;
-  thread_local std::uint64_t uses = 0;
-  if (!(ha >= 0 && ha < kColumnLength) || std::signbit(ha) || ha != std::floor(ha)) return {};
+  // The keys apart from the columns, so that a search reads little.
+  struct Columns {
+    std::array<std::uint64_t, kColumns> Lat{};
+    std::array<std::uint64_t, kColumns> Dec{};
+    std::array<std::uint64_t, kColumns> LastUse{};  // 0 for a column never used
+    std::uint64_t Uses = 0;
+    std::array<Column, kColumns> Data;
+  };
+  thread_local Columns columns;
+  if (!(ha >= 0 && ha < kColumnLength) || std::signbit(ha) || static_cast<int>(ha) != ha) return {};
   const auto latBits = std::bit_cast<std::uint64_t>(lat);
   const auto decBits = std::bit_cast<std::uint64_t>(dec);
-  Column* chosen = &columns[0];
-  for (Column& col : columns) {
-    if (col.LastUse != 0 && col.Lat == latBits && col.Dec == decBits) {
-      chosen = &col;
-      break;
+  std::size_t chosen = 0;
+  while (chosen < kColumns && !(columns.Lat[chosen] == latBits && columns.Dec[chosen] == decBits &&
+                                columns.LastUse[chosen] != 0)) {
+    ++chosen;
+  }
+  if (chosen == kColumns) {
+    // A new pair takes the least recently used column.
+    chosen = 0;
+    for (std::size_t i = 1; i < kColumns; ++i) {
+      if (columns.LastUse[i] < columns.LastUse[chosen]) chosen = i;
     }
-    if (col.LastUse < chosen->LastUse) chosen = &col;
+    columns.Lat[chosen] = latBits;
+    columns.Dec[chosen] = decBits;
+    columns.Data[chosen].HasAlt.reset();
+    columns.Data[chosen].HasAz.reset();
   }
-  if (chosen->LastUse == 0 || chosen->Lat != latBits || chosen->Dec != decBits) {
-    chosen->Lat = latBits;
-    chosen->Dec = decBits;
-    chosen->HasAlt.reset();
-    chosen->HasAz.reset();
-  }
-  chosen->LastUse = ++uses;
-  return {chosen, static_cast<std::size_t>(ha)};
+  columns.LastUse[chosen] = ++columns.Uses;
+  return {&columns.Data[chosen], static_cast<std::size_t>(ha)};
 }
 
 // Radians stored as a double, then turned into degrees.

@@ -44,6 +44,7 @@ void TextPageSetter::BeginSection(std::string running_head,
   if (open_) EndSheet();
   running_head_ = std::move(running_head);
   heading_lines_ = std::move(heading_lines);
+  section_sheets_ = 0;
   StartSheet();
 }
 
@@ -68,7 +69,9 @@ void TextPageSetter::StartSheet() {
   open_ = true;
   line_on_sheet_ = 0;
   cairo_select_font_face(cr_, kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  Show(margin_, margin_ + line_height_, running_head_);
+  Show(margin_, margin_ + line_height_,
+       section_sheets_ > 0 ? running_head_ + " (continued)" : running_head_);
+  ++section_sheets_;
   cairo_select_font_face(cr_, kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   double rule = margin_ + 1.5 * line_height_;
   cairo_set_line_width(cr_, 0.5);

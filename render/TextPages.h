@@ -1,8 +1,9 @@
 // Printed pages of monospace text (DejaVu Sans Mono), as the table pages and
 // the almanac's daily pages are printed: each section (a table page, a day)
 // starts on a new sheet under its running head, repeats its heading lines at
-// the top of every sheet it runs on to, and every sheet is numbered at its
-// foot. The type is as large as the widest line allows, up to 12 points.
+// the top of every sheet it runs on to (the head then says "(continued)"),
+// and every sheet is numbered at its foot. The type is as large as the
+// widest line allows, up to 12 points.
 #pragma once
 
 #include <optional>
@@ -55,7 +56,8 @@ class TextPageSetter {
   std::string running_head_;
   std::vector<std::string> heading_lines_;
   int sheets_ = 0;
-  int line_on_sheet_ = 0;  // 0 before the first sheet is started
+  int section_sheets_ = 0;  // sheets of the current section so far
+  int line_on_sheet_ = 0;   // 0 before the first sheet is started
   bool open_ = false;
 };
 

@@ -16,7 +16,7 @@
 #include "almanac/Time.h"
 #include "cli/Commands.h"
 #include "cli/Options.h"
-#include "cli/OutputFile.h"
+#include "cli/Output.h"
 #include "cli/Run.h"
 #include "render/PictureSurface.h"
 #include "render/TextPages.h"
@@ -34,8 +34,7 @@ struct AlmanacOptions {
   std::string Time;
   std::optional<double> Dut1;
   std::string Days;
-  OutputFormat Format = OutputFormat::Text;
-  std::string Output;
+  OutputOptions Output;
   std::string PaperName = "a4";
 };
 
@@ -149,7 +148,7 @@ nlohmann::ordered_json PlaceJson(const Body& body, const std::string& when, cons
 }
 
 void RunOnePlace(const AlmanacOptions& o) {
-  if (o.Format != OutputFormat::Text && o.Format != OutputFormat::Json)
+  if (o.Output.Format != OutputFormat::Text && o.Output.Format != OutputFormat::Json)
     throw UsageError("--format", "one place prints as text or json; csv and pdf are for --day");
   const Body body = BodyNamed(o.BodyName);
   CalendarTime time;
@@ -162,12 +161,12 @@ void RunOnePlace(const AlmanacOptions& o) {
   }
   const Place place = almanac::PlaceOf(body, instant);
   const std::string when = TimeText(time);
-  OutputFile file(o.Output);
-  if (o.Format == OutputFormat::Json)
-    file.Stream() << PlaceJson(body, when, place).dump(2) << '\n';
-  else
-    WritePlaceText(file.Stream(), body, when, place);
-  file.Commit();
+  WriteOutput(o.Output.Path, [&](std::ostream& out) {
+    if (o.Output.Format == OutputFormat::Json)
+      out << PlaceJson(body, when, place).dump(2) << '\n';
+    else
+      WritePlaceText(out, body, when, place);
+  });
 }
 
 // Daily pages.
@@ -396,37 +395,35 @@ void RunDailyPages(const AlmanacOptions& o) {
   if (!o.BodyName.empty() || !o.Time.empty())
     throw UsageError("--day", "daily pages take no BODY or TIME");
   if (o.Dut1) throw UsageError("--dut1", "daily pages are tabulated in UT1");
-  const std::optional<render::Paper> paper = render::PaperByName(o.PaperName);
-  if (!paper) throw UsageError("--paper", "must be a4 or letter, not \"" + o.PaperName + "\"");
+  const render::Paper paper = *render::PaperByName(o.PaperName);
   const std::vector<DailyPage> pages = PagesFor(o.Days);
-  OutputFile file(o.Output);
-  switch (o.Format) {
-    case OutputFormat::Json:
-      file.Stream() << PagesJson(pages).dump(1) << '\n';
-      break;
-    case OutputFormat::Csv:
-      WritePagesCsv(file.Stream(), pages);
-      break;
-    case OutputFormat::Pdf:
-      WritePagesPdf(file.Stream(), pages, *paper);
-      break;
-    default:
-      WritePagesText(file.Stream(), pages);
-  }
-  file.Commit();
+  WriteOutput(o.Output.Path, [&](std::ostream& out) {
+    switch (o.Output.Format) {
+      case OutputFormat::Json:
+        out << PagesJson(pages).dump(1) << '\n';
+        break;
+      case OutputFormat::Csv:
+        WritePagesCsv(out, pages);
+        break;
+      case OutputFormat::Pdf:
+        WritePagesPdf(out, pages, paper);
+        break;
+      default:
+        WritePagesText(out, pages);
+    }
+  });
 }
 
 }  // namespace
 
 void AddAlmanacCommand(CLI::App& app) {
-  CLI::App* cmd = app.add_subcommand(
-      "almanac", "GHA, Dec, SHA, SD, HP, v, d and magnitudes as the Nautical Almanac has them");
-  cmd->footer(
-      "TIME is UT: without --dut1 it is taken as UT1, as the almanac tabulates; with it, as "
-      "UTC.\nThe years 1900 to 2100.\n\nExamples:\n"
-      "  sextaro-cli almanac Sun 2026-12-30T17:05:12Z\n"
-      "  sextaro-cli almanac \"Rigil Kent.\" \"2026-12-30 17:05\" --dut1 0.1 --format json\n"
-      "  sextaro-cli almanac --day 2026-01-01..2026-01-03 --format pdf -o january.pdf");
+  CLI::App* cmd = AddCommand(
+      app, "almanac", "GHA, Dec, SHA, SD, HP, v, d and magnitudes as the Nautical Almanac has them",
+      {"sextaro-cli almanac Sun 2026-12-30T17:05:12Z",
+       "sextaro-cli almanac \"Rigil Kent.\" \"2026-12-30 17:05\" --dut1 0.1 --format json",
+       "sextaro-cli almanac --day 2026-01-01..2026-01-03 --format pdf -o january.pdf"},
+      "TIME is UT: without --dut1 it is taken as UT1, as the almanac tabulates; with it,\n"
+      "as UTC. The years 1900 to 2100.");
   auto options = std::make_shared<AlmanacOptions>();
   cmd->add_option("BODY", options->BodyName, "Sun, Moon, a planet or a navigational star");
   cmd->add_option("TIME", options->Time, "2026-12-30T17:05:12Z or \"2026-12-30 17:05:12\"");
@@ -434,10 +431,10 @@ void AddAlmanacCommand(CLI::App& app) {
       ->type_name("SECONDS");
   cmd->add_option("--day", options->Days, "Daily pages for DATE or DATE..DATE")
       ->type_name("DATE[..DATE]");
-  cmd->add_option("--paper", options->PaperName, "a4 (default) or letter, for pdf");
-  AddFormatOption(*cmd, options->Format,
-                  {OutputFormat::Text, OutputFormat::Json, OutputFormat::Csv, OutputFormat::Pdf});
-  AddOutputOption(*cmd, options->Output);
+  AddChoiceOption(*cmd, "--paper", options->PaperName, {"a4", "letter"},
+                  "Paper for PDF (default a4)");
+  AddOutputOptions(*cmd, options->Output,
+                   {OutputFormat::Text, OutputFormat::Json, OutputFormat::Csv, OutputFormat::Pdf});
   cmd->callback([options] {
     if (!options->Days.empty()) return RunDailyPages(*options);
     if (options->BodyName.empty() || options->Time.empty())

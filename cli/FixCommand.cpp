@@ -12,14 +12,13 @@
 #include "almanac/Time.h"
 #include "cli/Commands.h"
 #include "cli/Options.h"
-#include "cli/OutputFile.h"
+#include "cli/Output.h"
 #include "cli/Run.h"
 #include "cli/SightLog.h"
 #include "console/Stops.h"
 #include "fix/AngleFormat.h"
 #include "fix/SightWork.h"
 #include "fix/TableMethod.h"
-#include "render/PictureSurface.h"
 #include "render/PlottingSheet.h"
 
 namespace sextaro::cli {
@@ -33,8 +32,7 @@ using fix::LonText;
 
 struct FixOptions {
   std::string LogPath;
-  OutputFormat Format = OutputFormat::Text;
-  std::string Output;
+  OutputOptions Output;
   std::string At;
   std::string PlotPath;
   std::string Method = "direct";
@@ -235,11 +233,6 @@ void RunFix(const FixOptions& options) {
       throw UsageError("--at", e.What);
     }
   }
-  std::optional<render::SurfaceKind> plotKind;
-  if (!options.PlotPath.empty()) {
-    plotKind = render::SurfaceKindFromName(options.PlotPath);
-    if (!plotKind) throw UsageError("--plot", "the name must end in .pdf, .svg or .png");
-  }
   fix::Working working;
   try {
     working = fix::WorkSights(log.Observer, log.Dr, log.Sights, at);
@@ -251,50 +244,42 @@ void RunFix(const FixOptions& options) {
   if (options.Method == "ho214")
     for (const fix::WorkedSight& w : working.Sights) tables.push_back(ByTable(w));
 
-  if (plotKind) {
-    OutputFile plotFile(options.PlotPath);
-    render::PictureSurface surface(plotFile.Stream(), *plotKind, render::kSheetWidthPt,
-                                   render::kSheetHeightPt);
-    render::DrawPlottingSheet(surface.Context(), PlotOf(log, working));
-    surface.Finish();
-    plotFile.Commit();
+  if (!options.PlotPath.empty()) {
+    WritePicture(options.PlotPath, render::kSheetWidthPt, render::kSheetHeightPt,
+                 [&](cairo_t* cr) { render::DrawPlottingSheet(cr, PlotOf(log, working)); });
   }
-  OutputFile file(options.Output);
-  if (options.Format == OutputFormat::Json) {
-    WriteJson(file.Stream(), log, working, tables);
-  } else {
+  WriteOutput(options.Output.Path, [&](std::ostream& out) {
+    if (options.Output.Format == OutputFormat::Json) {
+      WriteJson(out, log, working, tables);
+      return;
+    }
     for (size_t k = 0; k < log.Sights.size(); ++k) {
-      if (k) file.Stream() << '\n';
-      WriteSightText(file.Stream(), k + 1, log.Sights[k], working.Sights[k],
+      if (k) out << '\n';
+      WriteSightText(out, k + 1, log.Sights[k], working.Sights[k],
                      tables.empty() ? std::nullopt : std::optional<TableWork>(tables[k]));
     }
-    WriteFixText(file.Stream(), working, log.Dr);
-  }
-  file.Commit();
+    WriteFixText(out, working, log.Dr);
+  });
 }
 
 }  // namespace
 
 void AddFixCommand(CLI::App& app) {
-  CLI::App* cmd = app.add_subcommand(
-      "fix", "A fix from a sight log: every correction, Hc, Zn and the intercept");
-  cmd->footer(
-      "The log is a TOML file with [observer], [dr] and one [[sight]] per sight.\n"
-      "Examples:\n"
-      "  sextaro-cli fix sights.toml\n"
-      "  sextaro-cli fix sights.toml --at 2026-12-30T18:00Z --plot sheet.pdf --format json");
+  CLI::App* cmd = AddCommand(
+      app, "fix", "A fix from a sight log: every correction, Hc, Zn and the intercept",
+      {"sextaro-cli fix sights.toml",
+       "sextaro-cli fix sights.toml --at 2026-12-30T18:00Z --plot sheet.pdf --format json"},
+      "The log is a TOML file with [observer], [dr] and one [[sight]] per sight.");
   auto options = std::make_shared<FixOptions>();
-  cmd->add_option("log", options->LogPath, "The sight log (TOML)")->required();
-  AddFormatOption(*cmd, options->Format, {OutputFormat::Text, OutputFormat::Json});
-  AddOutputOption(*cmd, options->Output);
+  cmd->add_option("LOG", options->LogPath, "The sight log (TOML)")->required();
+  AddOutputOptions(*cmd, options->Output, {OutputFormat::Text, OutputFormat::Json});
   cmd->add_option("--at", options->At,
-                  "Advance every line to this UT time (default: the last sight)");
-  cmd->add_option("--method", options->Method,
-                  "direct (Hc and Zn solved at the DR), or ho214 to show the table method "
-                  "from its assumed position beside it")
-      ->check(CLI::IsMember({"direct", "ho214"}));
-  cmd->add_option("--plot", options->PlotPath,
-                  "Draw the plotting sheet to FILE (.pdf, .svg, .png)");
+                  "Advance every line to this UT time (default: the last sight)")
+      ->type_name("TIME");
+  AddChoiceOption(*cmd, "--method", options->Method, {"direct", "ho214"},
+                  "direct (Hc and Zn solved at the DR, the default), or ho214 to show the "
+                  "table method from its assumed position beside it");
+  AddPlotOption(*cmd, options->PlotPath, "Draw the plotting sheet to FILE (.pdf, .svg, .png)");
   cmd->callback([options] { RunFix(*options); });
 }
 

@@ -1,5 +1,7 @@
 #include "cli/Options.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -21,6 +23,16 @@ std::string FormatName(OutputFormat format) {
       return "png";
   }
   return "text";
+}
+
+CLI::App* AddCommand(CLI::App& app, const std::string& name, const std::string& summary,
+                     const std::vector<std::string>& examples, const std::string& notes) {
+  std::string footer = notes.empty() ? "" : notes + "\n\n";
+  footer += "Examples:";
+  for (const std::string& example : examples) footer += "\n  " + example;
+  CLI::App* cmd = app.add_subcommand(name, summary);
+  cmd->footer(footer);
+  return cmd;
 }
 
 namespace {
@@ -110,6 +122,21 @@ CLI::Option* AddFormatOption(CLI::App& cmd, OutputFormat& format,
           },
           "Output format (default " + names.front() + ")")
       ->type_name(CLI::detail::join(names, "|"));
+}
+
+CLI::Validator Between(double low, double high) {
+  char range[64];
+  std::snprintf(range, sizeof range, "a number from %g to %g", low, high);
+  return CLI::Validator(
+      [low, high, wanted = std::string(range)](const std::string& text) {
+        char* end = nullptr;
+        const double value = std::strtod(text.c_str(), &end);
+        const bool number = !text.empty() && end == text.c_str() + text.size();
+        return number && value >= low && value <= high
+                   ? std::string()
+                   : "must be " + wanted + ", not \"" + text + "\"";
+      },
+      "");
 }
 
 CLI::Option* AddOutputOption(CLI::App& cmd, std::string& path) {

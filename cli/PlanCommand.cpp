@@ -13,13 +13,12 @@
 #include "almanac/Time.h"
 #include "cli/Commands.h"
 #include "cli/Options.h"
-#include "cli/OutputFile.h"
+#include "cli/Output.h"
 #include "cli/Run.h"
 #include "fix/DeadReckoning.h"
 #include "plan/DayEvents.h"
 #include "plan/TwilightPlan.h"
 #include "plan/ZoneTime.h"
-#include "render/PictureSurface.h"
 #include "render/SkyChart.h"
 
 namespace sextaro::cli {
@@ -33,8 +32,7 @@ struct PlanRequest {
   std::optional<double> SpeedKn;
   bool CourseGiven = false;  // --course was on the command line
   std::string Twilight = "both";
-  OutputFormat Format = OutputFormat::Text;
-  std::string Output;
+  OutputOptions Output;
   std::string Plot;
 };
 
@@ -226,17 +224,13 @@ render::SkyChart ChartOf(const Plan& plan, const plan::TwilightPlan& t) {
 
 // One chart per twilight, side by side.
 void WritePlot(const std::string& path, const Plan& plan) {
-  OutputFile file(path);
   const double count = static_cast<double>(plan.Twilights.size());
-  render::PictureSurface surface(file.Stream(), *render::SurfaceKindFromName(path),
-                                 render::kSkyChartWidthPt * count, render::kSkyChartHeightPt);
-  cairo_t* cr = surface.Context();
-  for (const plan::TwilightPlan& t : plan.Twilights) {
-    render::DrawSkyChart(cr, ChartOf(plan, t));
-    cairo_translate(cr, render::kSkyChartWidthPt, 0);
-  }
-  surface.Finish();
-  file.Commit();
+  WritePicture(path, render::kSkyChartWidthPt * count, render::kSkyChartHeightPt, [&](cairo_t* cr) {
+    for (const plan::TwilightPlan& t : plan.Twilights) {
+      render::DrawSkyChart(cr, ChartOf(plan, t));
+      cairo_translate(cr, render::kSkyChartWidthPt, 0);
+    }
+  });
 }
 
 void Run(const PlanRequest& request) {
@@ -244,28 +238,27 @@ void Run(const PlanRequest& request) {
   if (request.CourseGiven && !request.SpeedKn) throw UsageError("--course", "needs --speed");
   const Plan plan = MakePlan(request);
   if (!request.Plot.empty()) WritePlot(request.Plot, plan);
-  OutputFile file(request.Output);
-  if (request.Format == OutputFormat::Json) {
-    WriteJson(file.Stream(), plan);
-  } else {
-    WriteText(file.Stream(), request, plan);
-  }
-  file.Commit();
+  WriteOutput(request.Output.Path, [&](std::ostream& out) {
+    if (request.Output.Format == OutputFormat::Json) {
+      WriteJson(out, plan);
+    } else {
+      WriteText(out, request, plan);
+    }
+  });
 }
 
 }  // namespace
 
 void AddPlanCommand(CLI::App& app) {
-  CLI::App* cmd = app.add_subcommand(
-      "plan", "Twilight and sunrise times at the DR, the stars to shoot and a chart of the sky");
-  cmd->footer(
+  CLI::App* cmd = AddCommand(
+      app, "plan",
+      "Twilight and sunrise times at the DR, the stars to shoot and a chart of the sky",
+      {"sextaro-cli plan --dr \"41 10N 070 15W\" --date 2026-12-30",
+       "sextaro-cli plan --dr \"41 10N 070 15W\" --date 2026-12-30 --course 235 --speed 6.5 \\\n"
+       "      --twilight evening --plot evening.png"},
       "The DR is the position at 00:00 zone time of the date; with --course and --speed it\n"
       "is run along the rhumb line through the day. Times are UT and the DR's zone time\n"
-      "(zone = longitude / 15, rounded; ZD is its negative, as navigators write it).\n\n"
-      "Examples:\n"
-      "  sextaro-cli plan --dr \"41 10N 070 15W\" --date 2026-12-30\n"
-      "  sextaro-cli plan --dr \"41 10N 070 15W\" --date 2026-12-30 --course 235 --speed 6.5 \\\n"
-      "      --twilight evening --plot evening.png");
+      "(zone = longitude / 15, rounded; ZD is its negative, as navigators write it).");
   auto request = std::make_shared<PlanRequest>();
   AddPositionOption(*cmd, "--dr", request->Dr, "The DR position at 00:00 zone time")->required();
   cmd->add_option_function<std::string>(
@@ -286,22 +279,11 @@ void AddPlanCommand(CLI::App& app) {
   cmd->add_option_function<double>(
          "--speed", [request](double knots) { request->SpeedKn = knots; }, "Speed, knots")
       ->type_name("KNOTS")
-      ->check(CLI::Range(0.0, 60.0));
-  cmd->add_option("--twilight", request->Twilight, "morning, evening or both (default both)")
-      ->check(CLI::IsMember({"morning", "evening", "both"}))
-      ->type_name("WHICH");
-  AddFormatOption(*cmd, request->Format, {OutputFormat::Text, OutputFormat::Json});
-  AddOutputOption(*cmd, request->Output);
-  cmd->add_option("--plot", request->Plot,
-                  "Draw the sky at each twilight into FILE (.pdf, .svg, .png)")
-      ->type_name("FILE")
-      ->check(CLI::Validator(
-          [](const std::string& name) {
-            return render::SurfaceKindFromName(name)
-                       ? std::string()
-                       : "the picture's name must end in .pdf, .svg or .png, not \"" + name + "\"";
-          },
-          ""));
+      ->check(Between(0, 60));
+  AddChoiceOption(*cmd, "--twilight", request->Twilight, {"morning", "evening", "both"},
+                  "Which twilight (default both)");
+  AddOutputOptions(*cmd, request->Output, {OutputFormat::Text, OutputFormat::Json});
+  AddPlotOption(*cmd, request->Plot, "Draw the sky at each twilight into FILE (.pdf, .svg, .png)");
   cmd->callback([request, cmd] {
     request->CourseGiven = cmd->count("--course") > 0;
     Run(*request);

@@ -18,6 +18,7 @@
 #include "cli/Options.h"
 #include "cli/Output.h"
 #include "cli/Run.h"
+#include "degmin/DegMin.h"
 #include "render/PictureSurface.h"
 #include "render/TextPages.h"
 
@@ -28,6 +29,11 @@ using almanac::Body;
 using almanac::CalendarTime;
 using almanac::DailyPage;
 using almanac::Place;
+using degmin::DecColumns;
+using degmin::DecText;
+using degmin::HourAngleColumns;
+using degmin::HourAngleText;
+using degmin::Tenths;
 
 struct AlmanacOptions {
   std::string BodyName;
@@ -37,51 +43,6 @@ struct AlmanacOptions {
   OutputOptions Output;
   std::string PaperName = "a4";
 };
-
-// Tenths of a minute, rounded once so that 59.96' carries into the degrees.
-long Tenths(double deg) {
-  return std::lround(deg * 600);
-}
-
-// "178 54.3" as the almanac's columns print a GHA or SHA (0 to 359 59.9).
-std::string HourAngleColumns(double deg) {
-  const long tenths = (Tenths(deg) % 216000 + 216000) % 216000;
-  char text[48];
-  std::snprintf(text, sizeof text, "%3ld %04.1f", tenths / 600,
-                static_cast<double>(tenths % 600) / 10);
-  return text;
-}
-
-// "S23 07.9", "N 4 25.8".
-std::string DecColumns(double deg) {
-  const long tenths = Tenths(std::fabs(deg));
-  char text[48];
-  std::snprintf(text, sizeof text, "%c%2ld %04.1f", deg < 0 && tenths != 0 ? 'S' : 'N',
-                tenths / 600, static_cast<double>(tenths % 600) / 10);
-  return text;
-}
-
-// "178°54.3'" and "S23°07.9'": the one-instant text.
-std::string HourAngleText(double deg) {
-  const std::string c = HourAngleColumns(deg);
-  std::string digits = c.substr(0, 3);
-  while (!digits.empty() && digits.front() == ' ') digits.erase(0, 1);
-  return digits + "°" + c.substr(4) + "'";
-}
-
-std::string DecText(double deg) {
-  const std::string c = DecColumns(deg);
-  std::string digits = c.substr(1, 2);
-  if (digits.front() == ' ') digits[0] = '0';
-  return c.substr(0, 1) + digits + "°" + c.substr(4) + "'";
-}
-
-std::string Minutes(const char* format, double arcmin) {
-  char text[48];
-  const double rounded = std::round(arcmin * 10) / 10;
-  std::snprintf(text, sizeof text, format, rounded == 0 ? 0.0 : rounded);
-  return text;
-}
 
 std::string TimeText(const CalendarTime& t) {
   char text[48];
@@ -121,13 +82,13 @@ Body BodyNamed(const std::string& name) {
 void WritePlaceText(std::ostream& out, const Body& body, const std::string& when, const Place& p) {
   out << body.Name << "  " << when << '\n';
   out << "GHA " << HourAngleText(p.GhaDeg);
-  if (p.VArcmin) out << "  v " << Minutes("%.1f'", *p.VArcmin);
+  if (p.VArcmin) out << "  v " << Tenths("%.1f'", *p.VArcmin);
   out << "  Dec " << DecText(p.DecDeg);
-  if (p.DArcmin) out << "  d " << Minutes("%+.1f'", *p.DArcmin);
+  if (p.DArcmin) out << "  d " << Tenths("%+.1f'", *p.DArcmin);
   if (p.ShaDeg) out << "  SHA " << HourAngleText(*p.ShaDeg);
-  if (p.HpArcmin) out << "  HP " << Minutes("%.1f'", *p.HpArcmin);
-  if (p.SdArcmin) out << "  SD " << Minutes("%.1f'", *p.SdArcmin);
-  if (p.Magnitude) out << "  mag " << Minutes("%.1f", *p.Magnitude);
+  if (p.HpArcmin) out << "  HP " << Tenths("%.1f'", *p.HpArcmin);
+  if (p.SdArcmin) out << "  SD " << Tenths("%.1f'", *p.SdArcmin);
+  if (p.Magnitude) out << "  mag " << Tenths("%.1f", *p.Magnitude);
   out << "\nGHA Aries " << HourAngleText(p.GhaAriesDeg) << '\n';
 }
 
@@ -212,8 +173,8 @@ std::string PlanetColumns(const almanac::HourPlace& p) {
 }
 
 std::string PlanetFooter(const almanac::PlanetDay& p) {
-  return "v" + Minutes("%4.1f", p.VArcmin) + " d" + Minutes("%+4.1f", p.DArcmin) + " m" +
-         Minutes("%+4.1f", p.Magnitude);
+  return "v" + Tenths("%4.1f", p.VArcmin) + " d" + Tenths("%+4.1f", p.DArcmin) + " m" +
+         Tenths("%+4.1f", p.Magnitude);
 }
 
 // One day's page in lines of 80 columns at most: the hours (the planets and
@@ -264,14 +225,14 @@ PageText PageLines(const DailyPage& page) {
     std::snprintf(number, sizeof number, "%2zu ", h);
     lines.push_back(number + PlanetColumns(page.Planets[3].Hours[h]) + gap +
                     PlanetColumns(page.Sun[h]) + gap + HourAngleColumns(m.GhaDeg) + " " +
-                    Minutes("%4.1f", m.VArcmin) + " " + DecColumns(m.DecDeg) + " " +
-                    Minutes("%+5.1f", m.DArcmin) + " " + Minutes("%4.1f", m.HpArcmin));
+                    Tenths("%4.1f", m.VArcmin) + " " + DecColumns(m.DecDeg) + " " +
+                    Tenths("%+5.1f", m.DArcmin) + " " + Tenths("%4.1f", m.HpArcmin));
   }
-  lines.push_back("   " + PlanetFooter(page.Planets[3]) + gap +
-                  Centered("SD " + Minutes("%.1f", page.SunSdArcmin) + "  d " +
-                               Minutes("%+.1f", page.SunDArcmin),
-                           kPlace) +
-                  gap + Centered("SD " + Minutes("%.1f", page.MoonSdArcmin), 34));
+  lines.push_back(
+      "   " + PlanetFooter(page.Planets[3]) + gap +
+      Centered("SD " + Tenths("%.1f", page.SunSdArcmin) + "  d " + Tenths("%+.1f", page.SunDArcmin),
+               kPlace) +
+      gap + Centered("SD " + Tenths("%.1f", page.MoonSdArcmin), 34));
 
   std::vector<std::string>& stars = text.Stars;
   stars.push_back("STARS at 12h        SHA      Dec    | STARS               SHA      Dec");

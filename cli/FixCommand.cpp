@@ -16,7 +16,7 @@
 #include "cli/Run.h"
 #include "cli/SightLog.h"
 #include "console/Stops.h"
-#include "fix/AngleFormat.h"
+#include "degmin/DegMin.h"
 #include "fix/SightWork.h"
 #include "fix/TableMethod.h"
 #include "render/PlottingSheet.h"
@@ -24,11 +24,12 @@
 namespace sextaro::cli {
 namespace {
 
-using fix::ArcminText;
-using fix::BearingText;
-using fix::DegMinText;
-using fix::LatText;
-using fix::LonText;
+using degmin::ArcminText;
+using degmin::BearingText;
+using degmin::DegMinText;
+using degmin::HourAngleText;
+using degmin::LatText;
+using degmin::LonText;
 
 struct FixOptions {
   std::string LogPath;
@@ -68,10 +69,7 @@ std::string NmText(double nm) {
 }
 
 std::string SignedNm(double nm) {
-  char text[32];
-  const double rounded = std::round(nm * 10) / 10;
-  std::snprintf(text, sizeof text, "%+.1f", rounded == 0 ? 0.0 : rounded);
-  return text;
+  return degmin::Tenths("%+.1f", nm);
 }
 
 std::string InterceptText(double nm) {
@@ -97,17 +95,17 @@ void WriteSightText(std::ostream& out, size_t number, const fix::SightEntry& ent
     out << "  SD           " << ArcminText(a.SemiDiameter) << '\n';
   if (a.Parallax != 0) out << "  parallax     " << ArcminText(a.Parallax) << '\n';
   out << "  Ho           " << DegMinText(a.HoDeg) << '\n'
-      << "  GHA          " << DegMinText(w.Place.GhaDeg, 3) << "   Dec " << LatText(w.Place.DecDeg)
-      << '\n'
+      << "  GHA          " << HourAngleText(w.Place.GhaDeg, 3) << "   Dec "
+      << LatText(w.Place.DecDeg) << '\n'
       << "  DR           " << LatText(w.Dr.LatDeg) << " " << LonText(w.Dr.LonDeg) << '\n'
-      << "  LHA          " << DegMinText(w.AtDr.LhaDeg, 3) << '\n'
+      << "  LHA          " << HourAngleText(w.AtDr.LhaDeg, 3) << '\n'
       << "  Hc           " << DegMinText(w.AtDr.HcDeg) << "   Zn " << BearingText(w.AtDr.ZnDeg)
       << '\n'
       << "  intercept    " << InterceptText(w.AtDr.InterceptNm) << '\n';
   if (table && table->Reduction) {
     const fix::TableReduction& t = *table->Reduction;
     out << "  HO-214 from the AP " << LatText(t.Ap.LatDeg) << " " << LonText(t.Ap.LonDeg)
-        << ", LHA " << DegMinText(t.LhaDeg, 3) << '\n'
+        << ", LHA " << HourAngleText(t.LhaDeg, 3) << '\n'
         << "  Hc           " << DegMinText(t.HcDeg) << "   Zn " << BearingText(t.ZnDeg) << '\n'
         << "  intercept    " << InterceptText(t.InterceptNm) << '\n';
   } else if (table) {

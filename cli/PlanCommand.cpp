@@ -15,6 +15,7 @@
 #include "cli/Options.h"
 #include "cli/Output.h"
 #include "cli/Run.h"
+#include "degmin/DegMin.h"
 #include "fix/DeadReckoning.h"
 #include "plan/DayEvents.h"
 #include "plan/TwilightPlan.h"
@@ -42,24 +43,8 @@ struct Plan {
   std::vector<plan::TwilightPlan> Twilights;
 };
 
-// "41°10.0'N", "070°15.0'W": degrees and minutes to the tenth.
-std::string DegMinText(double deg, int degreeDigits, const char* names) {
-  const double tenths = std::round(std::fabs(deg) * 600);
-  const int whole = static_cast<int>(tenths / 600);
-  char text[32];
-  std::snprintf(text, sizeof text, "%0*d°%04.1f'%c", degreeDigits, whole,
-                (tenths - whole * 600) / 10, deg < 0 ? names[1] : names[0]);
-  return text;
-}
-
 std::string PositionText(const fix::Position& p) {
-  return DegMinText(p.LatDeg, 2, "NS") + " " + DegMinText(p.LonDeg, 3, "EW");
-}
-
-// "32°15.2'" for an altitude, with a minus sign below the horizon.
-std::string AltitudeText(double deg) {
-  const std::string text = DegMinText(deg, 1, "  ");
-  return (deg < 0 ? "-" : "") + text.substr(0, text.size() - 1);
+  return degmin::LatText(p.LatDeg) + " " + degmin::LonText(p.LonDeg);
 }
 
 Plan MakePlan(const PlanRequest& request) {
@@ -124,7 +109,8 @@ void WriteText(std::ostream& out, const PlanRequest& request, const Plan& plan) 
   EventLine(out, plan, "Nautical dawn", e.Nautical.Rise, Missing(e.Nautical, "Sun", "-12°"));
   EventLine(out, plan, "Civil dawn", e.Civil.Rise, Missing(e.Civil, "Sun", "-6°"));
   EventLine(out, plan, "Sunrise", e.Sun.Rise, Missing(e.Sun, "Sun", "the horizon"));
-  EventLine(out, plan, "Noon", e.Noon, "none this day", "   Sun Hc " + AltitudeText(e.NoonHcDeg));
+  EventLine(out, plan, "Noon", e.Noon, "none this day",
+            "   Sun Hc " + degmin::DegMinText(e.NoonHcDeg));
   EventLine(out, plan, "Sunset", e.Sun.Set, Missing(e.Sun, "Sun", "the horizon"));
   EventLine(out, plan, "Civil dusk", e.Civil.Set, Missing(e.Civil, "Sun", "-6°"));
   EventLine(out, plan, "Nautical dusk", e.Nautical.Set, Missing(e.Nautical, "Sun", "-12°"));
@@ -147,7 +133,8 @@ void WriteText(std::ostream& out, const PlanRequest& request, const Plan& plan) 
     for (const plan::SkyBody& b : t.Bodies) {
       char line[80];
       std::snprintf(line, sizeof line, "  %-16s %9s  %5.1f°  %5s\n", b.Name.c_str(),
-                    AltitudeText(b.HcDeg).c_str(), b.ZnDeg, plan::MagnitudeText(b.Mag).c_str());
+                    degmin::DegMinText(b.HcDeg).c_str(), b.ZnDeg,
+                    plan::MagnitudeText(b.Mag).c_str());
       out << line;
     }
     out << "  Best three: " << t.Three.Reason << '\n';

@@ -1,56 +1,28 @@
 // Runs the real sextaro-cli as a user would and checks what it printed, its
 // exit status and what it left on disk.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/CliRun.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CliRun {
-  int Status;
-  std::string Out;
-  std::string Err;
-};
-
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using sextaro::testing::CliRun;
+using sextaro::testing::ReadFile;
 
 class ProgramTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("sextaro-cli-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   // Arguments as a shell would read them.
-  CliRun Cli(const std::string& arguments) {
-    std::string command = std::string(SEXTARO_CLI) + " " + arguments + " >" +
-                          (dir_ / "stdout").string() + " 2>" + (dir_ / "stderr").string();
-    int status = std::system(command.c_str());
-    CliRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(dir_ / "stdout"),
-               Slurp(dir_ / "stderr")};
-    fs::remove(dir_ / "stdout");
-    fs::remove(dir_ / "stderr");
-    return run;
-  }
+  CliRun Cli(const std::string& arguments) { return sextaro::testing::RunCli(arguments, dir_); }
 
-  fs::path dir_;
+  sextaro::testing::TestFolder folder_{"sextaro-cli"};
+  const fs::path& dir_ = folder_.Path();
 };
 
 TEST_F(ProgramTest, HelpListsTheSubcommands) {
@@ -131,7 +103,7 @@ TEST_F(ProgramTest, ABatchReducesTheGoodRowsAndNamesTheBadOnes) {
   EXPECT_EQ(run.Err, "sextaro-cli: " + (dir_ / "sights.csv").string() +
                          ":3: lat: minutes must be below 60 in \"39 72 S\"\n"
                          "sextaro-cli: 1 of 3 sights could not be reduced\n");
-  std::istringstream lines(Slurp(out));
+  std::istringstream lines(ReadFile(out));
   std::vector<std::string> rows;
   for (std::string line; std::getline(lines, line);)
     rows.push_back(line.substr(0, line.find(',', line.find(',') + 1)));
@@ -142,7 +114,7 @@ TEST_F(ProgramTest, APdfIsWrittenWholeForPrinting) {
   fs::path out = dir_ / "page.pdf";
   CliRun run = Cli("table --lat 31N --dec 15.5N --format pdf --paper letter -o " + out.string());
   EXPECT_EQ(run.Status, 0) << run.Err;
-  EXPECT_EQ(Slurp(out).rfind("%PDF-", 0), 0u);
+  EXPECT_EQ(ReadFile(out).rfind("%PDF-", 0), 0u);
 }
 
 // Menu 5's own example: latitude 30°33' N, altitude 50°, Az 24 W; as E the LHA

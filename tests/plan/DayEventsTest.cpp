@@ -15,6 +15,7 @@
 #include "almanac/Almanac.h"
 #include "plan/DayEvents.h"
 #include "plan/ZoneTime.h"
+#include "tests/support/RunCommand.h"
 
 namespace sextaro::plan {
 namespace {
@@ -194,10 +195,8 @@ std::vector<std::vector<std::optional<double>>> RunPyEphem(const std::vector<Eph
   const std::string command =
       std::string("/usr/bin/python3 ") + SEXTARO_PYEPHEM_EVENTS + " < " + input;
   std::vector<std::vector<std::optional<double>>> rows;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return rows;
-  char line[512];
-  while (std::fgets(line, sizeof line, pipe) != nullptr) {
+  std::istringstream lines(testing::RunCommand(command).Out);
+  for (std::string line; std::getline(lines, line);) {
     std::istringstream in(line);
     std::vector<std::optional<double>> row;
     std::string field;
@@ -208,7 +207,6 @@ std::vector<std::vector<std::optional<double>>> RunPyEphem(const std::vector<Eph
     }
     rows.push_back(row);
   }
-  pclose(pipe);
   return rows;
 }
 

@@ -383,7 +383,7 @@ void AddAlmanacCommand(CLI::App& app) {
       {"sextaro-cli almanac Sun 2026-12-30T17:05:12Z",
        "sextaro-cli almanac \"Rigil Kent.\" \"2026-12-30 17:05\" --dut1 0.1 --format json",
        "sextaro-cli almanac --day 2026-01-01..2026-01-03 --format pdf -o january.pdf"},
-      "TIME is UT: without --dut1 it is taken as UT1, as the almanac tabulates; with it,\n"
+      "TIME is UT: without --dut1 it is taken as UT1, as the almanac tabulates; with it, "
       "as UTC. The years 1900 to 2100.");
   auto options = std::make_shared<AlmanacOptions>();
   cmd->add_option("BODY", options->BodyName, "Sun, Moon, a planet or a navigational star");

@@ -124,10 +124,10 @@ void WriteFixText(std::ostream& out, const fix::Working& working, const fix::Tra
     out << "Line of position at " << almanac::IsoText(f.Time)
         << ": the point on it nearest the DR\n";
   } else {
-    out << "Fix at " << almanac::IsoText(f.Time) << " from " << n << " lines of position";
+    out << "Fix at " << almanac::IsoText(f.Time) << " from " << n << " lines of position\n";
     if (dr.SpeedKn > 0)
-      out << ", each advanced along " << BearingText(dr.CourseDeg) << " at " << dr.SpeedKn << " kn";
-    out << '\n';
+      out << "  advanced     along " << BearingText(dr.CourseDeg) << " at " << dr.SpeedKn
+          << " kn\n";
   }
   out << "  position     " << LatText(f.At.LatDeg) << " " << LonText(f.At.LonDeg) << '\n';
   if (f.Ellipse)
@@ -265,8 +265,8 @@ void RunFix(const FixOptions& options) {
 void AddFixCommand(CLI::App& app) {
   CLI::App* cmd = AddCommand(
       app, "fix", "A fix from a sight log: every correction, Hc, Zn and the intercept",
-      {"sextaro-cli fix sights.toml",
-       "sextaro-cli fix sights.toml --at 2026-12-30T18:00Z --plot sheet.pdf --format json"},
+      {"sextaro-cli fix sights.toml", "sextaro-cli fix sights.toml --method ho214 --plot sheet.pdf",
+       "sextaro-cli fix sights.toml --at 2026-12-30T18:00Z --format json"},
       "The log is a TOML file with [observer], [dr] and one [[sight]] per sight.");
   auto options = std::make_shared<FixOptions>();
   cmd->add_option("LOG", options->LogPath, "The sight log (TOML)")->required();
@@ -277,7 +277,7 @@ void AddFixCommand(CLI::App& app) {
   AddChoiceOption(*cmd, "--method", options->Method, {"direct", "ho214"},
                   "direct (Hc and Zn solved at the DR, the default), or ho214 to show the "
                   "table method from its assumed position beside it");
-  AddPlotOption(*cmd, options->PlotPath, "Draw the plotting sheet to FILE (.pdf, .svg, .png)");
+  AddPlotOption(*cmd, options->PlotPath, "The plotting sheet (.pdf, .svg or .png)");
   cmd->callback([options] { RunFix(*options); });
 }
 

@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "cli/WrapWords.h"
+
 namespace sextaro::cli {
 
 std::string FormatName(OutputFormat format) {
@@ -27,8 +29,9 @@ std::string FormatName(OutputFormat format) {
 
 CLI::App* AddCommand(CLI::App& app, const std::string& name, const std::string& summary,
                      const std::vector<std::string>& examples, const std::string& notes) {
-  std::string footer = notes.empty() ? "" : notes + "\n\n";
-  footer += "Examples:";
+  std::string footer;
+  for (const std::string& line : WrapWords(notes, 80)) footer += line + "\n";
+  footer += notes.empty() ? "Examples:" : "\nExamples:";
   for (const std::string& example : examples) footer += "\n  " + example;
   CLI::App* cmd = app.add_subcommand(name, summary);
   cmd->footer(footer);
@@ -140,9 +143,7 @@ CLI::Validator Between(double low, double high) {
 }
 
 CLI::Option* AddOutputOption(CLI::App& cmd, std::string& path) {
-  return cmd
-      .add_option("-o,--output", path,
-                  "Write to FILE, whole or not at all (default: standard output)")
+  return cmd.add_option("-o,--output", path, "The output file, written whole or not at all")
       ->type_name("FILE");
 }
 

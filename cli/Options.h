@@ -17,8 +17,9 @@ enum class OutputFormat { Text, Csv, Json, Pdf, Svg, Png };
 // "text", "csv", ...
 std::string FormatName(OutputFormat format);
 
-// A subcommand whose --help ends with `notes` (if any) and its examples, one
-// command line each, in the same layout for every command.
+// A subcommand whose --help ends with `notes` (if any, broken between words
+// to 80 columns) and its examples, one command line each, in the same layout
+// for every command.
 CLI::App* AddCommand(CLI::App& app, const std::string& name, const std::string& summary,
                      const std::vector<std::string>& examples, const std::string& notes = "");
 

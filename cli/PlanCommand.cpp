@@ -15,6 +15,7 @@
 #include "cli/Options.h"
 #include "cli/Output.h"
 #include "cli/Run.h"
+#include "cli/WrapWords.h"
 #include "degmin/DegMin.h"
 #include "fix/DeadReckoning.h"
 #include "plan/DayEvents.h"
@@ -95,14 +96,29 @@ void EventLine(std::ostream& out, const Plan& plan, const char* name,
       << '\n';
 }
 
+// "Best three: Kochab, Venus, Jupiter" and, under the names, the reason's
+// parts ("Zn 12°, ...; Hc 26° to 55°, ...") one a line, within 80 columns.
+void WriteReason(std::ostream& out, const std::string& label, const std::string& reason) {
+  const std::size_t colon = reason.find(": ");
+  out << label << reason.substr(0, colon) << '\n';
+  if (colon == std::string::npos) return;
+  const std::string indent(label.size(), ' ');
+  std::string rest = reason.substr(colon + 2);
+  for (std::size_t end; !rest.empty(); rest.erase(0, end == std::string::npos ? end : end + 2)) {
+    end = rest.find("; ");
+    for (const std::string& line : WrapWords(rest.substr(0, end), 80 - indent.size()))
+      out << indent << line << '\n';
+  }
+}
+
 void WriteText(std::ostream& out, const PlanRequest& request, const Plan& plan) {
   const plan::DayEvents& e = plan.Events;
   out << "Plan for " << request.DateText << " at DR " << PositionText(plan.Track.At)
       << " (00:00 zone time, ZD " << plan::ZoneDescriptionText(e.Zone) << ")";
   if (request.SpeedKn) {
     char run[48];
-    std::snprintf(run, sizeof run, ", course %03.0f°, speed %.1f kn", plan.Track.CourseDeg,
-                  plan.Track.SpeedKn);
+    std::snprintf(run, sizeof run, "\nThe DR run on course %03.0f°, speed %.1f kn",
+                  plan.Track.CourseDeg, plan.Track.SpeedKn);
     out << run;
   }
   out << "\n\n  Event          UT                 Zone time           ZD\n";
@@ -137,8 +153,8 @@ void WriteText(std::ostream& out, const PlanRequest& request, const Plan& plan) 
                     plan::MagnitudeText(b.Mag).c_str());
       out << line;
     }
-    out << "  Best three: " << t.Three.Reason << '\n';
-    out << "  Best pair:  " << t.Pair.Reason << '\n';
+    WriteReason(out, "  Best three: ", t.Three.Reason);
+    WriteReason(out, "  Best pair:  ", t.Pair.Reason);
   }
 }
 
@@ -241,10 +257,10 @@ void AddPlanCommand(CLI::App& app) {
       app, "plan",
       "Twilight and sunrise times at the DR, the stars to shoot and a chart of the sky",
       {"sextaro-cli plan --dr \"41 10N 070 15W\" --date 2026-12-30",
-       "sextaro-cli plan --dr \"41 10N 070 15W\" --date 2026-12-30 --course 235 --speed 6.5 \\\n"
-       "      --twilight evening --plot evening.png"},
-      "The DR is the position at 00:00 zone time of the date; with --course and --speed it\n"
-      "is run along the rhumb line through the day. Times are UT and the DR's zone time\n"
+       "sextaro-cli plan --dr \"41 10N 070 15W\" --date 2026-12-30 --course 235 \\\n"
+       "      --speed 6.5 --twilight evening --plot evening.png"},
+      "The DR is the position at 00:00 zone time of the date; with --course and --speed it "
+      "is run along the rhumb line through the day. Times are UT and the DR's zone time "
       "(zone = longitude / 15, rounded; ZD is its negative, as navigators write it).");
   auto request = std::make_shared<PlanRequest>();
   AddPositionOption(*cmd, "--dr", request->Dr, "The DR position at 00:00 zone time")->required();
@@ -270,7 +286,7 @@ void AddPlanCommand(CLI::App& app) {
   AddChoiceOption(*cmd, "--twilight", request->Twilight, {"morning", "evening", "both"},
                   "Which twilight (default both)");
   AddOutputOptions(*cmd, request->Output, {OutputFormat::Text, OutputFormat::Json});
-  AddPlotOption(*cmd, request->Plot, "Draw the sky at each twilight into FILE (.pdf, .svg, .png)");
+  AddPlotOption(*cmd, request->Plot, "The sky chart of each twilight (.pdf, .svg, .png)");
   cmd->callback([request, cmd] {
     request->CourseGiven = cmd->count("--course") > 0;
     Run(*request);

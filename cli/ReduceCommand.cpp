@@ -177,13 +177,13 @@ void RunOne(const ReduceOptions& opt) {
 }  // namespace
 
 void AddReduceCommand(CLI::App& app) {
-  CLI::App* cmd = AddCommand(
-      app, "reduce", "Reduce a sight by the HO-214 table method",
-      {"sextaro-cli reduce --method dt --lat \"39 12 S\" --lon \"43 45 W\" --dec \"14 55.3 S\" \\\n"
-       "      --gha \"131 01.1\" --ho \"11 36.7\"",
-       "sextaro-cli reduce --csv sights.csv --format json -o results.json"},
-      "A sights file has a header naming lat, lon, dec, gha, ho and, if wanted,\n"
-      "method and z_correction.");
+  CLI::App* cmd =
+      AddCommand(app, "reduce", "Reduce a sight by the HO-214 table method",
+                 {"sextaro-cli reduce --method dt --lat \"39 12 S\" --lon \"43 45 W\" \\\n"
+                  "      --dec \"14 55.3 S\" --gha \"131 01.1\" --ho \"11 36.7\"",
+                  "sextaro-cli reduce --csv sights.csv --format json -o results.json"},
+                 "A sights file has a header naming lat, lon, dec, gha, ho and, if wanted, "
+                 "method and z_correction.");
   auto opt = std::make_shared<ReduceOptions>();
   AddChoiceOption(*cmd, "--method", opt->Method, kMethods,
                   "d: declination correction (menu 2); dt: also hour angle (menu 3); "
@@ -192,10 +192,10 @@ void AddReduceCommand(CLI::App& app) {
   auto* lon = AddAngleOption(*cmd, "--lon", opt->Sight.Lon, AngleKind::Longitude, "DR longitude");
   auto* dec = AddAngleOption(*cmd, "--dec", opt->Sight.Dec, AngleKind::Declination, "Declination");
   auto* gha = AddAngleOption(*cmd, "--gha", opt->Sight.Gha, AngleKind::HourAngle,
-                             "Greenwich hour angle (the LHA with a longitude of 0)");
+                             "Greenwich hour angle (or the LHA, with --lon 0)");
   auto* ho = AddAngleOption(*cmd, "--ho", opt->Sight.Ho, AngleKind::Altitude, "Observed altitude");
   AddChoiceOption(*cmd, "--z-correction", opt->ZCorrection, kSwitch,
-                  "Correct Z for the declination increment (default on)");
+                  "Correct Z for the Dec increment (default on)");
   cmd->add_option("--csv", opt->Csv, "Reduce every sight of a CSV file")->type_name("FILE");
   AddOutputOptions(*cmd, opt->Output, {OutputFormat::Text, OutputFormat::Csv, OutputFormat::Json});
   cmd->callback([opt, lat, lon, dec, gha, ho] {

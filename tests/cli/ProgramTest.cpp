@@ -2,6 +2,7 @@
 // exit status and what it left on disk.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -130,6 +131,58 @@ TEST_F(ProgramTest, IdentifyPrintsMenuFivesLines) {
   CliRun zn = Cli("identify --lat '30 33 N' --alt 50 --zn 336 --format json");
   EXPECT_NE(zn.Out.find("\"ha_name\": \"W\""), std::string::npos) << zn.Out;
   EXPECT_NE(zn.Out.find("\"lha_deg\": 35.89"), std::string::npos) << zn.Out;
+}
+
+// What a person reads fits 80 columns: every command's text and every --help.
+TEST_F(ProgramTest, TextFitsEightyColumns) {
+  std::ofstream(dir_ / "sights.toml") << R"([observer]
+height_of_eye_m = 3.0
+index_error_arcmin = 1.2
+
+[dr]
+time = "2026-12-30T13:30:00Z"
+lat = "41 01.0 N"
+lon = "70 12.0 W"
+course_deg = 235.0
+speed_kn = 12.5
+
+[[sight]]
+time = "2026-12-30T13:30:00Z"
+body = "Sun"
+hs = "11 29.2"
+limb = "lower"
+
+[[sight]]
+time = "2026-12-30T16:47:00Z"
+body = "Sun"
+hs = "25 49.0"
+limb = "lower"
+)";
+  std::vector<std::string> commands = {
+      "table --lat 31N --dec 15.5N",
+      "reduce --method dtl --lat '39 12 S' --lon '43 45 W' --dec '14 55.3 S' --gha '131 01.1' "
+      "--ho '11 36.7'",
+      "identify --lat '30 33 N' --alt 50 --az '24 W'",
+      "examples",
+      "examples 12",
+      "almanac Moon 2026-12-30T17:05:12Z",
+      "almanac --day 2026-12-30",
+      "fix sights.toml --method ho214",
+      "plan --dr '41 10N 070 15W' --date 2026-12-30 --course 235 --speed 6.5",
+      "plan --dr '33 52S 151 12E' --date 2026-06-15",
+      "--help"};
+  for (const char* command : {"table", "reduce", "identify", "almanac", "examples", "fix", "plan"})
+    commands.push_back(std::string(command) + " --help");
+  for (const std::string& command : commands) {
+    const CliRun run = Cli(command);
+    EXPECT_EQ(run.Status, 0) << command << ": " << run.Err;
+    std::istringstream lines(run.Out);
+    for (std::string line; std::getline(lines, line);) {
+      const auto columns =
+          std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
+      EXPECT_LE(columns, 80) << command << ":\n" << line;
+    }
+  }
 }
 
 TEST_F(ProgramTest, TheWorkedExamplesCheck) {

@@ -133,6 +133,22 @@ TEST_F(ProgramTest, IdentifyPrintsMenuFivesLines) {
   EXPECT_NE(zn.Out.find("\"lha_deg\": 35.89"), std::string::npos) << zn.Out;
 }
 
+TEST_F(ProgramTest, AnOutputThatCannotBeWrittenIsOneLineAndStatusTwo) {
+  const std::string nowhere = (dir_ / "no-such-folder" / "out").string();
+  for (const char* command :
+       {"examples", "almanac Sun 2026-12-30T17:05:12Z", "identify --lat 40N --alt 30 --zn 210",
+        "plan --dr '41 10N 070 15W' --date 2026-12-30"}) {
+    const CliRun run = Cli(std::string(command) + " -o " + nowhere);
+    EXPECT_EQ(run.Status, 2) << command;
+    EXPECT_EQ(run.Err, "sextaro-cli: cannot write " + nowhere + ": No such file or directory\n")
+        << command;
+  }
+  const CliRun plot =
+      Cli("plan --dr '41 10N 070 15W' --date 2026-12-30 --plot " + nowhere + ".png");
+  EXPECT_EQ(plot.Status, 2);
+  EXPECT_EQ(plot.Out, "") << "nothing is printed once the picture failed";
+}
+
 // What a person reads fits 80 columns: every command's text and every --help.
 TEST_F(ProgramTest, TextFitsEightyColumns) {
   std::ofstream(dir_ / "sights.toml") << R"([observer]

@@ -68,7 +68,7 @@ void AddExamplesCommand(CLI::App& app) {
   auto check = std::make_shared<bool>(false);
   auto output = std::make_shared<OutputOptions>();
   CLI::Option* n = cmd->add_option("N", *number, "The example to reduce, 1 to 12")
-                       ->check(Between(1, kExampleCount));
+                       ->check(Between(1, kExampleCount, true));
   cmd->add_flag("--check", *check, "Reduce all twelve and compare them with their answers")
       ->excludes(n);
   AddOutputOptions(*cmd, *output, {OutputFormat::Text, OutputFormat::Csv, OutputFormat::Json});

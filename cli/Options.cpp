@@ -127,14 +127,15 @@ CLI::Option* AddFormatOption(CLI::App& cmd, OutputFormat& format,
       ->type_name(CLI::detail::join(names, "|"));
 }
 
-CLI::Validator Between(double low, double high) {
+CLI::Validator Between(double low, double high, bool whole) {
   char range[64];
-  std::snprintf(range, sizeof range, "a number from %g to %g", low, high);
+  std::snprintf(range, sizeof range, "a %snumber from %g to %g", whole ? "whole " : "", low, high);
   return CLI::Validator(
-      [low, high, wanted = std::string(range)](const std::string& text) {
+      [low, high, whole, wanted = std::string(range)](const std::string& text) {
         char* end = nullptr;
         const double value = std::strtod(text.c_str(), &end);
-        const bool number = !text.empty() && end == text.c_str() + text.size();
+        const bool number = !text.empty() && end == text.c_str() + text.size() &&
+                            (!whole || text.find_first_not_of("+-0123456789") == std::string::npos);
         return number && value >= low && value <= high
                    ? std::string()
                    : "must be " + wanted + ", not \"" + text + "\"";

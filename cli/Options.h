@@ -48,9 +48,9 @@ CLI::Option* AddChoiceOption(CLI::App& cmd, const std::string& name, std::string
 // "must be one of a|b|c, not "x"": the refusal of a word that is not a choice.
 std::string NotAChoice(const std::vector<std::string>& choices, const std::string& text);
 
-// Checks that a number lies from `low` to `high`; the refusal reads
-// "must be a number from 0 to 60, not "70"".
-CLI::Validator Between(double low, double high);
+// Checks that a number (a whole one if `whole`) lies from `low` to `high`; the
+// refusal reads "must be a number from 0 to 60, not "70"".
+CLI::Validator Between(double low, double high, bool whole = false);
 
 // -o/--output FILE; empty (the default) or "-" is standard output.
 CLI::Option* AddOutputOption(CLI::App& cmd, std::string& path);

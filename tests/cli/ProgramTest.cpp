@@ -29,7 +29,8 @@ class ProgramTest : public ::testing::Test {
 TEST_F(ProgramTest, HelpListsTheSubcommands) {
   CliRun run = Cli("--help");
   EXPECT_EQ(run.Status, 0);
-  for (const char* command : {"table", "reduce", "identify", "examples"}) {
+  for (const char* command :
+       {"table", "reduce", "identify", "almanac", "examples", "fix", "plan"}) {
     EXPECT_NE(run.Out.find(std::string("  ") + command + " "), std::string::npos) << run.Out;
   }
   EXPECT_EQ(run.Err, "");
@@ -81,6 +82,19 @@ TEST_F(ProgramTest, BadValuesAreRefusedBeforeAnyWork) {
                 "--lat: needed (or --csv FILE)"},
            Case{"identify --lat 30N --alt 50 --az 24", "--az: the name E or W is needed in \"24\""},
            Case{"identify --lat 30N --alt -5 --zn 24", "--alt: the body must be above the horizon"},
+           // The same refusals of a choice, a number and a picture's name in every command.
+           Case{"examples 13", "N: must be a whole number from 1 to 12, not \"13\""},
+           Case{"examples 1.5", "N: must be a whole number from 1 to 12, not \"1.5\""},
+           Case{"plan --dr '41N 70W' --date 2026-12-30 --course 90 --speed 70",
+                "--speed: must be a number from 0 to 60, not \"70\""},
+           Case{"plan --dr '41N 70W' --date 2026-12-30 --twilight noon",
+                "--twilight: must be one of morning|evening|both, not \"noon\""},
+           Case{"fix sights.toml --method table",
+                "--method: must be one of direct|ho214, not \"table\""},
+           Case{"fix sights.toml --plot sheet.gif",
+                "--plot: the picture's name must end in .pdf, .svg or .png, not \"sheet.gif\""},
+           Case{"almanac --day 2026-12-30 --paper a3",
+                "--paper: must be one of a4|letter, not \"a3\""},
        }) {
     fs::path out = dir_ / "out.txt";
     CliRun run = Cli(c.Arguments + " -o " + out.string());

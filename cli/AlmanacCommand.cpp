@@ -16,8 +16,9 @@
 #include "almanac/Time.h"
 #include "cli/Commands.h"
 #include "cli/Options.h"
-#include "cli/OutputFile.h"
+#include "cli/Output.h"
 #include "cli/Run.h"
+#include "degmin/DegMin.h"
 #include "render/PictureSurface.h"
 #include "render/TextPages.h"
 
@@ -28,61 +29,20 @@ using almanac::Body;
 using almanac::CalendarTime;
 using almanac::DailyPage;
 using almanac::Place;
+using degmin::DecColumns;
+using degmin::DecText;
+using degmin::HourAngleColumns;
+using degmin::HourAngleText;
+using degmin::Tenths;
 
 struct AlmanacOptions {
   std::string BodyName;
   std::string Time;
   std::optional<double> Dut1;
   std::string Days;
-  OutputFormat Format = OutputFormat::Text;
-  std::string Output;
+  OutputOptions Output;
   std::string PaperName = "a4";
 };
-
-// Tenths of a minute, rounded once so that 59.96' carries into the degrees.
-long Tenths(double deg) {
-  return std::lround(deg * 600);
-}
-
-// "178 54.3" as the almanac's columns print a GHA or SHA (0 to 359 59.9).
-std::string HourAngleColumns(double deg) {
-  const long tenths = (Tenths(deg) % 216000 + 216000) % 216000;
-  char text[48];
-  std::snprintf(text, sizeof text, "%3ld %04.1f", tenths / 600,
-                static_cast<double>(tenths % 600) / 10);
-  return text;
-}
-
-// "S23 07.9", "N 4 25.8".
-std::string DecColumns(double deg) {
-  const long tenths = Tenths(std::fabs(deg));
-  char text[48];
-  std::snprintf(text, sizeof text, "%c%2ld %04.1f", deg < 0 && tenths != 0 ? 'S' : 'N',
-                tenths / 600, static_cast<double>(tenths % 600) / 10);
-  return text;
-}
-
-// "178°54.3'" and "S23°07.9'": the one-instant text.
-std::string HourAngleText(double deg) {
-  const std::string c = HourAngleColumns(deg);
-  std::string digits = c.substr(0, 3);
-  while (!digits.empty() && digits.front() == ' ') digits.erase(0, 1);
-  return digits + "°" + c.substr(4) + "'";
-}
-
-std::string DecText(double deg) {
-  const std::string c = DecColumns(deg);
-  std::string digits = c.substr(1, 2);
-  if (digits.front() == ' ') digits[0] = '0';
-  return c.substr(0, 1) + digits + "°" + c.substr(4) + "'";
-}
-
-std::string Minutes(const char* format, double arcmin) {
-  char text[48];
-  const double rounded = std::round(arcmin * 10) / 10;
-  std::snprintf(text, sizeof text, format, rounded == 0 ? 0.0 : rounded);
-  return text;
-}
 
 std::string TimeText(const CalendarTime& t) {
   char text[48];
@@ -122,13 +82,13 @@ Body BodyNamed(const std::string& name) {
 void WritePlaceText(std::ostream& out, const Body& body, const std::string& when, const Place& p) {
   out << body.Name << "  " << when << '\n';
   out << "GHA " << HourAngleText(p.GhaDeg);
-  if (p.VArcmin) out << "  v " << Minutes("%.1f'", *p.VArcmin);
+  if (p.VArcmin) out << "  v " << Tenths("%.1f'", *p.VArcmin);
   out << "  Dec " << DecText(p.DecDeg);
-  if (p.DArcmin) out << "  d " << Minutes("%+.1f'", *p.DArcmin);
+  if (p.DArcmin) out << "  d " << Tenths("%+.1f'", *p.DArcmin);
   if (p.ShaDeg) out << "  SHA " << HourAngleText(*p.ShaDeg);
-  if (p.HpArcmin) out << "  HP " << Minutes("%.1f'", *p.HpArcmin);
-  if (p.SdArcmin) out << "  SD " << Minutes("%.1f'", *p.SdArcmin);
-  if (p.Magnitude) out << "  mag " << Minutes("%.1f", *p.Magnitude);
+  if (p.HpArcmin) out << "  HP " << Tenths("%.1f'", *p.HpArcmin);
+  if (p.SdArcmin) out << "  SD " << Tenths("%.1f'", *p.SdArcmin);
+  if (p.Magnitude) out << "  mag " << Tenths("%.1f", *p.Magnitude);
   out << "\nGHA Aries " << HourAngleText(p.GhaAriesDeg) << '\n';
 }
 
@@ -149,7 +109,7 @@ nlohmann::ordered_json PlaceJson(const Body& body, const std::string& when, cons
 }
 
 void RunOnePlace(const AlmanacOptions& o) {
-  if (o.Format != OutputFormat::Text && o.Format != OutputFormat::Json)
+  if (o.Output.Format != OutputFormat::Text && o.Output.Format != OutputFormat::Json)
     throw UsageError("--format", "one place prints as text or json; csv and pdf are for --day");
   const Body body = BodyNamed(o.BodyName);
   CalendarTime time;
@@ -162,12 +122,12 @@ void RunOnePlace(const AlmanacOptions& o) {
   }
   const Place place = almanac::PlaceOf(body, instant);
   const std::string when = TimeText(time);
-  OutputFile file(o.Output);
-  if (o.Format == OutputFormat::Json)
-    file.Stream() << PlaceJson(body, when, place).dump(2) << '\n';
-  else
-    WritePlaceText(file.Stream(), body, when, place);
-  file.Commit();
+  WriteOutput(o.Output.Path, [&](std::ostream& out) {
+    if (o.Output.Format == OutputFormat::Json)
+      out << PlaceJson(body, when, place).dump(2) << '\n';
+    else
+      WritePlaceText(out, body, when, place);
+  });
 }
 
 // Daily pages.
@@ -213,8 +173,8 @@ std::string PlanetColumns(const almanac::HourPlace& p) {
 }
 
 std::string PlanetFooter(const almanac::PlanetDay& p) {
-  return "v" + Minutes("%4.1f", p.VArcmin) + " d" + Minutes("%+4.1f", p.DArcmin) + " m" +
-         Minutes("%+4.1f", p.Magnitude);
+  return "v" + Tenths("%4.1f", p.VArcmin) + " d" + Tenths("%+4.1f", p.DArcmin) + " m" +
+         Tenths("%+4.1f", p.Magnitude);
 }
 
 // One day's page in lines of 80 columns at most: the hours (the planets and
@@ -265,14 +225,14 @@ PageText PageLines(const DailyPage& page) {
     std::snprintf(number, sizeof number, "%2zu ", h);
     lines.push_back(number + PlanetColumns(page.Planets[3].Hours[h]) + gap +
                     PlanetColumns(page.Sun[h]) + gap + HourAngleColumns(m.GhaDeg) + " " +
-                    Minutes("%4.1f", m.VArcmin) + " " + DecColumns(m.DecDeg) + " " +
-                    Minutes("%+5.1f", m.DArcmin) + " " + Minutes("%4.1f", m.HpArcmin));
+                    Tenths("%4.1f", m.VArcmin) + " " + DecColumns(m.DecDeg) + " " +
+                    Tenths("%+5.1f", m.DArcmin) + " " + Tenths("%4.1f", m.HpArcmin));
   }
-  lines.push_back("   " + PlanetFooter(page.Planets[3]) + gap +
-                  Centered("SD " + Minutes("%.1f", page.SunSdArcmin) + "  d " +
-                               Minutes("%+.1f", page.SunDArcmin),
-                           kPlace) +
-                  gap + Centered("SD " + Minutes("%.1f", page.MoonSdArcmin), 34));
+  lines.push_back(
+      "   " + PlanetFooter(page.Planets[3]) + gap +
+      Centered("SD " + Tenths("%.1f", page.SunSdArcmin) + "  d " + Tenths("%+.1f", page.SunDArcmin),
+               kPlace) +
+      gap + Centered("SD " + Tenths("%.1f", page.MoonSdArcmin), 34));
 
   std::vector<std::string>& stars = text.Stars;
   stars.push_back("STARS at 12h        SHA      Dec    | STARS               SHA      Dec");
@@ -396,37 +356,35 @@ void RunDailyPages(const AlmanacOptions& o) {
   if (!o.BodyName.empty() || !o.Time.empty())
     throw UsageError("--day", "daily pages take no BODY or TIME");
   if (o.Dut1) throw UsageError("--dut1", "daily pages are tabulated in UT1");
-  const std::optional<render::Paper> paper = render::PaperByName(o.PaperName);
-  if (!paper) throw UsageError("--paper", "must be a4 or letter, not \"" + o.PaperName + "\"");
+  const render::Paper paper = *render::PaperByName(o.PaperName);
   const std::vector<DailyPage> pages = PagesFor(o.Days);
-  OutputFile file(o.Output);
-  switch (o.Format) {
-    case OutputFormat::Json:
-      file.Stream() << PagesJson(pages).dump(1) << '\n';
-      break;
-    case OutputFormat::Csv:
-      WritePagesCsv(file.Stream(), pages);
-      break;
-    case OutputFormat::Pdf:
-      WritePagesPdf(file.Stream(), pages, *paper);
-      break;
-    default:
-      WritePagesText(file.Stream(), pages);
-  }
-  file.Commit();
+  WriteOutput(o.Output.Path, [&](std::ostream& out) {
+    switch (o.Output.Format) {
+      case OutputFormat::Json:
+        out << PagesJson(pages).dump(1) << '\n';
+        break;
+      case OutputFormat::Csv:
+        WritePagesCsv(out, pages);
+        break;
+      case OutputFormat::Pdf:
+        WritePagesPdf(out, pages, paper);
+        break;
+      default:
+        WritePagesText(out, pages);
+    }
+  });
 }
 
 }  // namespace
 
 void AddAlmanacCommand(CLI::App& app) {
-  CLI::App* cmd = app.add_subcommand(
-      "almanac", "GHA, Dec, SHA, SD, HP, v, d and magnitudes as the Nautical Almanac has them");
-  cmd->footer(
-      "TIME is UT: without --dut1 it is taken as UT1, as the almanac tabulates; with it, as "
-      "UTC.\nThe years 1900 to 2100.\n\nExamples:\n"
-      "  sextaro-cli almanac Sun 2026-12-30T17:05:12Z\n"
-      "  sextaro-cli almanac \"Rigil Kent.\" \"2026-12-30 17:05\" --dut1 0.1 --format json\n"
-      "  sextaro-cli almanac --day 2026-01-01..2026-01-03 --format pdf -o january.pdf");
+  CLI::App* cmd = AddCommand(
+      app, "almanac", "GHA, Dec, SHA, SD, HP, v, d and magnitudes as the Nautical Almanac has them",
+      {"sextaro-cli almanac Sun 2026-12-30T17:05:12Z",
+       "sextaro-cli almanac \"Rigil Kent.\" \"2026-12-30 17:05\" --dut1 0.1 --format json",
+       "sextaro-cli almanac --day 2026-01-01..2026-01-03 --format pdf -o january.pdf"},
+      "TIME is UT: without --dut1 it is taken as UT1, as the almanac tabulates; with it, "
+      "as UTC. The years 1900 to 2100.");
   auto options = std::make_shared<AlmanacOptions>();
   cmd->add_option("BODY", options->BodyName, "Sun, Moon, a planet or a navigational star");
   cmd->add_option("TIME", options->Time, "2026-12-30T17:05:12Z or \"2026-12-30 17:05:12\"");
@@ -434,10 +392,10 @@ void AddAlmanacCommand(CLI::App& app) {
       ->type_name("SECONDS");
   cmd->add_option("--day", options->Days, "Daily pages for DATE or DATE..DATE")
       ->type_name("DATE[..DATE]");
-  cmd->add_option("--paper", options->PaperName, "a4 (default) or letter, for pdf");
-  AddFormatOption(*cmd, options->Format,
-                  {OutputFormat::Text, OutputFormat::Json, OutputFormat::Csv, OutputFormat::Pdf});
-  AddOutputOption(*cmd, options->Output);
+  AddChoiceOption(*cmd, "--paper", options->PaperName, {"a4", "letter"},
+                  "Paper for PDF (default a4)");
+  AddOutputOptions(*cmd, options->Output,
+                   {OutputFormat::Text, OutputFormat::Json, OutputFormat::Csv, OutputFormat::Pdf});
   cmd->callback([options] {
     if (!options->Days.empty()) return RunDailyPages(*options);
     if (options->BodyName.empty() || options->Time.empty())

@@ -8,7 +8,7 @@
 #include "cli/Commands.h"
 #include "cli/ExampleAnswers.h"
 #include "cli/Options.h"
-#include "cli/OutputFile.h"
+#include "cli/Output.h"
 #include "cli/Records.h"
 #include "cli/Run.h"
 #include "cli/SightResult.h"
@@ -60,36 +60,30 @@ bool CheckAll(std::ostream& out) {
 }  // namespace
 
 void AddExamplesCommand(CLI::App& app) {
-  CLI::App* cmd = app.add_subcommand("examples", "The twelve worked examples of HO-214");
-  cmd->footer(
-      "Examples:\n"
-      "  sextaro-cli examples            the list\n"
-      "  sextaro-cli examples 5          example 5 reduced by its method\n"
-      "  sextaro-cli examples --check    all twelve against their answers");
+  CLI::App* cmd = AddCommand(app, "examples", "The twelve worked examples of HO-214",
+                             {"sextaro-cli examples            the list",
+                              "sextaro-cli examples 5          example 5 reduced by its method",
+                              "sextaro-cli examples --check    all twelve against their answers"});
   auto number = std::make_shared<int>(0);
   auto check = std::make_shared<bool>(false);
-  auto format = std::make_shared<OutputFormat>();
-  auto output = std::make_shared<std::string>();
+  auto output = std::make_shared<OutputOptions>();
   CLI::Option* n = cmd->add_option("N", *number, "The example to reduce, 1 to 12")
-                       ->check(CLI::Range(1, kExampleCount));
+                       ->check(Between(1, kExampleCount, true));
   cmd->add_flag("--check", *check, "Reduce all twelve and compare them with their answers")
       ->excludes(n);
-  AddFormatOption(*cmd, *format, {OutputFormat::Text, OutputFormat::Csv, OutputFormat::Json});
-  AddOutputOption(*cmd, *output);
+  AddOutputOptions(*cmd, *output, {OutputFormat::Text, OutputFormat::Csv, OutputFormat::Json});
   cmd->callback([=] {
-    OutputFile file(*output);
-    if (*check) {
-      const bool agree = CheckAll(file.Stream());
-      file.Commit();
-      if (!agree) throw PartlyFailed("the worked examples do not all agree");
-      return;
-    }
-    if (*number) {
-      ShowExample(file.Stream(), *number, *format);
-    } else {
-      ListExamples(file.Stream());
-    }
-    file.Commit();
+    bool agree = true;
+    WriteOutput(output->Path, [&](std::ostream& out) {
+      if (*check) {
+        agree = CheckAll(out);
+      } else if (*number) {
+        ShowExample(out, *number, output->Format);
+      } else {
+        ListExamples(out);
+      }
+    });
+    if (!agree) throw PartlyFailed("the worked examples do not all agree");
   });
 }
 

@@ -12,29 +12,28 @@
 #include "almanac/Time.h"
 #include "cli/Commands.h"
 #include "cli/Options.h"
-#include "cli/OutputFile.h"
+#include "cli/Output.h"
 #include "cli/Run.h"
 #include "cli/SightLog.h"
 #include "console/Stops.h"
-#include "fix/AngleFormat.h"
+#include "degmin/DegMin.h"
 #include "fix/SightWork.h"
 #include "fix/TableMethod.h"
-#include "render/PictureSurface.h"
 #include "render/PlottingSheet.h"
 
 namespace sextaro::cli {
 namespace {
 
-using fix::ArcminText;
-using fix::BearingText;
-using fix::DegMinText;
-using fix::LatText;
-using fix::LonText;
+using degmin::ArcminText;
+using degmin::BearingText;
+using degmin::DegMinText;
+using degmin::HourAngleText;
+using degmin::LatText;
+using degmin::LonText;
 
 struct FixOptions {
   std::string LogPath;
-  OutputFormat Format = OutputFormat::Text;
-  std::string Output;
+  OutputOptions Output;
   std::string At;
   std::string PlotPath;
   std::string Method = "direct";
@@ -70,10 +69,7 @@ std::string NmText(double nm) {
 }
 
 std::string SignedNm(double nm) {
-  char text[32];
-  const double rounded = std::round(nm * 10) / 10;
-  std::snprintf(text, sizeof text, "%+.1f", rounded == 0 ? 0.0 : rounded);
-  return text;
+  return degmin::Tenths("%+.1f", nm);
 }
 
 std::string InterceptText(double nm) {
@@ -99,17 +95,17 @@ void WriteSightText(std::ostream& out, size_t number, const fix::SightEntry& ent
     out << "  SD           " << ArcminText(a.SemiDiameter) << '\n';
   if (a.Parallax != 0) out << "  parallax     " << ArcminText(a.Parallax) << '\n';
   out << "  Ho           " << DegMinText(a.HoDeg) << '\n'
-      << "  GHA          " << DegMinText(w.Place.GhaDeg, 3) << "   Dec " << LatText(w.Place.DecDeg)
-      << '\n'
+      << "  GHA          " << HourAngleText(w.Place.GhaDeg, 3) << "   Dec "
+      << LatText(w.Place.DecDeg) << '\n'
       << "  DR           " << LatText(w.Dr.LatDeg) << " " << LonText(w.Dr.LonDeg) << '\n'
-      << "  LHA          " << DegMinText(w.AtDr.LhaDeg, 3) << '\n'
+      << "  LHA          " << HourAngleText(w.AtDr.LhaDeg, 3) << '\n'
       << "  Hc           " << DegMinText(w.AtDr.HcDeg) << "   Zn " << BearingText(w.AtDr.ZnDeg)
       << '\n'
       << "  intercept    " << InterceptText(w.AtDr.InterceptNm) << '\n';
   if (table && table->Reduction) {
     const fix::TableReduction& t = *table->Reduction;
     out << "  HO-214 from the AP " << LatText(t.Ap.LatDeg) << " " << LonText(t.Ap.LonDeg)
-        << ", LHA " << DegMinText(t.LhaDeg, 3) << '\n'
+        << ", LHA " << HourAngleText(t.LhaDeg, 3) << '\n'
         << "  Hc           " << DegMinText(t.HcDeg) << "   Zn " << BearingText(t.ZnDeg) << '\n'
         << "  intercept    " << InterceptText(t.InterceptNm) << '\n';
   } else if (table) {
@@ -128,10 +124,10 @@ void WriteFixText(std::ostream& out, const fix::Working& working, const fix::Tra
     out << "Line of position at " << almanac::IsoText(f.Time)
         << ": the point on it nearest the DR\n";
   } else {
-    out << "Fix at " << almanac::IsoText(f.Time) << " from " << n << " lines of position";
+    out << "Fix at " << almanac::IsoText(f.Time) << " from " << n << " lines of position\n";
     if (dr.SpeedKn > 0)
-      out << ", each advanced along " << BearingText(dr.CourseDeg) << " at " << dr.SpeedKn << " kn";
-    out << '\n';
+      out << "  advanced     along " << BearingText(dr.CourseDeg) << " at " << dr.SpeedKn
+          << " kn\n";
   }
   out << "  position     " << LatText(f.At.LatDeg) << " " << LonText(f.At.LonDeg) << '\n';
   if (f.Ellipse)
@@ -235,11 +231,6 @@ void RunFix(const FixOptions& options) {
       throw UsageError("--at", e.What);
     }
   }
-  std::optional<render::SurfaceKind> plotKind;
-  if (!options.PlotPath.empty()) {
-    plotKind = render::SurfaceKindFromName(options.PlotPath);
-    if (!plotKind) throw UsageError("--plot", "the name must end in .pdf, .svg or .png");
-  }
   fix::Working working;
   try {
     working = fix::WorkSights(log.Observer, log.Dr, log.Sights, at);
@@ -251,50 +242,42 @@ void RunFix(const FixOptions& options) {
   if (options.Method == "ho214")
     for (const fix::WorkedSight& w : working.Sights) tables.push_back(ByTable(w));
 
-  if (plotKind) {
-    OutputFile plotFile(options.PlotPath);
-    render::PictureSurface surface(plotFile.Stream(), *plotKind, render::kSheetWidthPt,
-                                   render::kSheetHeightPt);
-    render::DrawPlottingSheet(surface.Context(), PlotOf(log, working));
-    surface.Finish();
-    plotFile.Commit();
+  if (!options.PlotPath.empty()) {
+    WritePicture(options.PlotPath, render::kSheetWidthPt, render::kSheetHeightPt,
+                 [&](cairo_t* cr) { render::DrawPlottingSheet(cr, PlotOf(log, working)); });
   }
-  OutputFile file(options.Output);
-  if (options.Format == OutputFormat::Json) {
-    WriteJson(file.Stream(), log, working, tables);
-  } else {
+  WriteOutput(options.Output.Path, [&](std::ostream& out) {
+    if (options.Output.Format == OutputFormat::Json) {
+      WriteJson(out, log, working, tables);
+      return;
+    }
     for (size_t k = 0; k < log.Sights.size(); ++k) {
-      if (k) file.Stream() << '\n';
-      WriteSightText(file.Stream(), k + 1, log.Sights[k], working.Sights[k],
+      if (k) out << '\n';
+      WriteSightText(out, k + 1, log.Sights[k], working.Sights[k],
                      tables.empty() ? std::nullopt : std::optional<TableWork>(tables[k]));
     }
-    WriteFixText(file.Stream(), working, log.Dr);
-  }
-  file.Commit();
+    WriteFixText(out, working, log.Dr);
+  });
 }
 
 }  // namespace
 
 void AddFixCommand(CLI::App& app) {
-  CLI::App* cmd = app.add_subcommand(
-      "fix", "A fix from a sight log: every correction, Hc, Zn and the intercept");
-  cmd->footer(
-      "The log is a TOML file with [observer], [dr] and one [[sight]] per sight.\n"
-      "Examples:\n"
-      "  sextaro-cli fix sights.toml\n"
-      "  sextaro-cli fix sights.toml --at 2026-12-30T18:00Z --plot sheet.pdf --format json");
+  CLI::App* cmd = AddCommand(
+      app, "fix", "A fix from a sight log: every correction, Hc, Zn and the intercept",
+      {"sextaro-cli fix sights.toml", "sextaro-cli fix sights.toml --method ho214 --plot sheet.pdf",
+       "sextaro-cli fix sights.toml --at 2026-12-30T18:00Z --format json"},
+      "The log is a TOML file with [observer], [dr] and one [[sight]] per sight.");
   auto options = std::make_shared<FixOptions>();
-  cmd->add_option("log", options->LogPath, "The sight log (TOML)")->required();
-  AddFormatOption(*cmd, options->Format, {OutputFormat::Text, OutputFormat::Json});
-  AddOutputOption(*cmd, options->Output);
+  cmd->add_option("LOG", options->LogPath, "The sight log (TOML)")->required();
+  AddOutputOptions(*cmd, options->Output, {OutputFormat::Text, OutputFormat::Json});
   cmd->add_option("--at", options->At,
-                  "Advance every line to this UT time (default: the last sight)");
-  cmd->add_option("--method", options->Method,
-                  "direct (Hc and Zn solved at the DR), or ho214 to show the table method "
-                  "from its assumed position beside it")
-      ->check(CLI::IsMember({"direct", "ho214"}));
-  cmd->add_option("--plot", options->PlotPath,
-                  "Draw the plotting sheet to FILE (.pdf, .svg, .png)");
+                  "Advance every line to this UT time (default: the last sight)")
+      ->type_name("TIME");
+  AddChoiceOption(*cmd, "--method", options->Method, {"direct", "ho214"},
+                  "direct (Hc and Zn solved at the DR, the default), or ho214 to show the "
+                  "table method from its assumed position beside it");
+  AddPlotOption(*cmd, options->PlotPath, "The plotting sheet (.pdf, .svg or .png)");
   cmd->callback([options] { RunFix(*options); });
 }
 

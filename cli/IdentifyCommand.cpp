@@ -6,7 +6,7 @@
 
 #include "cli/Commands.h"
 #include "cli/Options.h"
-#include "cli/OutputFile.h"
+#include "cli/Output.h"
 #include "cli/Records.h"
 #include "cli/Run.h"
 #include "cli/ScreenLines.h"
@@ -23,8 +23,7 @@ struct IdentifyOptions {
   AngleParts Alt;
   AngleParts Az;
   AngleParts Zn;
-  OutputFormat Format = OutputFormat::Text;
-  std::string Output;
+  OutputOptions Output;
 };
 
 Record IdentificationRecord(const StarIdentification& id) {
@@ -55,27 +54,25 @@ void Run(const IdentifyOptions& opt, bool by_zn) {
   }
   const StarIdentification id = SolveStarIdentification(lat, latName, alt, az, azName);
 
-  OutputFile file(opt.Output);
-  if (opt.Format == OutputFormat::Json) {
-    RecordStream records(file.Stream(), opt.Format, RecordStream::Shape::One, {});
-    records.Write(IdentificationRecord(id));
-    records.Finish();
-  } else {
-    Screen screen;
-    PrintStarIdentification(screen, id);
-    for (const std::string& line : PrintedRows(screen)) file.Stream() << line << '\n';
-  }
-  file.Commit();
+  WriteOutput(opt.Output.Path, [&](std::ostream& out) {
+    if (opt.Output.Format == OutputFormat::Json) {
+      RecordStream records(out, opt.Output.Format, RecordStream::Shape::One, {});
+      records.Write(IdentificationRecord(id));
+      records.Finish();
+    } else {
+      Screen screen;
+      PrintStarIdentification(screen, id);
+      for (const std::string& line : PrintedRows(screen)) out << line << '\n';
+    }
+  });
 }
 
 }  // namespace
 
 void AddIdentifyCommand(CLI::App& app) {
-  CLI::App* cmd = app.add_subcommand("identify", "Identify a body from its altitude and azimuth");
-  cmd->footer(
-      "Examples:\n"
-      "  sextaro-cli identify --lat \"30 33 N\" --alt 50 --az \"24 W\"\n"
-      "  sextaro-cli identify --lat 40N --alt 30 --zn 210");
+  CLI::App* cmd = AddCommand(app, "identify", "Identify a body from its altitude and azimuth",
+                             {"sextaro-cli identify --lat \"30 33 N\" --alt 50 --az \"24 W\"",
+                              "sextaro-cli identify --lat 40N --alt 30 --zn 210 --format json"});
   auto opt = std::make_shared<IdentifyOptions>();
   AddAngleOption(*cmd, "--lat", opt->Lat, AngleKind::Latitude, "Latitude")->required();
   CLI::Option* alt =
@@ -85,8 +82,7 @@ void AddIdentifyCommand(CLI::App& app) {
   CLI::Option* zn =
       AddAngleOption(*cmd, "--zn", opt->Zn, AngleKind::Direction, "True azimuth Zn, 0 to 360");
   az->excludes(zn);
-  AddFormatOption(*cmd, opt->Format, {OutputFormat::Text, OutputFormat::Json});
-  AddOutputOption(*cmd, opt->Output);
+  AddOutputOptions(*cmd, opt->Output, {OutputFormat::Text, OutputFormat::Json});
   cmd->callback([opt, alt, az, zn] {
     if (opt->Alt.Negative) throw UsageError(alt->get_name(), "the body must be above the horizon");
     if (az->count() == 0 && zn->count() == 0) throw UsageError("--az", "needed, or --zn");

@@ -1,7 +1,11 @@
 #include "cli/Options.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
+
+#include "cli/WrapWords.h"
 
 namespace sextaro::cli {
 
@@ -21,6 +25,17 @@ std::string FormatName(OutputFormat format) {
       return "png";
   }
   return "text";
+}
+
+CLI::App* AddCommand(CLI::App& app, const std::string& name, const std::string& summary,
+                     const std::vector<std::string>& examples, const std::string& notes) {
+  std::string footer;
+  for (const std::string& line : WrapWords(notes, 80)) footer += line + "\n";
+  footer += notes.empty() ? "Examples:" : "\nExamples:";
+  for (const std::string& example : examples) footer += "\n  " + example;
+  CLI::App* cmd = app.add_subcommand(name, summary);
+  cmd->footer(footer);
+  return cmd;
 }
 
 namespace {
@@ -112,10 +127,24 @@ CLI::Option* AddFormatOption(CLI::App& cmd, OutputFormat& format,
       ->type_name(CLI::detail::join(names, "|"));
 }
 
+CLI::Validator Between(double low, double high, bool whole) {
+  char range[64];
+  std::snprintf(range, sizeof range, "a %snumber from %g to %g", whole ? "whole " : "", low, high);
+  return CLI::Validator(
+      [low, high, whole, wanted = std::string(range)](const std::string& text) {
+        char* end = nullptr;
+        const double value = std::strtod(text.c_str(), &end);
+        const bool number = !text.empty() && end == text.c_str() + text.size() &&
+                            (!whole || text.find_first_not_of("+-0123456789") == std::string::npos);
+        return number && value >= low && value <= high
+                   ? std::string()
+                   : "must be " + wanted + ", not \"" + text + "\"";
+      },
+      "");
+}
+
 CLI::Option* AddOutputOption(CLI::App& cmd, std::string& path) {
-  return cmd
-      .add_option("-o,--output", path,
-                  "Write to FILE, whole or not at all (default: standard output)")
+  return cmd.add_option("-o,--output", path, "The output file, written whole or not at all")
       ->type_name("FILE");
 }
 

@@ -17,6 +17,12 @@ enum class OutputFormat { Text, Csv, Json, Pdf, Svg, Png };
 // "text", "csv", ...
 std::string FormatName(OutputFormat format);
 
+// A subcommand whose --help ends with `notes` (if any, broken between words
+// to 80 columns) and its examples, one command line each, in the same layout
+// for every command.
+CLI::App* AddCommand(CLI::App& app, const std::string& name, const std::string& summary,
+                     const std::vector<std::string>& examples, const std::string& notes = "");
+
 // An angle option: the text is read by ParseAngle into degrees (south and west
 // negative); a bad text is a usage error naming the option.
 CLI::Option* AddAngleOption(CLI::App& cmd, const std::string& name, long double& degrees,
@@ -41,6 +47,10 @@ CLI::Option* AddChoiceOption(CLI::App& cmd, const std::string& name, std::string
 
 // "must be one of a|b|c, not "x"": the refusal of a word that is not a choice.
 std::string NotAChoice(const std::vector<std::string>& choices, const std::string& text);
+
+// Checks that a number (a whole one if `whole`) lies from `low` to `high`; the
+// refusal reads "must be a number from 0 to 60, not "70"".
+CLI::Validator Between(double low, double high, bool whole = false);
 
 // -o/--output FILE; empty (the default) or "-" is standard output.
 CLI::Option* AddOutputOption(CLI::App& cmd, std::string& path);

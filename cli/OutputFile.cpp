@@ -11,11 +11,13 @@
 #include <stdexcept>
 #include <vector>
 
+#include "cli/Run.h"
+
 namespace sextaro::cli {
 namespace {
 
-std::runtime_error WriteError(const std::string& path, int error) {
-  return std::runtime_error("cannot write " + path + ": " + std::strerror(error));
+OutputError WriteError(const std::string& path, int error) {
+  return OutputError("cannot write " + path + ": " + std::strerror(error));
 }
 
 }  // namespace
@@ -52,7 +54,7 @@ std::ostream& OutputFile::Stream() {
 void OutputFile::Commit() {
   if (path_.empty()) {
     std::cout.flush();
-    if (!std::cout) throw std::runtime_error("cannot write to standard output");
+    if (!std::cout) throw OutputError("cannot write to standard output");
     committed_ = true;
     return;
   }

@@ -12,7 +12,8 @@ namespace sextaro::cli {
 
 class OutputFile {
  public:
-  // An empty path or "-" is standard output.
+  // An empty path or "-" is standard output. Throws OutputError when the
+  // temporary file cannot be made.
   explicit OutputFile(std::string path);
   ~OutputFile();
   OutputFile(const OutputFile&) = delete;
@@ -21,7 +22,7 @@ class OutputFile {
   // Write here as the output is made; nothing is kept in memory.
   std::ostream& Stream();
   // Flushes, checks every write went through, and puts the file in place.
-  // Throws std::runtime_error naming the file when anything failed.
+  // Throws OutputError (cli/Run.h) naming the file when anything failed.
   void Commit();
 
   bool IsStandardOutput() const { return path_.empty(); }

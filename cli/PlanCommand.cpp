@@ -13,13 +13,14 @@
 #include "almanac/Time.h"
 #include "cli/Commands.h"
 #include "cli/Options.h"
-#include "cli/OutputFile.h"
+#include "cli/Output.h"
 #include "cli/Run.h"
+#include "cli/WrapWords.h"
+#include "degmin/DegMin.h"
 #include "fix/DeadReckoning.h"
 #include "plan/DayEvents.h"
 #include "plan/TwilightPlan.h"
 #include "plan/ZoneTime.h"
-#include "render/PictureSurface.h"
 #include "render/SkyChart.h"
 
 namespace sextaro::cli {
@@ -33,8 +34,7 @@ struct PlanRequest {
   std::optional<double> SpeedKn;
   bool CourseGiven = false;  // --course was on the command line
   std::string Twilight = "both";
-  OutputFormat Format = OutputFormat::Text;
-  std::string Output;
+  OutputOptions Output;
   std::string Plot;
 };
 
@@ -44,24 +44,8 @@ struct Plan {
   std::vector<plan::TwilightPlan> Twilights;
 };
 
-// "41°10.0'N", "070°15.0'W": degrees and minutes to the tenth.
-std::string DegMinText(double deg, int degreeDigits, const char* names) {
-  const double tenths = std::round(std::fabs(deg) * 600);
-  const int whole = static_cast<int>(tenths / 600);
-  char text[32];
-  std::snprintf(text, sizeof text, "%0*d°%04.1f'%c", degreeDigits, whole,
-                (tenths - whole * 600) / 10, deg < 0 ? names[1] : names[0]);
-  return text;
-}
-
 std::string PositionText(const fix::Position& p) {
-  return DegMinText(p.LatDeg, 2, "NS") + " " + DegMinText(p.LonDeg, 3, "EW");
-}
-
-// "32°15.2'" for an altitude, with a minus sign below the horizon.
-std::string AltitudeText(double deg) {
-  const std::string text = DegMinText(deg, 1, "  ");
-  return (deg < 0 ? "-" : "") + text.substr(0, text.size() - 1);
+  return degmin::LatText(p.LatDeg) + " " + degmin::LonText(p.LonDeg);
 }
 
 Plan MakePlan(const PlanRequest& request) {
@@ -112,21 +96,37 @@ void EventLine(std::ostream& out, const Plan& plan, const char* name,
       << '\n';
 }
 
+// "Best three: Kochab, Venus, Jupiter" and, under the names, the reason's
+// parts ("Zn 12°, ...; Hc 26° to 55°, ...") one a line, within 80 columns.
+void WriteReason(std::ostream& out, const std::string& label, const std::string& reason) {
+  const std::size_t colon = reason.find(": ");
+  out << label << reason.substr(0, colon) << '\n';
+  if (colon == std::string::npos) return;
+  const std::string indent(label.size(), ' ');
+  std::string rest = reason.substr(colon + 2);
+  for (std::size_t end; !rest.empty(); rest.erase(0, end == std::string::npos ? end : end + 2)) {
+    end = rest.find("; ");
+    for (const std::string& line : WrapWords(rest.substr(0, end), 80 - indent.size()))
+      out << indent << line << '\n';
+  }
+}
+
 void WriteText(std::ostream& out, const PlanRequest& request, const Plan& plan) {
   const plan::DayEvents& e = plan.Events;
   out << "Plan for " << request.DateText << " at DR " << PositionText(plan.Track.At)
       << " (00:00 zone time, ZD " << plan::ZoneDescriptionText(e.Zone) << ")";
   if (request.SpeedKn) {
     char run[48];
-    std::snprintf(run, sizeof run, ", course %03.0f°, speed %.1f kn", plan.Track.CourseDeg,
-                  plan.Track.SpeedKn);
+    std::snprintf(run, sizeof run, "\nThe DR run on course %03.0f°, speed %.1f kn",
+                  plan.Track.CourseDeg, plan.Track.SpeedKn);
     out << run;
   }
   out << "\n\n  Event          UT                 Zone time           ZD\n";
   EventLine(out, plan, "Nautical dawn", e.Nautical.Rise, Missing(e.Nautical, "Sun", "-12°"));
   EventLine(out, plan, "Civil dawn", e.Civil.Rise, Missing(e.Civil, "Sun", "-6°"));
   EventLine(out, plan, "Sunrise", e.Sun.Rise, Missing(e.Sun, "Sun", "the horizon"));
-  EventLine(out, plan, "Noon", e.Noon, "none this day", "   Sun Hc " + AltitudeText(e.NoonHcDeg));
+  EventLine(out, plan, "Noon", e.Noon, "none this day",
+            "   Sun Hc " + degmin::DegMinText(e.NoonHcDeg));
   EventLine(out, plan, "Sunset", e.Sun.Set, Missing(e.Sun, "Sun", "the horizon"));
   EventLine(out, plan, "Civil dusk", e.Civil.Set, Missing(e.Civil, "Sun", "-6°"));
   EventLine(out, plan, "Nautical dusk", e.Nautical.Set, Missing(e.Nautical, "Sun", "-12°"));
@@ -149,11 +149,12 @@ void WriteText(std::ostream& out, const PlanRequest& request, const Plan& plan) 
     for (const plan::SkyBody& b : t.Bodies) {
       char line[80];
       std::snprintf(line, sizeof line, "  %-16s %9s  %5.1f°  %5s\n", b.Name.c_str(),
-                    AltitudeText(b.HcDeg).c_str(), b.ZnDeg, plan::MagnitudeText(b.Mag).c_str());
+                    degmin::DegMinText(b.HcDeg).c_str(), b.ZnDeg,
+                    plan::MagnitudeText(b.Mag).c_str());
       out << line;
     }
-    out << "  Best three: " << t.Three.Reason << '\n';
-    out << "  Best pair:  " << t.Pair.Reason << '\n';
+    WriteReason(out, "  Best three: ", t.Three.Reason);
+    WriteReason(out, "  Best pair:  ", t.Pair.Reason);
   }
 }
 
@@ -226,17 +227,13 @@ render::SkyChart ChartOf(const Plan& plan, const plan::TwilightPlan& t) {
 
 // One chart per twilight, side by side.
 void WritePlot(const std::string& path, const Plan& plan) {
-  OutputFile file(path);
   const double count = static_cast<double>(plan.Twilights.size());
-  render::PictureSurface surface(file.Stream(), *render::SurfaceKindFromName(path),
-                                 render::kSkyChartWidthPt * count, render::kSkyChartHeightPt);
-  cairo_t* cr = surface.Context();
-  for (const plan::TwilightPlan& t : plan.Twilights) {
-    render::DrawSkyChart(cr, ChartOf(plan, t));
-    cairo_translate(cr, render::kSkyChartWidthPt, 0);
-  }
-  surface.Finish();
-  file.Commit();
+  WritePicture(path, render::kSkyChartWidthPt * count, render::kSkyChartHeightPt, [&](cairo_t* cr) {
+    for (const plan::TwilightPlan& t : plan.Twilights) {
+      render::DrawSkyChart(cr, ChartOf(plan, t));
+      cairo_translate(cr, render::kSkyChartWidthPt, 0);
+    }
+  });
 }
 
 void Run(const PlanRequest& request) {
@@ -244,28 +241,27 @@ void Run(const PlanRequest& request) {
   if (request.CourseGiven && !request.SpeedKn) throw UsageError("--course", "needs --speed");
   const Plan plan = MakePlan(request);
   if (!request.Plot.empty()) WritePlot(request.Plot, plan);
-  OutputFile file(request.Output);
-  if (request.Format == OutputFormat::Json) {
-    WriteJson(file.Stream(), plan);
-  } else {
-    WriteText(file.Stream(), request, plan);
-  }
-  file.Commit();
+  WriteOutput(request.Output.Path, [&](std::ostream& out) {
+    if (request.Output.Format == OutputFormat::Json) {
+      WriteJson(out, plan);
+    } else {
+      WriteText(out, request, plan);
+    }
+  });
 }
 
 }  // namespace
 
 void AddPlanCommand(CLI::App& app) {
-  CLI::App* cmd = app.add_subcommand(
-      "plan", "Twilight and sunrise times at the DR, the stars to shoot and a chart of the sky");
-  cmd->footer(
-      "The DR is the position at 00:00 zone time of the date; with --course and --speed it\n"
-      "is run along the rhumb line through the day. Times are UT and the DR's zone time\n"
-      "(zone = longitude / 15, rounded; ZD is its negative, as navigators write it).\n\n"
-      "Examples:\n"
-      "  sextaro-cli plan --dr \"41 10N 070 15W\" --date 2026-12-30\n"
-      "  sextaro-cli plan --dr \"41 10N 070 15W\" --date 2026-12-30 --course 235 --speed 6.5 \\\n"
-      "      --twilight evening --plot evening.png");
+  CLI::App* cmd = AddCommand(
+      app, "plan",
+      "Twilight and sunrise times at the DR, the stars to shoot and a chart of the sky",
+      {"sextaro-cli plan --dr \"41 10N 070 15W\" --date 2026-12-30",
+       "sextaro-cli plan --dr \"41 10N 070 15W\" --date 2026-12-30 --course 235 \\\n"
+       "      --speed 6.5 --twilight evening --plot evening.png"},
+      "The DR is the position at 00:00 zone time of the date; with --course and --speed it "
+      "is run along the rhumb line through the day. Times are UT and the DR's zone time "
+      "(zone = longitude / 15, rounded; ZD is its negative, as navigators write it).");
   auto request = std::make_shared<PlanRequest>();
   AddPositionOption(*cmd, "--dr", request->Dr, "The DR position at 00:00 zone time")->required();
   cmd->add_option_function<std::string>(
@@ -286,22 +282,11 @@ void AddPlanCommand(CLI::App& app) {
   cmd->add_option_function<double>(
          "--speed", [request](double knots) { request->SpeedKn = knots; }, "Speed, knots")
       ->type_name("KNOTS")
-      ->check(CLI::Range(0.0, 60.0));
-  cmd->add_option("--twilight", request->Twilight, "morning, evening or both (default both)")
-      ->check(CLI::IsMember({"morning", "evening", "both"}))
-      ->type_name("WHICH");
-  AddFormatOption(*cmd, request->Format, {OutputFormat::Text, OutputFormat::Json});
-  AddOutputOption(*cmd, request->Output);
-  cmd->add_option("--plot", request->Plot,
-                  "Draw the sky at each twilight into FILE (.pdf, .svg, .png)")
-      ->type_name("FILE")
-      ->check(CLI::Validator(
-          [](const std::string& name) {
-            return render::SurfaceKindFromName(name)
-                       ? std::string()
-                       : "the picture's name must end in .pdf, .svg or .png, not \"" + name + "\"";
-          },
-          ""));
+      ->check(Between(0, 60));
+  AddChoiceOption(*cmd, "--twilight", request->Twilight, {"morning", "evening", "both"},
+                  "Which twilight (default both)");
+  AddOutputOptions(*cmd, request->Output, {OutputFormat::Text, OutputFormat::Json});
+  AddPlotOption(*cmd, request->Plot, "The sky chart of each twilight (.pdf, .svg, .png)");
   cmd->callback([request, cmd] {
     request->CourseGiven = cmd->count("--course") > 0;
     Run(*request);

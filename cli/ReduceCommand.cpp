@@ -11,7 +11,7 @@
 #include "cli/Commands.h"
 #include "cli/CsvLine.h"
 #include "cli/Options.h"
-#include "cli/OutputFile.h"
+#include "cli/Output.h"
 #include "cli/Records.h"
 #include "cli/Run.h"
 #include "cli/SightResult.h"
@@ -33,8 +33,7 @@ struct ReduceOptions {
   std::string Method;
   std::string ZCorrection = "on";
   std::string Csv;
-  OutputFormat Format = OutputFormat::Text;
-  std::string Output;
+  OutputOptions Output;
 };
 
 // One result in the chosen form; `line` is the CSV line of a batch, 0 for a
@@ -132,29 +131,29 @@ void RunBatch(const ReduceOptions& opt) {
   std::getline(in, header);
   const SightColumns columns(opt.Csv, header, opt);
 
-  OutputFile file(opt.Output);
-  std::unique_ptr<RecordStream> records;
-  if (opt.Format != OutputFormat::Text) {
-    std::vector<std::string> names = {"line"};
-    names.insert(names.end(), ResultColumns().begin(), ResultColumns().end());
-    records =
-        std::make_unique<RecordStream>(file.Stream(), opt.Format, RecordStream::Shape::Many, names);
-  }
   int rows = 0;
   int failed = 0;
-  std::string line;
-  for (int number = 2; std::getline(in, line); ++number) {
-    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    ++rows;
-    try {
-      WriteResult(file.Stream(), records.get(), columns.Reduce(line, opt), number);
-    } catch (const std::exception& e) {
-      ++failed;
-      std::cerr << "sextaro-cli: " << opt.Csv << ':' << number << ": " << e.what() << '\n';
+  WriteOutput(opt.Output.Path, [&](std::ostream& out) {
+    std::unique_ptr<RecordStream> records;
+    if (opt.Output.Format != OutputFormat::Text) {
+      std::vector<std::string> names = {"line"};
+      names.insert(names.end(), ResultColumns().begin(), ResultColumns().end());
+      records =
+          std::make_unique<RecordStream>(out, opt.Output.Format, RecordStream::Shape::Many, names);
     }
-  }
-  if (records) records->Finish();
-  file.Commit();
+    std::string line;
+    for (int number = 2; std::getline(in, line); ++number) {
+      if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+      ++rows;
+      try {
+        WriteResult(out, records.get(), columns.Reduce(line, opt), number);
+      } catch (const std::exception& e) {
+        ++failed;
+        std::cerr << "sextaro-cli: " << opt.Csv << ':' << number << ": " << e.what() << '\n';
+      }
+    }
+    if (records) records->Finish();
+  });
   if (failed) {
     throw PartlyFailed(std::to_string(failed) + " of " + std::to_string(rows) +
                        " sights could not be reduced");
@@ -164,29 +163,27 @@ void RunBatch(const ReduceOptions& opt) {
 void RunOne(const ReduceOptions& opt) {
   const ReducedSight reduced =
       ReduceSightOf(opt.Sight, MethodFromName(opt.Method), opt.ZCorrection == "on");
-  OutputFile file(opt.Output);
-  if (opt.Format == OutputFormat::Text) {
-    WriteResult(file.Stream(), nullptr, reduced, 0);
-  } else {
-    RecordStream records(file.Stream(), opt.Format, RecordStream::Shape::One, ResultColumns());
-    WriteResult(file.Stream(), &records, reduced, 0);
-    records.Finish();
-  }
-  file.Commit();
+  WriteOutput(opt.Output.Path, [&](std::ostream& out) {
+    if (opt.Output.Format == OutputFormat::Text) {
+      WriteResult(out, nullptr, reduced, 0);
+    } else {
+      RecordStream records(out, opt.Output.Format, RecordStream::Shape::One, ResultColumns());
+      WriteResult(out, &records, reduced, 0);
+      records.Finish();
+    }
+  });
 }
 
 }  // namespace
 
 void AddReduceCommand(CLI::App& app) {
-  CLI::App* cmd = app.add_subcommand("reduce", "Reduce a sight by the HO-214 table method");
-  cmd->footer(
-      "Examples:\n"
-      "  sextaro-cli reduce --method dt --lat \"39 12 S\" --lon \"43 45 W\" --dec \"14 55.3 S\" "
-      "\\\n"
-      "      --gha \"131 01.1\" --ho \"11 36.7\"\n"
-      "  sextaro-cli reduce --csv sights.csv --format json -o results.json\n"
-      "A sights file has a header naming lat, lon, dec, gha, ho and, if wanted,\n"
-      "method and z_correction.");
+  CLI::App* cmd =
+      AddCommand(app, "reduce", "Reduce a sight by the HO-214 table method",
+                 {"sextaro-cli reduce --method dt --lat \"39 12 S\" --lon \"43 45 W\" \\\n"
+                  "      --dec \"14 55.3 S\" --gha \"131 01.1\" --ho \"11 36.7\"",
+                  "sextaro-cli reduce --csv sights.csv --format json -o results.json"},
+                 "A sights file has a header naming lat, lon, dec, gha, ho and, if wanted, "
+                 "method and z_correction.");
   auto opt = std::make_shared<ReduceOptions>();
   AddChoiceOption(*cmd, "--method", opt->Method, kMethods,
                   "d: declination correction (menu 2); dt: also hour angle (menu 3); "
@@ -195,13 +192,12 @@ void AddReduceCommand(CLI::App& app) {
   auto* lon = AddAngleOption(*cmd, "--lon", opt->Sight.Lon, AngleKind::Longitude, "DR longitude");
   auto* dec = AddAngleOption(*cmd, "--dec", opt->Sight.Dec, AngleKind::Declination, "Declination");
   auto* gha = AddAngleOption(*cmd, "--gha", opt->Sight.Gha, AngleKind::HourAngle,
-                             "Greenwich hour angle (the LHA with a longitude of 0)");
+                             "Greenwich hour angle (or the LHA, with --lon 0)");
   auto* ho = AddAngleOption(*cmd, "--ho", opt->Sight.Ho, AngleKind::Altitude, "Observed altitude");
   AddChoiceOption(*cmd, "--z-correction", opt->ZCorrection, kSwitch,
-                  "Correct Z for the declination increment (default on)");
+                  "Correct Z for the Dec increment (default on)");
   cmd->add_option("--csv", opt->Csv, "Reduce every sight of a CSV file")->type_name("FILE");
-  AddFormatOption(*cmd, opt->Format, {OutputFormat::Text, OutputFormat::Csv, OutputFormat::Json});
-  AddOutputOption(*cmd, opt->Output);
+  AddOutputOptions(*cmd, opt->Output, {OutputFormat::Text, OutputFormat::Csv, OutputFormat::Json});
   cmd->callback([opt, lat, lon, dec, gha, ho] {
     for (CLI::Option* angle : {lat, lon, dec, gha, ho}) {
       if (!opt->Csv.empty() && angle->count() > 0) {

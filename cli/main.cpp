@@ -1,5 +1,6 @@
-// sextaro-cli: the HO-214 pages, sight reductions and star identification of
-// sextaro for scripts and for print.
+// sextaro-cli: the companion of sextaro for scripts and for print: HO-214
+// pages, sight reductions and star identification, the almanac, the fix from
+// a sight log and the plan for the twilight.
 #include <CLI/CLI.hpp>
 #include <string>
 
@@ -8,7 +9,9 @@
 #include "version/Version.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"HO-214 table pages, sight reductions and star identification."};
+  CLI::App app{
+      "HO-214 pages, sight reductions and star identification; the almanac, a fix from a "
+      "sight log and the plan for the twilight."};
   sextaro::cli::SetUpProgram(app, std::string(sextaro::kVersion));
   sextaro::cli::AddTableCommand(app);
   sextaro::cli::AddReduceCommand(app);

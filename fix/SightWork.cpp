@@ -2,10 +2,12 @@
 
 #include <cmath>
 
-#include "fix/AngleFormat.h"
+#include "degmin/DegMin.h"
 #include "fix/MeridianLatitude.h"
 
 namespace sextaro::fix {
+
+using degmin::DegMinText;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "fix/AngleFormat.h"
+#include "degmin/DegMin.h"
 
 namespace sextaro::render {
 
@@ -341,14 +341,14 @@ void DrawPlottingSheet(cairo_t* cr, const PlottedFix& plot) {
   const std::string kind = plot.Lines.size() == 1 ? "Line of position" : "Fix";
   Text(cr, kLeft, 22,
        "Plotting sheet: " + kind + " " + almanac::IsoText(f.Time) + "   " +
-           fix::LatText(f.At.LatDeg) + " " + fix::LonText(f.At.LonDeg),
+           degmin::LatText(f.At.LatDeg) + " " + degmin::LonText(f.At.LonDeg),
        13, 0, 0, true);
   char sub[160];
   std::snprintf(sub, sizeof sub,
                 "Mercator, scaled for latitude %s. DR course %s, speed %.1f kn. Lines advanced "
                 "to the fix's time.",
-                GridLabel(f.At.LatDeg, true).c_str(), fix::BearingText(plot.Dr.CourseDeg).c_str(),
-                plot.Dr.SpeedKn);
+                GridLabel(f.At.LatDeg, true).c_str(),
+                degmin::BearingText(plot.Dr.CourseDeg).c_str(), plot.Dr.SpeedKn);
   Text(cr, kLeft, 40, sub, 9, 0, 0);
 
   DrawGrid(cr, c);
@@ -364,7 +364,7 @@ void DrawPlottingSheet(cairo_t* cr, const PlottedFix& plot) {
     char note[120];
     std::snprintf(note, sizeof note, "Ellipse (one sigma): %.1f by %.1f NM, major axis %s%s",
                   f.Ellipse->MajorNm, f.Ellipse->MinorNm,
-                  fix::BearingText(f.Ellipse->OrientationDeg).c_str(),
+                  degmin::BearingText(f.Ellipse->OrientationDeg).c_str(),
                   f.Weak ? ".  The lines cross at a fine angle: the fix is weak." : "");
     Text(cr, kRight, kSheetHeightPt - 30, note, 8, 1, 0);
   }

@@ -1,51 +1,33 @@
 // sextaro-cli almanac, run as a user would.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
+
+#include "tests/support/CliRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using sextaro::testing::CliRun;
+using sextaro::testing::ReadFile;
 
-struct CliRun {
-  int Status;
-  std::string Out;
-  std::string Err;
+class AlmanacCommand : public ::testing::Test {
+ protected:
+  CliRun Cli(const std::string& arguments) {
+    return sextaro::testing::RunCli("almanac " + arguments, folder_.Path());
+  }
+
+  sextaro::testing::TestFolder folder_{"sextaro-almanac"};
 };
-
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-CliRun Cli(const std::string& arguments) {
-  // One folder per test: ctest runs them side by side.
-  const fs::path dir =
-      fs::temp_directory_path() /
-      ("sextaro-almanac-" +
-       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-  fs::create_directories(dir);
-  const std::string command = std::string(SEXTARO_CLI) + " almanac " + arguments + " >" +
-                              (dir / "out").string() + " 2>" + (dir / "err").string();
-  const int status = std::system(command.c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(dir / "out"), Slurp(dir / "err")};
-}
 
 int Count(const std::string& text, char c) {
   return static_cast<int>(std::count(text.begin(), text.end(), c));
 }
 
-TEST(AlmanacCommand, RefusesBadInputWithOneLineAndStatusTwo) {
+TEST_F(AlmanacCommand, RefusesBadInputWithOneLineAndStatusTwo) {
   struct Case {
     const char* Arguments;
     const char* Says;
@@ -73,7 +55,7 @@ TEST(AlmanacCommand, RefusesBadInputWithOneLineAndStatusTwo) {
   }
 }
 
-TEST(AlmanacCommand, PrintsOnePlaceInTheAlmanacsForm) {
+TEST_F(AlmanacCommand, PrintsOnePlaceInTheAlmanacsForm) {
   // The Nautical Almanac 2002, May 10 0h: Sun GHA 180 54.3, Dec N17 31.0.
   const CliRun run = Cli("sun \"2002-05-10 00:00\"");
   EXPECT_EQ(run.Status, 0) << run.Err;
@@ -83,7 +65,7 @@ TEST(AlmanacCommand, PrintsOnePlaceInTheAlmanacsForm) {
   EXPECT_NE(run.Out.find("GHA Aries 227°37.2'"), std::string::npos) << run.Out;
 }
 
-TEST(AlmanacCommand, JsonHasTheFieldsThatApply) {
+TEST_F(AlmanacCommand, JsonHasTheFieldsThatApply) {
   const CliRun moon = Cli("Moon 2002-05-10T00:00Z --format json");
   ASSERT_EQ(moon.Status, 0) << moon.Err;
   const auto j = nlohmann::json::parse(moon.Out);
@@ -99,7 +81,7 @@ TEST(AlmanacCommand, JsonHasTheFieldsThatApply) {
   EXPECT_FALSE(star.contains("sd_arcmin") || star.contains("v_arcmin"));
 }
 
-TEST(AlmanacCommand, DailyPagesAsTextCsvJsonAndPdf) {
+TEST_F(AlmanacCommand, DailyPagesAsTextCsvJsonAndPdf) {
   const CliRun text = Cli("--day 2002-05-10..2002-05-11");
   ASSERT_EQ(text.Status, 0) << text.Err;
   EXPECT_EQ(Count(text.Out, '\f'), 1) << "one day a page";
@@ -129,18 +111,16 @@ TEST(AlmanacCommand, DailyPagesAsTextCsvJsonAndPdf) {
   EXPECT_EQ(pages[0]["hours"].size(), 24u);
   EXPECT_EQ(pages[0]["stars"].size(), 58u);
 
-  const fs::path pdf = fs::temp_directory_path() / "sextaro-almanac-days" / "days.pdf";
-  fs::create_directories(pdf.parent_path());
+  const fs::path pdf = folder_ / "days.pdf";
   const CliRun printed = Cli("--day 2002-05-10..2002-05-11 --format pdf -o " + pdf.string());
   ASSERT_EQ(printed.Status, 0) << printed.Err;
-  const std::string bytes = Slurp(pdf);
+  const std::string bytes = ReadFile(pdf);
   EXPECT_EQ(bytes.rfind("%PDF-", 0), 0u);
   int sheets = 0;
   for (std::size_t at = bytes.find("/Type /Page"); at != std::string::npos;
        at = bytes.find("/Type /Page", at + 1))
     if (bytes.compare(at, 12, "/Type /Pages") != 0) ++sheets;
   EXPECT_EQ(sheets, 4) << "the hours and the stars on a sheet each, two days";
-  fs::remove_all(pdf.parent_path());
 }
 
 }  // namespace

@@ -44,17 +44,6 @@ Instant Noon(const std::string& ut) {
   return InstantOf(t);
 }
 
-struct Spread {
-  double Max = 0;
-  double SumSquares = 0;
-  int Count = 0;
-  void Add(double d) {
-    Max = std::max(Max, std::abs(d));
-    SumSquares += d * d;
-    ++Count;
-  }
-};
-
 // A printed value is rounded to 0.1', so a true difference of 0.05' shows
 // as 0.1'; the Sun's printed GHA carries up to 0.15' of its own so that it
 // needs no v.

@@ -14,6 +14,7 @@
 
 #include "almanac/Almanac.h"
 #include "tests/almanac/AngleDifference.h"
+#include "tests/support/RunCommand.h"
 
 namespace sextaro::almanac {
 namespace {
@@ -61,11 +62,9 @@ std::vector<ReferenceRow> RunPyEphem(const std::vector<std::string>& instants) {
   }
   const std::string command = std::string("/usr/bin/python3 ") + SEXTARO_PYEPHEM_SCRIPT + " " +
                               starsPath + " < " + instantsPath;
-  FILE* pipe = popen(command.c_str(), "r");
   std::vector<ReferenceRow> rows;
-  if (pipe == nullptr) return rows;
-  char line[512];
-  while (std::fgets(line, sizeof line, pipe) != nullptr) {
+  std::istringstream lines(testing::RunCommand(command).Out);
+  for (std::string line; std::getline(lines, line);) {
     std::istringstream in(line);
     ReferenceRow r;
     in >> r.Index >> r.Body >> r.TtMinusUt >> r.GhaDeg >> r.DecDeg >> r.SdArcmin >> r.DistanceAu >>
@@ -74,7 +73,6 @@ std::vector<ReferenceRow> RunPyEphem(const std::vector<std::string>& instants) {
       if (c == '_') c = ' ';
     if (in) rows.push_back(r);
   }
-  pclose(pipe);
   return rows;
 }
 
@@ -85,18 +83,6 @@ double Tolerance(const std::string& body) {
   if (body == "Rigil Kentaurus") return 0.5;
   return 0.1;
 }
-
-struct Spread {
-  double Max = 0;
-  double SumSquares = 0;
-  int Count = 0;
-  void Add(double d) {
-    Max = std::max(Max, std::abs(d));
-    SumSquares += d * d;
-    ++Count;
-  }
-  double Rms() const { return Count == 0 ? 0 : std::sqrt(SumSquares / Count); }
-};
 
 TEST(AlmanacVersusPyEphem, EveryBodyWithinATenthOfAMinuteFrom1900To2100) {
   const std::vector<std::string> instants = Instants();

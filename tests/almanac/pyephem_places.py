@@ -11,14 +11,13 @@ are moved to the centre of their light as the Nautical Almanac tabulates
 them, from PyEphem's own radius and phase: 4/(3 pi) SD (1 - cos i) toward
 the Sun, with 1 - cos i = 2 (1 - illuminated fraction)."""
 import math
+import os
 import sys
 
 import ephem
 
-SOLAR = [("Sun", ephem.Sun), ("Moon", ephem.Moon), ("Venus", ephem.Venus),
-         ("Mars", ephem.Mars), ("Jupiter", ephem.Jupiter), ("Saturn", ephem.Saturn)]
-# PyEphem's spelling where it differs from the Nautical Almanac's.
-STAR_NAMES = {"Al Na'ir": "Alnair"}
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
+from pyephem_reference import SOLAR, body, date, observer  # noqa: E402
 
 
 def centre_of_light(body, sun):
@@ -33,32 +32,27 @@ def centre_of_light(body, sun):
 
 def main():
     stars = [line.strip() for line in open(sys.argv[1])] if len(sys.argv) > 1 else []
-    observer = ephem.Observer()
-    observer.lon = "0"
-    observer.lat = "0"
-    observer.pressure = 0
+    greenwich = observer()
     out = []
     for index, line in enumerate(sys.stdin):
-        text = line.strip().replace("T", " ").replace("-", "/")
-        if not text:
+        if not line.strip():
             continue
-        date = ephem.Date(text)
-        observer.date = date
-        gast = math.degrees(observer.sidereal_time())
-        dt = ephem.delta_t(date)
-        bodies = [(name, make()) for name, make in SOLAR]
-        bodies += [(name, ephem.star(STAR_NAMES.get(name, name))) for name in stars]
-        for name, body in bodies:
-            body.compute(date)
-            ra, dec = body.g_ra, body.g_dec
+        when = date(line)
+        greenwich.date = when
+        gast = math.degrees(greenwich.sidereal_time())
+        dt = ephem.delta_t(when)
+        bodies = [(name, body(name)) for name, _ in SOLAR] + [(name, body(name)) for name in stars]
+        for name, b in bodies:
+            b.compute(when)
+            ra, dec = b.g_ra, b.g_dec
             if name in ("Venus", "Mars"):
-                ra, dec = centre_of_light(body, bodies[0][1])
+                ra, dec = centre_of_light(b, bodies[0][1])
             gha = (gast - math.degrees(ra)) % 360
             dec = math.degrees(dec)
-            sd = math.degrees(body.radius) * 60
-            distance = getattr(body, "earth_distance", 0.0)
+            sd = math.degrees(b.radius) * 60
+            distance = getattr(b, "earth_distance", 0.0)
             out.append(f"{index} {name.replace(' ', '_')} {dt:.4f} {gha:.8f} {dec:.8f} "
-                       f"{sd:.5f} {distance:.10f} {body.mag:.2f}")
+                       f"{sd:.5f} {distance:.10f} {b.mag:.2f}")
     print("\n".join(out))
 
 

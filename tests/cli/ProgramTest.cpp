@@ -1,62 +1,36 @@
 // Runs the real sextaro-cli as a user would and checks what it printed, its
 // exit status and what it left on disk.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/CliRun.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CliRun {
-  int Status;
-  std::string Out;
-  std::string Err;
-};
-
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using sextaro::testing::CliRun;
+using sextaro::testing::ReadFile;
 
 class ProgramTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("sextaro-cli-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   // Arguments as a shell would read them.
-  CliRun Cli(const std::string& arguments) {
-    std::string command = std::string(SEXTARO_CLI) + " " + arguments + " >" +
-                          (dir_ / "stdout").string() + " 2>" + (dir_ / "stderr").string();
-    int status = std::system(command.c_str());
-    CliRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(dir_ / "stdout"),
-               Slurp(dir_ / "stderr")};
-    fs::remove(dir_ / "stdout");
-    fs::remove(dir_ / "stderr");
-    return run;
-  }
+  CliRun Cli(const std::string& arguments) { return sextaro::testing::RunCli(arguments, dir_); }
 
-  fs::path dir_;
+  sextaro::testing::TestFolder folder_{"sextaro-cli"};
+  const fs::path& dir_ = folder_.Path();
 };
 
 TEST_F(ProgramTest, HelpListsTheSubcommands) {
   CliRun run = Cli("--help");
   EXPECT_EQ(run.Status, 0);
-  for (const char* command : {"table", "reduce", "identify", "examples"}) {
+  for (const char* command :
+       {"table", "reduce", "identify", "almanac", "examples", "fix", "plan"}) {
     EXPECT_NE(run.Out.find(std::string("  ") + command + " "), std::string::npos) << run.Out;
   }
   EXPECT_EQ(run.Err, "");
@@ -108,6 +82,19 @@ TEST_F(ProgramTest, BadValuesAreRefusedBeforeAnyWork) {
                 "--lat: needed (or --csv FILE)"},
            Case{"identify --lat 30N --alt 50 --az 24", "--az: the name E or W is needed in \"24\""},
            Case{"identify --lat 30N --alt -5 --zn 24", "--alt: the body must be above the horizon"},
+           // The same refusals of a choice, a number and a picture's name in every command.
+           Case{"examples 13", "N: must be a whole number from 1 to 12, not \"13\""},
+           Case{"examples 1.5", "N: must be a whole number from 1 to 12, not \"1.5\""},
+           Case{"plan --dr '41N 70W' --date 2026-12-30 --course 90 --speed 70",
+                "--speed: must be a number from 0 to 60, not \"70\""},
+           Case{"plan --dr '41N 70W' --date 2026-12-30 --twilight noon",
+                "--twilight: must be one of morning|evening|both, not \"noon\""},
+           Case{"fix sights.toml --method table",
+                "--method: must be one of direct|ho214, not \"table\""},
+           Case{"fix sights.toml --plot sheet.gif",
+                "--plot: the picture's name must end in .pdf, .svg or .png, not \"sheet.gif\""},
+           Case{"almanac --day 2026-12-30 --paper a3",
+                "--paper: must be one of a4|letter, not \"a3\""},
        }) {
     fs::path out = dir_ / "out.txt";
     CliRun run = Cli(c.Arguments + " -o " + out.string());
@@ -131,7 +118,7 @@ TEST_F(ProgramTest, ABatchReducesTheGoodRowsAndNamesTheBadOnes) {
   EXPECT_EQ(run.Err, "sextaro-cli: " + (dir_ / "sights.csv").string() +
                          ":3: lat: minutes must be below 60 in \"39 72 S\"\n"
                          "sextaro-cli: 1 of 3 sights could not be reduced\n");
-  std::istringstream lines(Slurp(out));
+  std::istringstream lines(ReadFile(out));
   std::vector<std::string> rows;
   for (std::string line; std::getline(lines, line);)
     rows.push_back(line.substr(0, line.find(',', line.find(',') + 1)));
@@ -142,7 +129,7 @@ TEST_F(ProgramTest, APdfIsWrittenWholeForPrinting) {
   fs::path out = dir_ / "page.pdf";
   CliRun run = Cli("table --lat 31N --dec 15.5N --format pdf --paper letter -o " + out.string());
   EXPECT_EQ(run.Status, 0) << run.Err;
-  EXPECT_EQ(Slurp(out).rfind("%PDF-", 0), 0u);
+  EXPECT_EQ(ReadFile(out).rfind("%PDF-", 0), 0u);
 }
 
 // Menu 5's own example: latitude 30°33' N, altitude 50°, Az 24 W; as E the LHA
@@ -158,6 +145,74 @@ TEST_F(ProgramTest, IdentifyPrintsMenuFivesLines) {
   CliRun zn = Cli("identify --lat '30 33 N' --alt 50 --zn 336 --format json");
   EXPECT_NE(zn.Out.find("\"ha_name\": \"W\""), std::string::npos) << zn.Out;
   EXPECT_NE(zn.Out.find("\"lha_deg\": 35.89"), std::string::npos) << zn.Out;
+}
+
+TEST_F(ProgramTest, AnOutputThatCannotBeWrittenIsOneLineAndStatusTwo) {
+  const std::string nowhere = (dir_ / "no-such-folder" / "out").string();
+  for (const char* command :
+       {"examples", "almanac Sun 2026-12-30T17:05:12Z", "identify --lat 40N --alt 30 --zn 210",
+        "plan --dr '41 10N 070 15W' --date 2026-12-30"}) {
+    const CliRun run = Cli(std::string(command) + " -o " + nowhere);
+    EXPECT_EQ(run.Status, 2) << command;
+    EXPECT_EQ(run.Err, "sextaro-cli: cannot write " + nowhere + ": No such file or directory\n")
+        << command;
+  }
+  const CliRun plot =
+      Cli("plan --dr '41 10N 070 15W' --date 2026-12-30 --plot " + nowhere + ".png");
+  EXPECT_EQ(plot.Status, 2);
+  EXPECT_EQ(plot.Out, "") << "nothing is printed once the picture failed";
+}
+
+// What a person reads fits 80 columns: every command's text and every --help.
+TEST_F(ProgramTest, TextFitsEightyColumns) {
+  std::ofstream(dir_ / "sights.toml") << R"([observer]
+height_of_eye_m = 3.0
+index_error_arcmin = 1.2
+
+[dr]
+time = "2026-12-30T13:30:00Z"
+lat = "41 01.0 N"
+lon = "70 12.0 W"
+course_deg = 235.0
+speed_kn = 12.5
+
+[[sight]]
+time = "2026-12-30T13:30:00Z"
+body = "Sun"
+hs = "11 29.2"
+limb = "lower"
+
+[[sight]]
+time = "2026-12-30T16:47:00Z"
+body = "Sun"
+hs = "25 49.0"
+limb = "lower"
+)";
+  std::vector<std::string> commands = {
+      "table --lat 31N --dec 15.5N",
+      "reduce --method dtl --lat '39 12 S' --lon '43 45 W' --dec '14 55.3 S' --gha '131 01.1' "
+      "--ho '11 36.7'",
+      "identify --lat '30 33 N' --alt 50 --az '24 W'",
+      "examples",
+      "examples 12",
+      "almanac Moon 2026-12-30T17:05:12Z",
+      "almanac --day 2026-12-30",
+      "fix sights.toml --method ho214",
+      "plan --dr '41 10N 070 15W' --date 2026-12-30 --course 235 --speed 6.5",
+      "plan --dr '33 52S 151 12E' --date 2026-06-15",
+      "--help"};
+  for (const char* command : {"table", "reduce", "identify", "almanac", "examples", "fix", "plan"})
+    commands.push_back(std::string(command) + " --help");
+  for (const std::string& command : commands) {
+    const CliRun run = Cli(command);
+    EXPECT_EQ(run.Status, 0) << command << ": " << run.Err;
+    std::istringstream lines(run.Out);
+    for (std::string line; std::getline(lines, line);) {
+      const auto columns =
+          std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
+      EXPECT_LE(columns, 80) << command << ":\n" << line;
+    }
+  }
 }
 
 TEST_F(ProgramTest, TheWorkedExamplesCheck) {

@@ -11,6 +11,7 @@
 #include "cli/SightLog.h"
 #include "fix/SightWork.h"
 #include "fix/TableMethod.h"
+#include "tests/support/RunCommand.h"
 
 namespace sextaro {
 namespace {
@@ -23,13 +24,9 @@ struct Made {
 Made MakeLog(const std::string& scenario) {
   const std::string command =
       std::string("/usr/bin/python3 ") + SEXTARO_SIGHT_LOG_SCRIPT + " " + scenario;
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string text;
-  char buffer[4096];
-  size_t n;
-  while (pipe && (n = fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
-  const int status = pipe ? pclose(pipe) : -1;
-  EXPECT_EQ(status, 0) << "want a sight log from " << command;
+  const testing::CommandRun run = testing::RunCommand(command);
+  const std::string& text = run.Out;
+  EXPECT_EQ(run.Status, 0) << "want a sight log from " << command;
   Made made;
   const size_t truth = text.rfind("# truth ");
   EXPECT_NE(truth, std::string::npos) << text;

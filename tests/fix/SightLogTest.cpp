@@ -1,7 +1,6 @@
 // The sight log's reader and the fix command's refusals: each problem with
 // its line, column and sight, nothing printed, no file written.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "cli/SightLog.h"
+#include "tests/support/CliRun.h"
 
 namespace sextaro {
 namespace {
@@ -99,37 +99,17 @@ TEST(SightLogTest, RefusesEachProblemWithItsPlace) {
   }
 }
 
-namespace fs = std::filesystem;
-
 // The real program: a refused log prints one line on stderr, nothing on
 // stdout, exit status 2, and neither the output nor the plot is written.
 class FixCommandTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // One folder per test: CTest runs them side by side.
-    dir_ = fs::temp_directory_path() /
-           ("sextaro-fix-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+  testing::CliRun Run(const std::string& log, const std::string& arguments) {
+    std::ofstream(folder_ / "sights.toml") << log;
+    return testing::RunCli("fix sights.toml " + arguments, folder_.Path());
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  std::string Read(const std::string& name) { return testing::ReadFile(folder_ / name); }
 
-  int Run(const std::string& log, const std::string& arguments) {
-    std::ofstream(dir_ / "sights.toml") << log;
-    const std::string command = "cd " + dir_.string() + " && " + SEXTARO_CLI + " fix sights.toml " +
-                                arguments + " >stdout 2>stderr";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string Read(const std::string& name) {
-    std::ifstream in(dir_ / name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-
-  fs::path dir_;
+  testing::TestFolder folder_{"sextaro-fix"};
 };
 
 TEST_F(FixCommandTest, ARefusedSightNamesItsLineAndWritesNothing) {
@@ -145,19 +125,20 @@ TEST_F(FixCommandTest, ARefusedSightNamesItsLineAndWritesNothing) {
        "sextaro-cli: sights.toml:15:6: sight 1: hs: minutes must be below 60"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Run(Replaced(kLog, c.from, c.to), "-o out.txt --plot sheet.png"), 2) << c.to;
-    EXPECT_EQ(Read("stderr").substr(0, c.want.size()), c.want) << Read("stderr");
-    const std::string err = Read("stderr");
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-    EXPECT_EQ(Read("stdout"), "");
-    EXPECT_FALSE(fs::exists(dir_ / "out.txt"));
-    EXPECT_FALSE(fs::exists(dir_ / "sheet.png"));
+    const testing::CliRun run = Run(Replaced(kLog, c.from, c.to), "-o out.txt --plot sheet.png");
+    EXPECT_EQ(run.Status, 2) << c.to;
+    EXPECT_EQ(run.Err.substr(0, c.want.size()), c.want) << run.Err;
+    EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
+    EXPECT_EQ(run.Out, "");
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "out.txt"));
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "sheet.png"));
   }
 }
 
 TEST_F(FixCommandTest, JsonCarriesTheDocumentedFields) {
-  ASSERT_EQ(Run(kLog, "--format json --plot sheet.svg --method ho214"), 0) << Read("stderr");
-  const std::string out = Read("stdout");
+  const testing::CliRun run = Run(kLog, "--format json --plot sheet.svg --method ho214");
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  const std::string& out = run.Out;
   for (const char* field : {"\"body\"",          "\"time\"",         "\"ho_deg\"",
                             "\"index\"",         "\"dip\"",          "\"refraction\"",
                             "\"semi_diameter\"", "\"parallax\"",     "\"hc_deg\"",
@@ -167,7 +148,7 @@ TEST_F(FixCommandTest, JsonCarriesTheDocumentedFields) {
                             "\"residuals_nm\"",  "\"ho214\"",        "\"ap_lat_deg\""})
     EXPECT_NE(out.find(field), std::string::npos) << "want " << field << " in\n" << out;
   EXPECT_NE(out.find("\"index\": -1.5"), std::string::npos) << out;
-  EXPECT_GT(fs::file_size(dir_ / "sheet.svg"), 1000u);
+  EXPECT_GT(std::filesystem::file_size(folder_ / "sheet.svg"), 1000u);
   // The log itself is left as it was.
   EXPECT_EQ(Read("sights.toml"), kLog);
 }

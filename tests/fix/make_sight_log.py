@@ -10,9 +10,13 @@ with the index error and dip put back in. The ship's true position at the
 fix's time (the last sight) is a comment line "# truth LAT LON" (degrees,
 north and east positive)."""
 import math
+import os
 import sys
 
 import ephem
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
+from pyephem_reference import body, observer  # noqa: E402
 
 NM_PER_DEG = 60.0
 HEIGHT_OF_EYE_M = 3.0
@@ -44,21 +48,13 @@ def dm(deg, hemis=None):
     return text
 
 
-def body_of(name):
-    return getattr(ephem, name)() if name in ("Sun", "Moon", "Venus", "Mars", "Jupiter",
-                                              "Saturn") else ephem.star(name)
-
-
 def hs_of(name, limb, when, lat, lon):
-    obs = ephem.Observer()
-    obs.lat = str(lat)
-    obs.lon = str(lon)
-    obs.elevation = 0
+    obs = observer(lat, lon)
     obs.temp = TEMPERATURE_C
     obs.pressure = PRESSURE_HPA
     obs.date = when
     obs.epoch = when
-    b = body_of(name)
+    b = body(name)
     b.compute(obs)
     ha = math.degrees(b.alt)
     if limb == "lower":

@@ -2,9 +2,11 @@
 // PyEphem (Debian's python3-ephem, run by the test), both to one minute.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -13,6 +15,7 @@
 #include "almanac/Almanac.h"
 #include "plan/DayEvents.h"
 #include "plan/ZoneTime.h"
+#include "tests/support/RunCommand.h"
 
 namespace sextaro::plan {
 namespace {
@@ -30,90 +33,96 @@ double Clock(const char* hhmm) {
   return std::stoi(std::string(hhmm, 2)) * 3600.0 + std::stoi(std::string(hhmm + 3, 2)) * 60.0;
 }
 
-// The twilight, sunrise and sunset columns of the Nautical Almanac 2021's
-// daily page for January 1, 2, 3, tabulated for the middle day in LMT (source
-// in published.json section D: "github.com/quantenschaum/nautical_almanac,
-// NA-2021-01-01.jpg", commit 15a7cb0757969a6ca9653077f9715a2c16abc5bc).
-// nullptr: a black bar (the Sun below the horizon all day) or //// (twilight
-// all night).
-struct PublishedRow {
-  int LatDeg;
-  const char* NauticalDawn;
-  const char* CivilDawn;
-  const char* Sunrise;
-  const char* Sunset;
-  const char* CivilDusk;
-  const char* NauticalDusk;
-};
-constexpr PublishedRow kJanuary2[] = {
-    {72, "08:23", "10:39", nullptr, nullptr, "13:30", "15:46"},
-    {68, "07:49", "09:16", nullptr, nullptr, "14:53", "16:20"},
-    {64, "07:26", "08:33", "09:48", "14:20", "15:35", "16:42"},
-    {60, "07:09", "08:05", "09:02", "15:07", "16:03", "17:00"},
-    {56, "06:55", "07:44", "08:31", "15:38", "16:24", "17:13"},
-    {52, "06:44", "07:27", "08:08", "16:01", "16:41", "17:24"},
-    {45, "06:28", "07:05", "07:38", "16:30", "17:04", "17:41"},
-    {35, "06:09", "06:40", "07:08", "17:00", "17:28", "18:00"},
-    {20, "05:44", "06:12", "06:35", "17:33", "17:57", "18:24"},
-    {0, "05:12", "05:38", "06:00", "18:08", "18:30", "18:56"},
-    {-20, "04:31", "05:00", "05:25", "18:43", "19:08", "19:37"},
-    {-35, "03:45", "04:21", "04:51", "19:18", "19:47", "20:23"},
-    {-45, "02:52", "03:41", "04:18", "19:50", "20:27", "21:15"},
-    {-52, "01:43", "02:58", "03:46", "20:22", "21:10", "22:24"},
-    {-56, nullptr, "02:20", "03:20", "20:47", "21:47", nullptr},
-    {-60, nullptr, "01:10", "02:45", "21:22", "22:56", nullptr},
-};
+// Section D of the published values (tests/reference/published.json): the
+// twilight, sunrise and sunset columns of a Nautical Almanac daily page, in
+// LMT for the page's middle day, and the Sun's meridian passage in UT.
+std::vector<nlohmann::json> PublishedDayRows() {
+  std::ifstream file(SEXTARO_PUBLISHED_JSON);
+  std::vector<nlohmann::json> rows;
+  if (!file) return rows;
+  const nlohmann::json doc = nlohmann::json::parse(file);
+  for (const nlohmann::json& row : doc["D"]) rows.push_back(row);
+  return rows;
+}
 
-void ExpectWithinAMinute(const char* what, const char* printed, const almanac::Instant& start,
-                         const std::optional<almanac::Instant>& found, double lmtToUt) {
-  if (printed == nullptr) {
-    EXPECT_FALSE(found) << what << " at " << MinuteText(*found);
-    return;
-  }
-  ASSERT_TRUE(found) << what << " missing, printed " << printed;
-  EXPECT_NEAR(SecondsFrom(start, *found), Clock(printed) + lmtToUt, 60)
-      << what << ": " << MinuteText(*found) << " UT, printed " << printed << " LMT";
+// The printed fields and the events they stand for.
+const std::pair<const char*, std::optional<almanac::Instant> RiseAndSet::*> kColumns[] = {
+    {"nautical_twilight_begin", &RiseAndSet::Rise},
+    {"civil_twilight_begin", &RiseAndSet::Rise},
+    {"sunrise", &RiseAndSet::Rise},
+    {"sunset", &RiseAndSet::Set},
+    {"civil_twilight_end", &RiseAndSet::Set},
+    {"nautical_twilight_end", &RiseAndSet::Set}};
+
+const RiseAndSet& EventsOf(const DayEvents& e, const std::string& column) {
+  if (column.rfind("nautical", 0) == 0) return e.Nautical;
+  if (column.rfind("civil", 0) == 0) return e.Civil;
+  return e.Sun;
 }
 
 // Greenwich, where LMT is UT, and 70°15'W, where UT is LMT + 4h 41m. The
 // page's times hold for the middle day's Greenwich date: at 70°W the day is
 // 4.7 hours later, and the fastest-changing rows (above 60°) move by more
-// than the minute in that time, so they are taken at Greenwich only.
+// than the minute in that time, so they are taken at Greenwich only. An
+// absent column is a black bar (the Sun below the horizon all day) or ////
+// (twilight all night), as the row's flags say.
 TEST(DayEventsTest, TwilightSunriseAndSunsetAsTheNauticalAlmanacPrintsThem) {
-  const almanac::Instant utMidnight = At("2021-01-02T00:00:00Z");
-  for (double lon : {0.0, -70.25}) {
-    const double lmtToUt = -lon / 15 * 3600;
-    for (const PublishedRow& row : kJanuary2) {
-      if (lon != 0 && std::abs(row.LatDeg) > 60) continue;
-      SCOPED_TRACE("lat " + std::to_string(row.LatDeg) + " lon " + std::to_string(lon));
-      const almanac::Instant start = ZoneMidnight(almanac::ParseDate("2021-01-02"), ZoneOf(lon));
-      const fix::Track track{{static_cast<double>(row.LatDeg), lon}, start};
-      const DayEvents e = FindDayEvents(track, start, ZoneOf(lon));
-      ExpectWithinAMinute("nautical dawn", row.NauticalDawn, utMidnight, e.Nautical.Rise, lmtToUt);
-      ExpectWithinAMinute("civil dawn", row.CivilDawn, utMidnight, e.Civil.Rise, lmtToUt);
-      ExpectWithinAMinute("sunrise", row.Sunrise, utMidnight, e.Sun.Rise, lmtToUt);
-      ExpectWithinAMinute("sunset", row.Sunset, utMidnight, e.Sun.Set, lmtToUt);
-      ExpectWithinAMinute("civil dusk", row.CivilDusk, utMidnight, e.Civil.Set, lmtToUt);
-      ExpectWithinAMinute("nautical dusk", row.NauticalDusk, utMidnight, e.Nautical.Set, lmtToUt);
-      // The black bar and the ////.
-      if (row.Sunrise == nullptr) {
+  const std::vector<nlohmann::json> rows = PublishedDayRows();
+  ASSERT_FALSE(rows.empty()) << "no published values at " SEXTARO_PUBLISHED_JSON;
+  int compared = 0;
+  for (const nlohmann::json& row : rows) {
+    if (!row.contains("lat_deg")) continue;
+    const double lat = row["lat_deg"].get<double>() * (row["lat_ns"] == "S" ? -1 : 1);
+    const std::string date = row["date_tabulated"];
+    const almanac::Instant utMidnight = At(date + "T00:00:00Z");
+    for (double lon : {0.0, -70.25}) {
+      if (lon != 0 && std::abs(lat) > 60) continue;
+      SCOPED_TRACE("lat " + std::to_string(lat) + " lon " + std::to_string(lon) + " " +
+                   row["source"].get<std::string>());
+      const almanac::Instant start = ZoneMidnight(almanac::ParseDate(date), ZoneOf(lon));
+      const DayEvents e = FindDayEvents(fix::Track{{lat, lon}, start}, start, ZoneOf(lon));
+      for (const auto& [column, member] : kColumns) {
+        const std::optional<almanac::Instant>& found = EventsOf(e, column).*member;
+        if (!row.contains(column)) {
+          EXPECT_FALSE(found) << column << " at " << MinuteText(*found);
+          continue;
+        }
+        const std::string printed = row[column];
+        ASSERT_TRUE(found) << column << " missing, printed " << printed;
+        EXPECT_NEAR(SecondsFrom(utMidnight, *found), Clock(printed.c_str()) - lon / 15 * 3600, 60)
+            << column << ": " << MinuteText(*found) << " UT, printed " << printed << " LMT";
+        ++compared;
+      }
+      if (row.value("sun_continuously_below_horizon", false)) {
         EXPECT_EQ(e.Sun.Stays, AllDay::Below);
       }
-      if (row.NauticalDawn == nullptr) {
+      if (row.value("nautical_twilight_all_night", false)) {
         EXPECT_EQ(e.Nautical.Stays, AllDay::Above);
       }
     }
   }
+  EXPECT_GT(compared, 100);
 }
 
 // The same page: "Mer. Pass. 12 04" of the Sun, UT at Greenwich, and its
 // equation of time 04m 08s at 12h.
 TEST(DayEventsTest, LocalApparentNoonIsTheSunsMeridianPassage) {
-  const almanac::Instant start = At("2021-01-02T00:00:00Z");
+  const std::vector<nlohmann::json> rows = PublishedDayRows();
+  const auto pass = std::find_if(rows.begin(), rows.end(), [](const nlohmann::json& row) {
+    return row.contains("sun_mer_pass_hm");
+  });
+  ASSERT_NE(pass, rows.end());
+  const std::string hm = (*pass)["sun_mer_pass_hm"];          // "12 04"
+  const std::string eqt = (*pass)["sun_eqn_of_time_12h_ms"];  // "04 08"
+  const almanac::Instant start = At((*pass)["date_tabulated"].get<std::string>() + "T00:00:00Z");
   const fix::Track track{{41, 0}, start};
   const DayEvents e = FindDayEvents(track, start, 0);
   ASSERT_TRUE(e.Noon);
-  EXPECT_NEAR(SecondsFrom(start, *e.Noon), Clock("12:04") + 8, 5);
+  EXPECT_NEAR(SecondsFrom(start, *e.Noon), Clock((hm.substr(0, 2) + ":" + hm.substr(3)).c_str()),
+              60);
+  // The equation of time to the second: 12h plus 04m 08s (shaded, negative).
+  EXPECT_NEAR(SecondsFrom(start, *e.Noon),
+              12 * 3600 + std::stoi(eqt.substr(0, 2)) * 60 + std::stoi(eqt.substr(3)), 2);
   // On the meridian Hc is 90° - latitude + declination, the day's highest.
   const double dec = almanac::PlaceOf(*almanac::FindBody("Sun"), *e.Noon).DecDeg;
   EXPECT_NEAR(e.NoonHcDeg, 90 - 41 + dec, 1e-6);
@@ -186,10 +195,8 @@ std::vector<std::vector<std::optional<double>>> RunPyEphem(const std::vector<Eph
   const std::string command =
       std::string("/usr/bin/python3 ") + SEXTARO_PYEPHEM_EVENTS + " < " + input;
   std::vector<std::vector<std::optional<double>>> rows;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return rows;
-  char line[512];
-  while (std::fgets(line, sizeof line, pipe) != nullptr) {
+  std::istringstream lines(testing::RunCommand(command).Out);
+  for (std::string line; std::getline(lines, line);) {
     std::istringstream in(line);
     std::vector<std::optional<double>> row;
     std::string field;
@@ -200,7 +207,6 @@ std::vector<std::vector<std::optional<double>>> RunPyEphem(const std::vector<Eph
     }
     rows.push_back(row);
   }
-  pclose(pipe);
   return rows;
 }
 

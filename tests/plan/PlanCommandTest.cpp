@@ -75,8 +75,8 @@ TEST_F(PlanCommandTest, TextGivesEachEventInUtAndZoneTimeAndEachTwilightsStars) 
       Plan({"--dr", "41 10N 070 15W", "--date", "2026-12-30", "--course", "235", "--speed", "6.5"});
   ASSERT_EQ(run.Status, 0) << run.Err;
   EXPECT_EQ(run.Err, "");
-  EXPECT_THAT(run.Out, HasSubstr("DR 41°10.0'N 070°15.0'W (00:00 zone time, ZD +5), course 235°, "
-                                 "speed 6.5 kn"));
+  EXPECT_THAT(run.Out, HasSubstr("DR 41°10.0'N 070°15.0'W (00:00 zone time, ZD +5)\n"
+                                 "The DR run on course 235°, speed 6.5 kn\n"));
   // UT and zone time five hours apart.
   EXPECT_THAT(LineOf(run.Out, "Sunrise"),
               testing::MatchesRegex("  Sunrise        2026-12-30 12:0[0-9]   "
@@ -84,8 +84,9 @@ TEST_F(PlanCommandTest, TextGivesEachEventInUtAndZoneTimeAndEachTwilightsStars) 
   EXPECT_THAT(LineOf(run.Out, "Noon"), HasSubstr("Sun Hc 26°"));
   EXPECT_THAT(run.Out, HasSubstr("Morning twilight: 2026-12-30 11:"));
   EXPECT_THAT(run.Out, HasSubstr("Evening twilight: 2026-12-30 22:"));
-  EXPECT_THAT(LineOf(run.Out, "Best three:"), HasSubstr("gaps within"));
-  EXPECT_THAT(LineOf(run.Out, "Best pair:"), HasSubstr("apart"));
+  // The names, then the reason under them.
+  EXPECT_THAT(run.Out, testing::ContainsRegex("\n  Best three: [^\n]+\n {14}Zn [^\n]+gaps within"));
+  EXPECT_THAT(run.Out, testing::ContainsRegex("\n  Best pair:  [^\n]+\n {14}Zn [^\n]+apart"));
 }
 
 TEST_F(PlanCommandTest, JsonHasTheDocumentedFieldsOnly) {

@@ -9,6 +9,7 @@
 
 #include "plan/TwilightPlan.h"
 #include "plan/ZoneTime.h"
+#include "tests/support/RunCommand.h"
 
 namespace sextaro::plan {
 namespace {
@@ -46,12 +47,10 @@ std::vector<std::pair<double, double>> PyEphemAltAz(const TwilightPlan& plan) {
   const std::string command =
       std::string("/usr/bin/python3 ") + SEXTARO_PYEPHEM_ALTAZ + " < " + input;
   std::vector<std::pair<double, double>> rows;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return rows;
+  std::istringstream in(testing::RunCommand(command).Out);
   double alt = 0;
   double az = 0;
-  while (std::fscanf(pipe, "%lf %lf", &alt, &az) == 2) rows.emplace_back(alt, az);
-  pclose(pipe);
+  while (in >> alt >> az) rows.emplace_back(alt, az);
   return rows;
 }
 

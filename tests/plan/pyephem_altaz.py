@@ -7,26 +7,18 @@ Reads one case a line: "lat-deg lon-deg time body" (time as
 "2026-12-30T22:05:00", the body's name with "_" for spaces) and prints
 "alt-deg az-deg" for each."""
 import math
+import os
 import sys
 
-import ephem
-
-SOLAR = {"Venus": ephem.Venus, "Mars": ephem.Mars, "Jupiter": ephem.Jupiter,
-         "Saturn": ephem.Saturn}
-# PyEphem's spelling where it differs from the Nautical Almanac's.
-STAR_NAMES = {"Al Na'ir": "Alnair"}
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
+from pyephem_reference import body, date, observer  # noqa: E402
 
 for line in sys.stdin:
     fields = line.split()
     if len(fields) != 4:
         continue
-    observer = ephem.Observer()
-    observer.lat = fields[0]
-    observer.lon = fields[1]
-    observer.elevation = 0
-    observer.pressure = 0
-    observer.date = ephem.Date(fields[2].replace("T", " ").replace("-", "/"))
-    name = fields[3].replace("_", " ")
-    body = SOLAR[name]() if name in SOLAR else ephem.star(STAR_NAMES.get(name, name))
-    body.compute(observer)
-    print(f"{math.degrees(body.alt):.6f} {math.degrees(body.az):.6f}")
+    place = observer(fields[0], fields[1])
+    place.date = date(fields[2])
+    star = body(fields[3].replace("_", " "))
+    star.compute(place)
+    print(f"{math.degrees(star.alt):.6f} {math.degrees(star.az):.6f}")

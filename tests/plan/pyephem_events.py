@@ -13,10 +13,14 @@ the 24 hours from start, or "-" when there is none:
 as seconds from the start, or "?" where PyEphem's search did not end within
 half a second (it can circle for ever on a Moon that barely sets at high
 latitude)."""
+import os
 import signal
 import sys
 
 import ephem
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
+from pyephem_reference import date, observer  # noqa: E402
 
 
 def give_up(*_):
@@ -30,12 +34,12 @@ def seconds_after(start, event):
     return (float(event) - float(start)) * 86400.0
 
 
-def first(observer, body, start, rising, horizon, use_center):
-    observer.horizon = horizon
-    observer.date = start
+def first(place, body, start, rising, horizon, use_center):
+    place.horizon = horizon
+    place.date = start
     signal.setitimer(signal.ITIMER_REAL, 0.5)
     try:
-        event = (observer.next_rising if rising else observer.next_setting)(
+        event = (place.next_rising if rising else place.next_setting)(
             body, start=start, use_center=use_center)
     except (ephem.AlwaysUpError, ephem.NeverUpError):
         return "-"
@@ -52,23 +56,19 @@ def main():
         fields = line.split()
         if len(fields) != 3:
             continue
-        observer = ephem.Observer()
-        observer.lat = fields[0]
-        observer.lon = fields[1]
-        observer.elevation = 0
-        observer.pressure = 0
-        start = ephem.Date(fields[2].replace("T", " ").replace("-", "/"))
+        place = observer(fields[0], fields[1])
+        start = date(fields[2])
         sun = ephem.Sun()
         moon = ephem.Moon()
         out = []
         for horizon in ("-0:50", "-6", "-12"):
-            out.append(first(observer, sun, start, True, horizon, True))
-            out.append(first(observer, sun, start, False, horizon, True))
-        out.append(first(observer, moon, start, True, "-0:34", False))
-        out.append(first(observer, moon, start, False, "-0:34", False))
-        observer.horizon = "0"
-        observer.date = start
-        noon = seconds_after(start, observer.next_transit(sun, start=start))
+            out.append(first(place, sun, start, True, horizon, True))
+            out.append(first(place, sun, start, False, horizon, True))
+        out.append(first(place, moon, start, True, "-0:34", False))
+        out.append(first(place, moon, start, False, "-0:34", False))
+        place.horizon = "0"
+        place.date = start
+        noon = seconds_after(start, place.next_transit(sun, start=start))
         out.append(f"{noon:.1f}" if noon < 86400 else "-")
         print(" ".join(out))
 

@@ -1,0 +1,37 @@
+// Angles written as a navigator writes them, to a tenth of a minute, for every
+// text the companion prints: altitudes and hour angles ("35°12.4'"), latitudes
+// and longitudes with their names ("41°10.0'N", "070°15.0'W"), the almanac's
+// declinations and its columns ("S23°07.9'", "178 54.3"), corrections as
+// signed minutes ("-5.5'"). Each rounds the angle once to tenths of a minute,
+// so 59.96' carries into the degrees, and a value that rounds to nothing
+// carries no minus sign or south or west name. UTF-8 text.
+#pragma once
+
+#include <string>
+
+namespace sextaro::degmin {
+
+// "35°12.4'", "-0°34.2'"; degrees padded with zeros to `degreeDigits`.
+std::string DegMinText(double deg, int degreeDigits = 1);
+std::string LatText(double latDeg);  // "41°10.0'N"
+std::string LonText(double lonDeg);  // "070°15.0'W"
+// An hour angle taken round to 0 to 359°59.9': "178°54.3'", or "005°10.2'"
+// with three degree digits.
+std::string HourAngleText(double deg, int degreeDigits = 1);
+// A declination with its name first, as the almanac prints it: "S23°07.9'".
+std::string DecText(double decDeg);
+
+// The almanac's columns: "178 54.3" (an hour angle, 0 to 359 59.9) and
+// "S23 07.9", "N 4 25.8".
+std::string HourAngleColumns(double deg);
+std::string DecColumns(double decDeg);
+
+// `value` rounded to a tenth and printed by the printf `format` ("%+.1f'"),
+// never as "-0.0".
+std::string Tenths(const char* format, double value);
+// Signed arc-minutes to a tenth, "+1.5'", "-5.5'", "+0.0'".
+std::string ArcminText(double arcmin);
+// Degrees of azimuth to a tenth, "235.0°", "005.0°"; 359.96° is "000.0°".
+std::string BearingText(double deg);
+
+}  // namespace sextaro::degmin

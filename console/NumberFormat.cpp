@@ -423,7 +423,9 @@ void WriteDigits(std::uint64_t value, char* out, int count) {
 constexpr std::size_t kShortField = 64;
 
 std::size_t WriteFieldByIntegers(char* out, const Field& field, double x) {
-  if (PositionalLength(field) > kShortField) return 0;
+  if (field.decimals >= static_cast<int>(kPowers.size()) || PositionalLength(field) > kShortField) {
+    return 0;
+  }
   const double magnitude = std::fabs(x);
   std::uint64_t r = 0;
   if (magnitude != 0) {

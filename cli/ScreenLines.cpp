@@ -32,14 +32,17 @@ std::string RowText(const Screen& screen, int row) {
 void AppendRowText(std::string& out, const Screen& screen, int row) {
   std::string_view cells = screen.RowCells(row);
   cells = cells.substr(0, cells.find_last_not_of(' ') + 1);
-  for (char cell : cells) {
-    const auto code = static_cast<unsigned char>(cell);
-    if (code >= 0x20 && code < 0x7F) {
-      out += cell;  // printable ASCII is itself
-    } else {
-      // The screen shows code 127 as its code page glyph; on paper it is a delta.
-      AppendUtf8(out, cell == DeltaSign ? U'\u0394' : Cp437ToUnicode(code));
-    }
+  while (!cells.empty()) {
+    // A run of printable ASCII is itself.
+    std::size_t run = 0;
+    while (run < cells.size() && cells[run] >= 0x20 && cells[run] < 0x7F) ++run;
+    out.append(cells.substr(0, run));
+    if (run == cells.size()) break;
+    const char cell = cells[run];
+    // The screen shows code 127 as its code page glyph; on paper it is a delta.
+    AppendUtf8(out,
+               cell == DeltaSign ? U'\u0394' : Cp437ToUnicode(static_cast<unsigned char>(cell)));
+    cells.remove_prefix(run + 1);
   }
 }
 

@@ -428,7 +428,11 @@ std::size_t WriteFieldByIntegers(char* out, const Field& field, double x) {
   }
   const double magnitude = std::fabs(x);
   std::uint64_t r = 0;
-  if (magnitude != 0) {
+  if (magnitude < 1e15 && field.decimals <= 3 &&
+      static_cast<double>(static_cast<std::uint64_t>(magnitude)) == magnitude) {
+    // A whole number below 10^15 is its own 16-digit form: R = |x| 10^F.
+    r = static_cast<std::uint64_t>(magnitude) * kPowers[static_cast<std::size_t>(field.decimals)];
+  } else {
     const Prefix sixteen = SixteenDigitsOfPositive(magnitude);
     const int k = kSignificantDigits - 1 - sixteen.leadExponent - field.decimals;
     if (k < -3) return 0;

@@ -485,8 +485,9 @@ std::string FreeNumber(double x) {
   return text + " ";
 }
 
-std::string FieldText(std::string_view format, double x) {
-  StopIfNotFinite(x);
+namespace {
+
+std::string ComputeFieldText(std::string_view format, double x) {
   const Field field = ParseFormat(format);
   char number[kShortField];
   const std::size_t length = WriteFieldByIntegers(number, field, x);
@@ -500,6 +501,56 @@ std::string FieldText(std::string_view format, double x) {
   }
   text.append(field.after);
   return text;
+}
+
+// A page prints the same few values in the same formats again and again (hour
+// angles, whole degrees, tenths of minutes, differences), so the texts of
+// short formats are kept in a small cache keyed by the format and the exact
+// bits of the value: the same input gives the very same text, only without
+// working it out again.
+class FieldTexts {
+ public:
+  std::string Text(std::string_view format, double x) {
+    if (format.size() > sizeof(std::uint64_t)) return ComputeFieldText(format, x);
+    std::uint64_t formatKey = 0;
+    for (const char c : format) formatKey = formatKey << 8 | static_cast<unsigned char>(c);
+    const auto formatSize = static_cast<std::uint8_t>(format.size());
+    const auto valueKey = std::bit_cast<std::uint64_t>(x);
+    Entry& entry = entries_[((valueKey ^ ((formatKey + formatSize) * 0x9E3779B97F4A7C15u)) *
+                             0xFF51AFD7ED558CCDu) >>
+                            54];
+    if (entry.Size != 0 && entry.Format == formatKey && entry.FormatSize == formatSize &&
+        entry.Value == valueKey) {
+      return std::string(entry.Text.data(), entry.Size);
+    }
+    std::string text = ComputeFieldText(format, x);
+    if (text.size() <= entry.Text.size()) {
+      entry.Format = formatKey;
+      entry.FormatSize = formatSize;
+      entry.Value = valueKey;
+      entry.Size = static_cast<std::uint8_t>(text.size());
+      std::copy(text.begin(), text.end(), entry.Text.begin());
+    }
+    return text;
+  }
+
+ private:
+  struct Entry {
+    std::uint64_t Format = 0;  // the format's bytes
+    std::uint64_t Value = 0;
+    std::uint8_t FormatSize = 0;
+    std::uint8_t Size = 0;  // 0 for an empty entry: a field text is never empty
+    std::array<char, 22> Text{};
+  };
+  std::array<Entry, 1024> entries_;
+};
+
+}  // namespace
+
+std::string FieldText(std::string_view format, double x) {
+  StopIfNotFinite(x);
+  thread_local FieldTexts texts;
+  return texts.Text(format, x);
 }
 
 }  // namespace sextaro

@@ -24,7 +24,7 @@ Screen::Screen() {
 void Screen::PrintText(std::string_view text) {
   const auto length = static_cast<long long>(text.size());
   if (length > kScreenColumns + 1 - column_ && column_ > 1) EndLine();
-  for (char c : text) WriteChar(c);
+  WriteChars(text);
 }
 
 void Screen::PrintLine(std::string_view text) {
@@ -37,7 +37,7 @@ void Screen::PrintNumber(double x) {
 }
 
 void Screen::PrintField(std::string_view format, double x) {
-  for (char c : FieldText(format, x)) WriteChar(c);
+  WriteChars(FieldText(format, x));
 }
 
 void Screen::PrintFieldLine(std::string_view format, double x) {
@@ -48,7 +48,9 @@ void Screen::PrintFieldLine(std::string_view format, double x) {
 void Screen::TabTo(int column) {
   const int target = (std::max(column, 1) - 1) % kScreenColumns + 1;
   if (column_ > target) EndLine();
-  while (column_ < target) WriteChar(' ');
+  static constexpr std::string_view kBlanks(
+      "                                                                                ");
+  if (column_ < target) WriteChars(kBlanks.substr(0, static_cast<std::size_t>(target - column_)));
 }
 
 void Screen::EndLine() {
@@ -89,6 +91,28 @@ void Screen::WriteChar(char c) {
   if (column_ > kScreenColumns) EndLine();
   SetCell(row_, column_, static_cast<unsigned char>(c));
   SetCursor(row_, column_ + 1);
+}
+
+void Screen::WriteChars(std::string_view text) {
+  // WriteChar for each character, a row's stretch at a time: each character
+  // changes the cursor, and a cell only when it differs.
+  while (!text.empty()) {
+    if (column_ > kScreenColumns) EndLine();
+    const std::size_t run =
+        std::min(text.size(), static_cast<std::size_t>(kScreenColumns + 1 - column_));
+    auto cell = cells_[row_ - 1].begin() + (column_ - 1);
+    for (const char c : text.substr(0, run)) {
+      const auto code = static_cast<unsigned char>(c);
+      if (*cell != code) {
+        *cell = code;
+        ++generation_;
+      }
+      ++cell;
+    }
+    column_ += static_cast<int>(run);
+    generation_ += run;
+    text.remove_prefix(run);
+  }
 }
 
 void Screen::MoveCursor(int row, int column) {

@@ -51,6 +51,8 @@ class Screen {
 
   // Writes one character at the cursor, wrapping a pending column 81 first.
   void WriteChar(char c);
+  // WriteChar for each character of the text.
+  void WriteChars(std::string_view text);
   // Places the cursor without writing; column 81 is the pending wrap. A place
   // off the screen stops with "Illegal function call", as does SetWindow
   // outside rows 1 to 25.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "console/NumberFormat.h"
 #include "console/Stops.h"
@@ -200,6 +201,22 @@ TEST(FieldText, TakesTheFirstRunOfHashesAsTheFieldAndKeepsTheRestLiteral) {
       {"## ##", 5, " 5 ##"},  {"-#+", 3, "-3+"},
   };
   ExpectFields(std::begin(cases), std::end(cases));
+}
+
+// Texts are kept per format and value: formats that share bytes, or differ
+// only in length, still get their own texts, asked in turn and again.
+TEST(FieldText, KeepsEachFormatsOwnText) {
+  using namespace std::string_view_literals;
+  const std::string_view formats[] = {"##"sv, "##\0"sv, "\"#\0"sv, "#"sv, "##.#"sv};
+  const std::string expected[] = {" 5", std::string(" 5\0", 3), std::string("\"5\0", 3), "5",
+                                  " 5.0"};
+  for (int round = 0; round < 2; ++round) {
+    for (std::size_t i = 0; i < std::size(formats); ++i) {
+      EXPECT_EQ(FieldText(formats[i], 5), expected[i]) << "format " << i << ", round " << round;
+    }
+  }
+  EXPECT_EQ(FieldText("##", -0.0), " 0");
+  EXPECT_EQ(FieldText("##", -0.4), "-0");
 }
 
 TEST(FieldText, FormatWithoutAFieldStops) {

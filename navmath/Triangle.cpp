@@ -2,9 +2,10 @@
 
 #include <array>
 #include <bit>
-#include <bitset>
 #include <cmath>
 #include <cstdint>
+
+#include "navmath/TriangleMemo.h"
 
 namespace sextaro {
 
@@ -49,73 +50,6 @@ SinCos SinCosOf(double degrees) {
     *slot = {key, true, {std::sin(x), std::cos(x)}};
   }
   return slot->Value;
-}
-
-// A table page asks for the altitude and azimuth angle of the same latitude
-// and declination at every whole hour angle, the altitude of a row again for
-// the next row's difference, and the columns of its adjoining declination
-// again as the working columns of the neighbouring page. The results for whole
-// hour angles 0 to 181 are kept per latitude and declination (exact bits) in a
-// few columns, the least recently used one given up for a new pair: the same
-// inputs give the very same result, only without computing it again.
-constexpr int kColumnLength = 182;
-constexpr std::size_t kColumns = 16;
-
-struct Column {
-  std::bitset<kColumnLength> HasAlt;
-  std::bitset<kColumnLength> HasAz;
-  std::bitset<kColumnLength> AzContrary;  // the contraryNames the azimuth had
-  std::array<double, kColumnLength> Alt;
-  std::array<double, kColumnLength> Az;
-  std::array<std::uint64_t, kColumnLength> AzHc;  // the altitude it had
-};
-
-// The column and the row for the inputs, or no column when ha is not a whole
-// number of degrees from 0 to 181.
-struct Memo {
-  Column* Col = nullptr;
-  std::size_t Row = 0;
-};
-
-Memo MemoFor(double lat, double dec, double ha) {
-  // The keys apart from the columns, so that a search reads little.
-  struct Columns {
-    std::array<std::uint64_t, kColumns> Lat{};
-    std::array<std::uint64_t, kColumns> Dec{};
-    std::array<std::uint64_t, kColumns> LastUse{};  // 0 for a column never used
-    std::uint64_t Uses = 0;
-    // A guess at the column of a pair, by a hash of its bits; checked.
-    std::array<std::uint8_t, 64> Guess{};
-    std::array<Column, kColumns> Data;
-  };
-  thread_local Columns columns;
-  if (!(ha >= 0 && ha < kColumnLength) || std::signbit(ha) || static_cast<int>(ha) != ha) return {};
-  const auto latBits = std::bit_cast<std::uint64_t>(lat);
-  const auto decBits = std::bit_cast<std::uint64_t>(dec);
-  const auto holds = [&](std::size_t i) {
-    return columns.Lat[i] == latBits && columns.Dec[i] == decBits && columns.LastUse[i] != 0;
-  };
-  std::uint8_t& guess =
-      columns.Guess[((latBits ^ (decBits * 0x9E3779B97F4A7C15u)) * 0xFF51AFD7ED558CCDu) >> 58];
-  std::size_t chosen = guess;
-  if (!holds(chosen)) {
-    chosen = 0;
-    while (chosen < kColumns && !holds(chosen)) ++chosen;
-  }
-  if (chosen == kColumns) {
-    // A new pair takes the least recently used column.
-    chosen = 0;
-    for (std::size_t i = 1; i < kColumns; ++i) {
-      if (columns.LastUse[i] < columns.LastUse[chosen]) chosen = i;
-    }
-    columns.Lat[chosen] = latBits;
-    columns.Dec[chosen] = decBits;
-    columns.Data[chosen].HasAlt.reset();
-    columns.Data[chosen].HasAz.reset();
-  }
-  guess = static_cast<std::uint8_t>(chosen);
-  columns.LastUse[chosen] = ++columns.Uses;
-  return {&columns.Data[chosen], static_cast<std::size_t>(ha)};
 }
 
 // Radians stored as a double, then turned into degrees.
@@ -176,7 +110,7 @@ double AzimuthClamp(double c) {
 //             to right; s is stored, clamped, and its arc sine stored in
 //             radians before the conversion.
 double AltitudeOf(double lat, double dec, double ha) {
-  const Memo memo = MemoFor(lat, dec, ha);
+  const triangle_memo::Memo memo = triangle_memo::MemoFor(lat, dec, ha);
   if (memo.Col && memo.Col->HasAlt[memo.Row]) return memo.Col->Alt[memo.Row];
   const SinCos L = SinCosOf(lat);
   const SinCos d = SinCosOf(dec);
@@ -200,7 +134,7 @@ double AltitudeOf(double lat, double dec, double ha) {
 //             turned to 180 - Z when lat < 0 with contrary names; a latitude of
 //             zero (also -0) is never turned.
 double AzimuthOf(double lat, double dec, double ha, double hc, bool contraryNames) {
-  const Memo memo = MemoFor(lat, dec, ha);
+  const triangle_memo::Memo memo = triangle_memo::MemoFor(lat, dec, ha);
   const auto hcBits = std::bit_cast<std::uint64_t>(hc);
   if (memo.Col && memo.Col->HasAz[memo.Row] && memo.Col->AzHc[memo.Row] == hcBits &&
       memo.Col->AzContrary[memo.Row] == contraryNames) {

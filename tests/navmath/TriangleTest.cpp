@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "console/AngleDisplay.h"
 #include "console/Screen.h"
@@ -77,6 +78,38 @@ TEST(TriangleTest, ContraryNameTurnNeedsANegativeLatitude) {
   const double z = AzimuthOf(0, 15, 30, equator, false);
   EXPECT_EQ(AzimuthOf(0, 15, 30, equator, true), z);
   EXPECT_EQ(AzimuthOf(-0.0, 15, 30, equator, true), z);
+}
+
+// Results kept for inputs met again are the ones computed for them: asked in
+// another order, after more latitude and declination pairs than are kept, and
+// with another altitude for the azimuth, every value is the same to the bit.
+TEST(TriangleTest, AnswersDoNotDependOnWhatWasAskedBefore) {
+  struct Answer {
+    double alt;
+    double az;
+  };
+  const auto answer = [](int pair, int ha) {
+    const double lat = pair % 2 ? -(pair % 7) * 10.0 : pair % 7 * 10.0;
+    const double dec = pair * 0.5 + double{1.0f / 60.0f};
+    const double alt = AltitudeOf(lat, dec, ha);
+    return Answer{alt, AzimuthOf(lat, dec, ha, alt, pair % 3 == 0)};
+  };
+  constexpr int kPairs = 40;
+  std::vector<Answer> first;
+  for (int pair = 0; pair < kPairs; ++pair) {
+    for (int ha = 0; ha <= 181; ha += 7) first.push_back(answer(pair, ha));
+  }
+  std::size_t i = first.size();
+  for (int pair = kPairs; pair-- > 0;) {
+    for (int ha = 181 - 181 % 7; ha >= 0; ha -= 7) {
+      const Answer again = answer(pair, ha);
+      --i;
+      EXPECT_EQ(again.alt, first[i].alt) << pair << " " << ha;
+      EXPECT_EQ(again.az, first[i].az) << pair << " " << ha;
+    }
+  }
+  const double alt = AltitudeOf(30, 15, 45);
+  EXPECT_NE(AzimuthOf(30, 15, 45, alt, false), AzimuthOf(30, 15, 45, alt + 1, false));
 }
 
 TEST(ZnFromZTest, EastAboveOneEightyWestOtherwise) {

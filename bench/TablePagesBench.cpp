@@ -17,10 +17,10 @@ std::int64_t PrintPages(const char* lat, const char* dec, std::int64_t& pages) {
   std::string text;
   ForEachPage(ParseAngleRange(lat, AngleKind::Latitude),
               ParseAngleRange(dec, AngleKind::Declination), NameChoice::AsGiven,
-              [&](const PageSpec& spec) {
+              [&](const PageSetup& setup) {
                 text.clear();
                 if (pages++ > 0) text += '\f';
-                AppendPageText(spec, text);
+                AppendPageText(setup, text);
                 bytes += static_cast<std::int64_t>(text.size());
                 benchmark::DoNotOptimize(text.data());
               });

@@ -24,6 +24,14 @@ OutputError WriteError(const std::string& path, int error) {
 
 OutputFile::OutputFile(std::string path) : path_(path == "-" ? std::string() : std::move(path)) {
   if (path_.empty()) return;
+  // A device or a pipe (/dev/null, /dev/stdout, a FIFO) is written as it is:
+  // renaming a file over it would replace the device with a plain file.
+  struct stat target;
+  if (stat(path_.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
+    file_.open(path_, std::ios::binary);
+    if (!file_) throw WriteError(path_, errno);
+    return;
+  }
   // mkstemp makes a file of its own, so two runs never share a temporary.
   std::string name = path_ + ".XXXXXX";
   std::vector<char> buffer(name.begin(), name.end());
@@ -41,7 +49,7 @@ OutputFile::OutputFile(std::string path) : path_(path == "-" ? std::string() : s
 }
 
 OutputFile::~OutputFile() {
-  if (!path_.empty() && !committed_) {
+  if (!temporary_.empty() && !committed_) {
     file_.close();
     std::remove(temporary_.c_str());
   }
@@ -60,6 +68,10 @@ void OutputFile::Commit() {
   }
   file_.close();
   if (!file_) throw WriteError(path_, errno ? errno : EIO);
+  if (temporary_.empty()) {
+    committed_ = true;
+    return;
+  }
   // mkstemp made the file for its owner alone; give it the usual mode.
   mode_t mask = umask(0);
   umask(mask);

@@ -1,7 +1,9 @@
 // Where a command's output goes: standard output, or a file written whole or
 // not at all. A file's text goes to a temporary file beside it, which Commit
 // renames over the target; without Commit (an error, an exception) the
-// temporary file is removed and the target is left as it was.
+// temporary file is removed and the target is left as it was. A target that
+// is not a regular file (a device such as /dev/null, a pipe) is written
+// directly.
 #pragma once
 
 #include <fstream>

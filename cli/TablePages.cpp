@@ -98,7 +98,7 @@ AngleRange ParseAngleRange(std::string_view text, AngleKind kind) {
 }
 
 void ForEachPage(const AngleRange& lat, const AngleRange& dec, NameChoice names,
-                 const std::function<void(const PageSpec&)>& page) {
+                 const std::function<void(const PageSetup&)>& page) {
   const Span lats = SpanOf(lat, "--lat");
   const Span decSpan = SpanOf(dec, "--dec");
   std::vector<double> decs;
@@ -126,10 +126,10 @@ void ForEachPage(const AngleRange& lat, const AngleRange& dec, NameChoice names,
   for (double l : latitudes) {
     for (bool c : contrary) {
       for (double d : decs) {
-        PageSpec spec;
-        SetUpTablePage(spec.Working, l, d, true, c);
-        spec.Contrary = c;
-        page(spec);
+        PageSetup setup;
+        SetUpTablePage(setup.Working, l, d, true, c);
+        setup.Contrary = c;
+        page(setup);
       }
     }
   }
@@ -141,13 +141,13 @@ namespace {
 // three header lines, then row(screen, tableRow) for each row, printed on a
 // cleared line 1 of its own.
 template <class Header, class Row>
-void PrintPage(const PageSpec& spec, Header header, Row row) {
+void PrintPage(const PageSetup& setup, Header header, Row row) {
   Screen screen;
-  PrintTablePageHeader(screen, spec.Working, spec.Contrary);
+  PrintTablePageHeader(screen, setup.Working, setup.Contrary);
   for (int line = 1; line <= 3; ++line) header(screen, line);
   screen.SetWindow(1, 2);
   for (int ha = 0; ha <= kLastHourAngle; ++ha) {
-    const TablePageRow tableRow = ComputeTablePageRow(spec.Working, ha);
+    const TablePageRow tableRow = ComputeTablePageRow(setup.Working, ha);
     if (tableRow.Blank()) break;
     screen.ClearWindow();
     PrintTablePageRow(screen, tableRow);
@@ -157,10 +157,10 @@ void PrintPage(const PageSpec& spec, Header header, Row row) {
 
 }  // namespace
 
-PageText TypesetPage(const PageSpec& spec, bool with_data) {
+PageText TypesetPage(const PageSetup& setup, bool with_data) {
   PageText text;
   PrintPage(
-      spec, [&](const Screen& screen, int line) { text.Header.push_back(RowText(screen, line)); },
+      setup, [&](const Screen& screen, int line) { text.Header.push_back(RowText(screen, line)); },
       [&](const Screen& screen, const TablePageRow& row) {
         text.Rows.push_back(RowText(screen, 1));
         if (with_data) text.Data.push_back(RowRecord(row, screen.RowText(1)));
@@ -168,20 +168,20 @@ PageText TypesetPage(const PageSpec& spec, bool with_data) {
   return text;
 }
 
-void AppendPageText(const PageSpec& spec, std::string& out) {
+void AppendPageText(const PageSetup& setup, std::string& out) {
   const auto line = [&out](const Screen& screen, int row) {
     AppendRowText(out, screen, row);
     out += '\n';
   };
-  PrintPage(spec, line, [&](const Screen& screen, const TablePageRow&) { line(screen, 1); });
+  PrintPage(setup, line, [&](const Screen& screen, const TablePageRow&) { line(screen, 1); });
 }
 
-Record PageRecord(const PageSpec& spec) {
+Record PageRecord(const PageSetup& setup) {
   Record record;
-  record["lat_deg"] = std::fabs(spec.Working.WorkLat);
-  record["dec_deg"] = spec.Working.WorkDec;
-  record["adj_dec_deg"] = spec.Working.AdjDec;
-  record["names"] = spec.Contrary ? "contrary" : "same";
+  record["lat_deg"] = std::fabs(setup.Working.WorkLat);
+  record["dec_deg"] = setup.Working.WorkDec;
+  record["adj_dec_deg"] = setup.Working.AdjDec;
+  record["names"] = setup.Contrary ? "contrary" : "same";
   return record;
 }
 

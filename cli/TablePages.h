@@ -26,7 +26,7 @@ AngleRange ParseAngleRange(std::string_view text, AngleKind kind);
 enum class NameChoice { AsGiven, Same, Contrary, Both };
 
 // One page: the table's working values as menu 1 sets them up.
-struct PageSpec {
+struct PageSetup {
   WorkingValues Working;
   bool Contrary = false;
 };
@@ -36,7 +36,7 @@ struct PageSpec {
 // declination upward. Throws std::invalid_argument (naming the option) for a
 // range that holds no tabulated value or runs the wrong way.
 void ForEachPage(const AngleRange& lat, const AngleRange& dec, NameChoice names,
-                 const std::function<void(const PageSpec&)>& page);
+                 const std::function<void(const PageSetup&)>& page);
 
 // The page's text: its three header lines and its rows up to (not with) the
 // blank row that ends it; the rows as data, one record per row.
@@ -45,13 +45,13 @@ struct PageText {
   std::vector<std::string> Rows;
   std::vector<Record> Data;
 };
-PageText TypesetPage(const PageSpec& spec, bool with_data);
+PageText TypesetPage(const PageSetup& setup, bool with_data);
 // The page's header lines and rows as text, each line ended by "\n",
 // appended to out.
-void AppendPageText(const PageSpec& spec, std::string& out);
+void AppendPageText(const PageSetup& setup, std::string& out);
 
 // lat_deg, dec_deg, adj_dec_deg and names of a page.
-Record PageRecord(const PageSpec& spec);
+Record PageRecord(const PageSetup& setup);
 // The CSV columns of a row of a volume: the page's fields, then the row's.
 const std::vector<std::string>& RowColumns();
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli/OutputFile.h"
@@ -64,6 +66,24 @@ TEST_F(OutputFileTest, WithoutCommitTheOldFileStaysAndNoTemporaryIsLeft) {
   }
   EXPECT_EQ(Read(target), "old\n");
   EXPECT_EQ(Names(), std::vector<std::string>{"page.txt"});
+}
+
+// A rename over a device or a pipe would put a plain file in its place
+// (-o /dev/null once replaced the device): such a target is written directly.
+TEST_F(OutputFileTest, APipeIsWrittenThroughAndStaysAPipe) {
+  fs::path target = dir_ / "pipe";
+  ASSERT_EQ(mkfifo(target.c_str(), 0600), 0);
+  std::string received;
+  std::thread reader([&] { received = Read(target); });
+  {
+    OutputFile out(target);
+    out.Stream() << "a whole page\n";
+    out.Commit();
+  }
+  reader.join();
+  EXPECT_EQ(received, "a whole page\n");
+  EXPECT_TRUE(fs::is_fifo(target));
+  EXPECT_EQ(Names(), std::vector<std::string>{"pipe"});
 }
 
 TEST_F(OutputFileTest, AFolderThatDoesNotExistIsNamedInTheError) {

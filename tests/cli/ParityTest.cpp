@@ -96,7 +96,7 @@ TEST(TableParity, RowsAreTheInteractivePagesRows) {
     std::vector<PageText> pages;
     ForEachPage(ParseAngleRange(lat.Text(), AngleKind::Latitude),
                 ParseAngleRange(dec.Text(), AngleKind::Declination), NameChoice::AsGiven,
-                [&](const PageSpec& spec) { pages.push_back(TypesetPage(spec, true)); });
+                [&](const PageSetup& setup) { pages.push_back(TypesetPage(setup, true)); });
     ASSERT_EQ(pages.size(), 1u);
     const PageText& page = pages.front();
     if (terminal.header.empty()) {

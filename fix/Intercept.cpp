@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "navmath/Triangle.h"
-
 namespace sextaro::fix {
 
 double LocalHourAngle(double ghaDeg, double lonDeg) {
@@ -12,11 +10,15 @@ double LocalHourAngle(double ghaDeg, double lonDeg) {
   return lha;
 }
 
+DirectSolution DirectAt(const Position& at, double ghaDeg, double decDeg) {
+  return SolveDirect(at.LatDeg, decDeg, LocalHourAngle(ghaDeg, at.LonDeg),
+                     at.LatDeg < 0 ? "S" : "N", decDeg < 0 ? "S" : "N");
+}
+
 Intercept InterceptAt(const Position& at, double ghaDeg, double decDeg, double hoDeg) {
   Intercept i;
   i.LhaDeg = LocalHourAngle(ghaDeg, at.LonDeg);
-  const DirectSolution s =
-      SolveDirect(at.LatDeg, decDeg, i.LhaDeg, at.LatDeg < 0 ? "S" : "N", decDeg < 0 ? "S" : "N");
+  const DirectSolution s = DirectAt(at, ghaDeg, decDeg);
   i.HcDeg = s.Hc;
   i.ZnDeg = s.Zn;
   i.InterceptNm = (hoDeg - s.Hc) * 60;

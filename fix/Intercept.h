@@ -4,6 +4,7 @@
 #pragma once
 
 #include "fix/DeadReckoning.h"
+#include "navmath/Triangle.h"
 
 namespace sextaro::fix {
 
@@ -25,5 +26,13 @@ Intercept InterceptAt(const Position& at, double ghaDeg, double decDeg, double h
 
 // The LHA for a GHA and an east-positive longitude, 0 to 360.
 double LocalHourAngle(double ghaDeg, double lonDeg);
+
+// DirectAt
+//   Given:    at      a position, north and east positive
+//             ghaDeg  the body's GHA, degrees; decDeg its declination, north positive
+//   Returned: Hc and Zn by navmath's direct solution of the triangle (its Z
+//             as well), the names of latitude and declination taken from their
+//             signs.
+DirectSolution DirectAt(const Position& at, double ghaDeg, double decDeg);
 
 }  // namespace sextaro::fix

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "fix/Intercept.h"
 #include "plan/PlaceTable.h"
 #include "plan/RootSearch.h"
 #include "plan/Sky.h"
@@ -81,7 +82,7 @@ DayEvents FindDayEvents(const fix::Track& track, const almanac::Instant& start, 
   // Upper transit: the Sun's LHA, taken from -180 to 180, passes 0 going up
   // (its jump from 180 to -180 is the lower transit and goes down).
   const auto meridianAngle = [&](double s) {
-    const double lha = LocalHourAngle(sun.At(s).GhaDeg, dr(s).LonDeg);
+    const double lha = fix::LocalHourAngle(sun.At(s).GhaDeg, dr(s).LonDeg);
     return lha >= 180 ? lha - 360 : lha;
   };
   for (const Crossing& c : FindCrossings(meridianAngle, kDay, kHourAngleStep)) {

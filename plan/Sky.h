@@ -12,11 +12,8 @@ struct Horizontal {
   double ZnDeg = 0;  // true azimuth, 0 to 360
 };
 
-// Hc and Zn by the direct solution of the navigational triangle, with the
-// local hour angle GHA + longitude.
+// Hc and Zn by the fix's direct solution of the navigational triangle, with
+// the local hour angle GHA + longitude.
 Horizontal HorizontalOf(const almanac::Place& place, const fix::Position& at);
-
-// The local hour angle GHA + longitude, 0 to 360.
-double LocalHourAngle(double ghaDeg, double lonDeg);
 
 }  // namespace sextaro::plan

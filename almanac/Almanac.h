@@ -38,8 +38,9 @@ std::optional<Body> FindBody(std::string_view name);
 bool IsAries(std::string_view name);
 
 // For a name FindBody does not know, the nearest names to suggest: those of
-// the fewest letters changed, dropped, added or swapped (within a third of
-// the name), or that begin with it; at most three, each as the almanac spells
+// the fewest letters changed, dropped, added or swapped (within about a third
+// of the name: one up to five letters, two up to eight, three beyond), or
+// that begin with it; at most three, each as the almanac spells
 // it, from the bodies and from `extraNames`.
 std::vector<std::string> NearestBodyNames(std::string_view name,
                                           std::span<const std::string_view> extraNames = {});

@@ -121,7 +121,8 @@ std::vector<std::string> NearestBodyNames(std::string_view name,
   for (const auto& [alternative, canonical] : kAlternatives)
     spellings.emplace_back(alternative, canonical);
 
-  const std::size_t within = std::max<std::size_t>(1, folded.size() / 3);
+  // About a third of the name: one edit up to five letters, two up to eight.
+  const std::size_t within = folded.size() <= 5 ? 1 : folded.size() <= 8 ? 2 : 3;
   std::size_t nearest = within + 1;
   std::vector<std::string> names;
   for (const auto& [spelling, canonical] : spellings) {

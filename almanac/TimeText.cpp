@@ -13,9 +13,10 @@ namespace {
 
 // Enough of a refused text to recognise it, as printable ASCII on one line.
 std::string Quoted(std::string_view text) {
-  constexpr std::size_t kShown = 40;
+  constexpr std::size_t kShown = 40;  // characters, escapes included
   std::string out = "\"";
-  for (std::size_t i = 0; i < text.size() && i < kShown; ++i) {
+  std::size_t i = 0;
+  for (; i < text.size() && out.size() <= kShown; ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
     if (byte < 0x20 || byte >= 0x7f || byte == '"' || byte == '\\') {
       char escaped[8];
@@ -25,7 +26,7 @@ std::string Quoted(std::string_view text) {
       out += static_cast<char>(byte);
     }
   }
-  if (text.size() > kShown) out += "...";
+  if (i < text.size()) out += "...";
   return out + "\"";
 }
 

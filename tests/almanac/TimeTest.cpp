@@ -105,6 +105,7 @@ TEST(ParseTime, RefusesAnyMalformedTextInOneShortLine) {
       "2026-\xff\xfe-30T17:05Z",
       huge,
       "2026-12-30T17:05:12." + huge + "x",
+      std::string(60, '\0'),  // every byte escaped
   };
   for (const std::string& text : texts) {
     try {

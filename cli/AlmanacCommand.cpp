@@ -78,8 +78,13 @@ struct GivenTime {
   std::string Scale;  // "UT1", or "UTC" with a DUT1
 };
 
+// "Sun  2026-12-30T17:05:12Z UT1"
+void WriteNameAndTime(std::ostream& out, std::string_view name, const GivenTime& when) {
+  out << name << "  " << when.Text << ' ' << when.Scale << '\n';
+}
+
 void WritePlaceText(std::ostream& out, const Body& body, const GivenTime& when, const Place& p) {
-  out << body.Name << "  " << when.Text << ' ' << when.Scale << '\n';
+  WriteNameAndTime(out, body.Name, when);
   out << "GHA " << HourAngleText(p.GhaDeg);
   if (p.VArcmin) out << "  v " << Tenths("%.1f'", *p.VArcmin);
   out << "  Dec " << DecText(p.DecDeg);
@@ -145,11 +150,12 @@ void RunOnePlace(const AlmanacOptions& o) {
   if (aries) {
     const double gha = almanac::GhaAries(instant);
     WriteOutput(o.Output.Path, [&](std::ostream& out) {
-      if (o.Output.Format == OutputFormat::Json)
+      if (o.Output.Format == OutputFormat::Json) {
         out << AriesJson(when, gha).dump(2) << '\n';
-      else
-        out << kAries << "  " << when.Text << ' ' << when.Scale << "\nGHA Aries "
-            << HourAngleText(gha) << '\n';
+      } else {
+        WriteNameAndTime(out, kAries, when);
+        out << "GHA Aries " << HourAngleText(gha) << '\n';
+      }
     });
     return;
   }
@@ -458,7 +464,8 @@ void AddAlmanacCommand(CLI::App& app) {
   cmd->add_option("BODY", options->BodyName,
                   "Sun, Moon, a planet, a navigational star or Aries (--bodies lists them)");
   cmd->add_option("TIME", options->Time, "2026-12-30T17:05:12Z or \"2026-12-30 17:05:12\"");
-  cmd->add_option("--dut1", options->Dut1, "UT1 - UTC in seconds: TIME is then UTC")
+  cmd->add_option("--dut1", options->Dut1,
+                  "UT1 - UTC in seconds, below 0.9 in size: TIME is then UTC")
       ->type_name("SECONDS");
   cmd->add_option("--day", options->Days, "Daily pages for DATE or DATE..DATE")
       ->type_name("DATE[..DATE]");

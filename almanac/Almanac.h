@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "almanac/Time.h"
 
@@ -31,6 +32,18 @@ std::span<const Body> Bodies();
 // The body of that name, case-insensitive, with the usual alternative
 // spellings ("Rigil Kent.", "Alnair", "Hadar" ...); nullopt if unknown.
 std::optional<Body> FindBody(std::string_view name);
+
+// Whether the name is the first point of Aries ("Aries", "First Point of
+// Aries"), as FindBody compares names. It is no body: it has GHA Aries alone.
+bool IsAries(std::string_view name);
+
+// For a name FindBody does not know, the nearest names to suggest: those of
+// the fewest letters changed, dropped, added or swapped (within about a third
+// of the name: one up to five letters, two up to eight, three beyond), or
+// that begin with it; at most three, each as the almanac spells
+// it, from the bodies and from `extraNames`.
+std::vector<std::string> NearestBodyNames(std::string_view name,
+                                          std::span<const std::string_view> extraNames = {});
 
 struct Place {
   double GhaDeg = 0;

@@ -64,6 +64,28 @@ constexpr std::pair<const char*, const char*> kAlternatives[] = {
     {"polestar", "Polaris"},
 };
 
+// The letters changed, dropped, added or swapped side by side that turn a
+// into b: the optimal string alignment distance (Damerau-Levenshtein without
+// edits of a swapped pair), by rows.
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+  std::vector<std::size_t> before(b.size() + 1);
+  std::vector<std::size_t> last(b.size() + 1);
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) last[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t change = a[i - 1] == b[j - 1] ? 0 : 1;
+      row[j] = std::min({last[j] + 1, row[j - 1] + 1, last[j - 1] + change});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+        row[j] = std::min(row[j], before[j - 2] + 1);
+    }
+    std::swap(before, last);
+    std::swap(last, row);
+  }
+  return last[b.size()];
+}
+
 }  // namespace
 
 std::span<const Body> Bodies() {
@@ -81,6 +103,39 @@ std::optional<Body> FindBody(std::string_view name) {
                          [&](const Body& b) { return Folded(b.Name) == folded; });
   if (it == bodies.end()) return std::nullopt;
   return *it;
+}
+
+bool IsAries(std::string_view name) {
+  const std::string folded = Folded(name);
+  return folded == "aries" || folded == "firstpointofaries";
+}
+
+std::vector<std::string> NearestBodyNames(std::string_view name,
+                                          std::span<const std::string_view> extraNames) {
+  const std::string folded = Folded(name);
+  if (folded.empty()) return {};
+  // Each spelling, folded, with the name it stands for.
+  std::vector<std::pair<std::string, std::string>> spellings;
+  for (std::string_view extra : extraNames) spellings.emplace_back(Folded(extra), extra);
+  for (const Body& b : Bodies()) spellings.emplace_back(Folded(b.Name), b.Name);
+  for (const auto& [alternative, canonical] : kAlternatives)
+    spellings.emplace_back(alternative, canonical);
+
+  // About a third of the name: one edit up to five letters, two up to eight.
+  const std::size_t within = folded.size() <= 5 ? 1 : folded.size() <= 8 ? 2 : 3;
+  std::size_t nearest = within + 1;
+  std::vector<std::string> names;
+  for (const auto& [spelling, canonical] : spellings) {
+    // Only the first letters typed count as one letter away.
+    const bool begins = folded.size() >= 3 && spelling.starts_with(folded);
+    const std::size_t distance = begins ? 1 : EditDistance(folded, spelling);
+    if (distance > within || distance > nearest) continue;
+    if (distance < nearest) names.clear();
+    nearest = distance;
+    if (names.size() < 3 && std::find(names.begin(), names.end(), canonical) == names.end())
+      names.push_back(canonical);
+  }
+  return names;
 }
 
 }  // namespace sextaro::almanac

@@ -89,27 +89,29 @@ double PlanetMagnitudeFrom(int planet, const double* fromEarth, const double* su
 
 }  // namespace
 
-std::vector<DailyPage> DailyPages(const CalendarTime& first, const CalendarTime& last) {
-  const int days = DaysBetween(first, last) + 1;
-  if (days < 1) throw TimeError("the range of days ends before it starts");
-  CalendarTime lastMidnight = last;
-  lastMidnight.Hour = lastMidnight.Minute = 0;
-  lastMidnight.Second = 0;
-  InstantOf(lastMidnight);  // refuses a year out of range
-  CalendarTime firstMidnight = first;
-  firstMidnight.Hour = firstMidnight.Minute = 0;
-  firstMidnight.Second = 0;
-  const Instant origin = InstantOf(firstMidnight);
+DayRange DaysFrom(const CalendarTime& first, const CalendarTime& last) {
+  DayRange range;
+  range.First = {first.Year, first.Month, first.Day};
+  range.Last = {last.Year, last.Month, last.Day};
+  for (const CalendarTime& day : {range.First, range.Last})
+    if (auto problem = CalendarProblem(day)) throw TimeError(*problem);
+  range.Days = DaysBetween(range.First, range.Last) + 1;
+  if (range.Days < 1) throw TimeError("the range of days ends before it starts");
+  return range;
+}
+
+void ForEachDailyPage(const DayRange& range, const std::function<void(const DailyPage&)>& take) {
+  const Instant origin = InstantOf(range.First);
 
   const auto bodies = Bodies();
   SmoothPlaces sunMoon(origin, {kSun, kMoon}, kSunMoonSpanDays, kNodes);
   SmoothPlaces planets(origin, {bodies[2], bodies[3], bodies[4], bodies[5]}, kPlanetSpanDays,
                        kNodes);
 
-  std::vector<DailyPage> pages(static_cast<std::size_t>(days));
-  for (int day = 0; day < days; ++day) {
-    DailyPage& page = pages[static_cast<std::size_t>(day)];
-    page.Date = DayAfter(firstMidnight, day);
+  DailyPage page;
+  page.Stars.reserve(kStarCount);
+  for (int day = 0; day < range.Days; ++day) {
+    page.Date = DayAfter(range.First, day);
     for (int p = 0; p < 4; ++p) page.Planets[static_cast<std::size_t>(p)].Name = bodies[2 + p].Name;
     // Hour 24 is the next day's 0h, for the differences of hour 23.
     std::array<HourPlace, 25> sun;
@@ -158,14 +160,14 @@ std::vector<DailyPage> DailyPages(const CalendarTime& first, const CalendarTime&
     for (std::size_t p = 0; p < 4; ++p)
       page.Planets[p].Magnitude =
           PlanetMagnitudeFrom(static_cast<int>(p), &pl[3 * p], &sm[0], frame);
-    page.Stars.reserve(kStarCount);
+    page.Stars.clear();
     for (int s = 0; s < kStarCount; ++s) {
       const EquatorialOfDate e = StarApparentPlace(frame, s);
       const CatalogueStar& star = kStarCatalogue[static_cast<std::size_t>(s)];
       page.Stars.push_back({star.Name, Normalized(360.0 - e.RaDeg), e.DecDeg, star.Magnitude});
     }
+    take(page);
   }
-  return pages;
 }
 
 }  // namespace sextaro::almanac

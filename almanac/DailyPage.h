@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,8 +54,19 @@ struct DailyPage {
   std::vector<StarDay> Stars;  // at 12h, in the almanac's order, Polaris last
 };
 
-// One page per day from `first` to `last` (dates), both included. Throws
-// TimeError for a range the wrong way round or outside 1900-2100.
-std::vector<DailyPage> DailyPages(const CalendarTime& first, const CalendarTime& last);
+// The days from `First` to `Last`, both included, Days of them.
+struct DayRange {
+  CalendarTime First;
+  CalendarTime Last;
+  int Days = 1;
+};
+
+// The range of those dates; throws TimeError for one the wrong way round or
+// outside 1900-2100.
+DayRange DaysFrom(const CalendarTime& first, const CalendarTime& last);
+
+// Makes the page of each day of the range in turn and hands it to `take`:
+// one page is held at a time, whatever the length of the range.
+void ForEachDailyPage(const DayRange& days, const std::function<void(const DailyPage&)>& take);
 
 }  // namespace sextaro::almanac

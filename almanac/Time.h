@@ -13,6 +13,9 @@ namespace sextaro::almanac {
 inline constexpr int kFirstYear = 1900;
 inline constexpr int kLastYear = 2100;
 
+// UT1 - UTC is kept below 0.9 s in size by the leap seconds (IERS).
+inline constexpr double kDut1LimitSeconds = 0.9;
+
 // A calendar date and time of day as written (UTC or UT1, as the caller says).
 // Seconds may be 60 only for a leap second that UTC has.
 struct CalendarTime {
@@ -41,10 +44,15 @@ struct TimeError : std::runtime_error {
 };
 
 // Reads "2026-12-30T17:05:12Z", "2026-12-30 17:05:12", "2026-12-30T17:05Z"
-// (seconds optional, fraction allowed, "Z" or nothing for UT).
+// (seconds optional, fraction allowed, "Z" or nothing for UT). Any other text
+// is refused with a TimeError, whatever bytes it holds.
 CalendarTime ParseTime(std::string_view text);
 // Reads "2026-12-30".
 CalendarTime ParseDate(std::string_view text);
+
+// What makes the fields no time of 1900-2100 ("no such day" ...), or nullopt
+// for a time that is one. A second of 60 is one only where UTC has a leap second.
+std::optional<std::string> CalendarProblem(const CalendarTime& time);
 
 // Whether UTC has a leap second 23:59:60 at the end of that day (ERFA's table).
 bool HasLeapSecond(int year, int month, int day);
@@ -54,14 +62,33 @@ bool HasLeapSecond(int year, int month, int day);
 // before (Espenak and Meeus, 2006).
 double TtMinusUt1(int year, int month, int day, double dayFraction);
 
+// Throws TimeError unless dut1Seconds is finite and below kDut1LimitSeconds in size.
+void CheckDut1(double dut1Seconds);
+
 // The instant of a time read as UT1 (no DUT1 given: as the Nautical Almanac
-// tabulates), or as UTC with UT1 = UTC + dut1 seconds.
+// tabulates), or as UTC with UT1 = UTC + dut1 seconds. Throws TimeError for
+// fields that are no time (CalendarProblem) or a DUT1 CheckDut1 refuses.
 Instant InstantOf(const CalendarTime& time, std::optional<double> dut1Seconds = std::nullopt);
+
+// For a UTC time (a DUT1 given) past the leap seconds ERFA's table vouches
+// for, the warning that TAI-UTC is taken at its last value; nullopt otherwise.
+// A time of UT1 needs no leap seconds.
+std::optional<std::string> LeapSecondWarning(const CalendarTime& time,
+                                             std::optional<double> dut1Seconds);
 
 // The instant `seconds` later (negative: earlier), on the same time scale.
 Instant Later(const Instant& instant, double seconds);
 
-// "2026-12-30T17:05:12Z" for the UT1 of an instant (seconds rounded to whole).
+// "2026-12-30T17:05:12Z" for the UT1 of an instant, seconds rounded to whole.
+// An instant of 2100 that rounds to 2101-01-01 prints as 2100-12-31T23:59:59Z,
+// so that the text reads back; instants out of the years print as they are.
 std::string IsoText(const Instant& instant);
+
+// "2026-12-30T17:05:12Z", "2026-12-30T17:05:12.250Z": the time as given, a
+// fraction to milliseconds but never rounded up into the next second, so the
+// text reads back.
+std::string IsoText(const CalendarTime& time);
+// "2026-12-30".
+std::string DateText(const CalendarTime& time);
 
 }  // namespace sextaro::almanac

@@ -3,8 +3,7 @@
 #include <erfa.h>
 #include <erfam.h>
 
-#include <atomic>
-#include <cstdio>
+#include <cmath>
 #include <string>
 
 #include "almanac/Time.h"
@@ -14,19 +13,10 @@ namespace {
 
 constexpr int kFirstUtcYear = 1960;
 
-// ERFA says "dubious year" for dates past the years its leap-second table
-// can vouch for; the times are still converted with the last TAI-UTC it knows.
-void WarnDubiousYearOnce() {
-  static std::atomic<bool> warned{false};
-  if (!warned.exchange(true))
-    std::fprintf(stderr,
-                 "warning: past the last leap second ERFA knows, TAI-UTC is taken as its last "
-                 "value\n");
-}
-
-// Status of an ERFA time call: +1 is the dubious year, below 0 a bad date.
+// Status of an ERFA time call: below 0 a bad date. +1, ERFA's "dubious
+// year" past its leap-second table, still converts with the last TAI-UTC it
+// knows; LeapSecondWarning says so where it matters.
 void Check(int status, const char* what) {
-  if (status == 1) WarnDubiousYearOnce();
   if (status < 0) throw TimeError(std::string("cannot convert the time: ") + what);
 }
 
@@ -60,12 +50,25 @@ double TtMinusUt1(int year, int month, int day, double dayFraction) {
   return dat + ERFA_TTMTAI;
 }
 
+void CheckDut1(double dut1Seconds) {
+  if (!(std::abs(dut1Seconds) < kDut1LimitSeconds))
+    throw TimeError(
+        "DUT1 must be a number of seconds above -0.9 and below 0.9 (UT1 - UTC is "
+        "kept below 0.9 s)");
+}
+
+std::optional<std::string> LeapSecondWarning(const CalendarTime& time,
+                                             std::optional<double> dut1Seconds) {
+  if (!dut1Seconds || time.Year < kFirstUtcYear) return std::nullopt;
+  const double dayFraction = ((time.Hour * 60.0 + time.Minute) * 60.0) / ERFA_DAYSEC;
+  double dat = 0;
+  if (eraDat(time.Year, time.Month, time.Day, dayFraction, &dat) != 1) return std::nullopt;
+  return "past ERFA's leap seconds: TAI-UTC taken as its last value";
+}
+
 Instant InstantOf(const CalendarTime& time, std::optional<double> dut1Seconds) {
-  if (time.Year < kFirstYear || time.Year > kLastYear)
-    throw TimeError("year " + std::to_string(time.Year) + " out of range (1900 to 2100)");
-  if (time.Second >= 60 && !(time.Hour == 23 && time.Minute == 59 && time.Second < 61 &&
-                             HasLeapSecond(time.Year, time.Month, time.Day)))
-    throw TimeError("no leap second at that time (UTC has 23:59:60 only on its leap days)");
+  if (auto problem = CalendarProblem(time)) throw TimeError(*problem);
+  if (dut1Seconds) CheckDut1(*dut1Seconds);
   Instant out;
   const bool utc = dut1Seconds.has_value() && time.Year >= kFirstUtcYear;
   if (utc) {

@@ -1,7 +1,7 @@
 // Reading and printing instants as ISO 8601 text.
 #include <erfa.h>
+#include <erfam.h>
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -11,19 +11,41 @@
 namespace sextaro::almanac {
 namespace {
 
-[[noreturn]] void Refuse(std::string_view text, const std::string& why) {
-  throw TimeError("\"" + std::string(text) + "\": " + why);
+// Enough of a refused text to recognise it, as printable ASCII on one line.
+std::string Quoted(std::string_view text) {
+  constexpr std::size_t kShown = 40;  // characters, escapes included
+  std::string out = "\"";
+  std::size_t i = 0;
+  for (; i < text.size() && out.size() <= kShown; ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x20 || byte >= 0x7f || byte == '"' || byte == '\\') {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+      out += escaped;
+    } else {
+      out += static_cast<char>(byte);
+    }
+  }
+  if (i < text.size()) out += "...";
+  return out + "\"";
 }
 
-// Reads exactly `digits` decimal digits at `pos`, advancing it.
+[[noreturn]] void Refuse(std::string_view text, const std::string& why) {
+  throw TimeError(Quoted(text) + ": " + why);
+}
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Reads exactly `digits` decimal digits at `pos`, advancing it; -1 if they
+// are not there.
 int ReadDigits(std::string_view text, std::size_t& pos, int digits) {
   int value = 0;
-  const char* first = text.data() + pos;
-  const char* last = first + digits;
-  if (pos + static_cast<std::size_t>(digits) > text.size()) return -1;
-  auto [end, ec] = std::from_chars(first, last, value);
-  if (ec != std::errc() || end != last || *first == '-' || *first == '+') return -1;
-  pos += static_cast<std::size_t>(digits);
+  for (int i = 0; i < digits; ++i, ++pos) {
+    if (pos >= text.size() || !IsDigit(text[pos])) return -1;
+    value = value * 10 + (text[pos] - '0');
+  }
   return value;
 }
 
@@ -57,10 +79,21 @@ CalendarTime ReadDate(std::string_view text, std::size_t& pos, const std::string
   if (t.Month < 0 || !Expect(text, pos, '-')) Refuse(text, want);
   t.Day = ReadDigits(text, pos, 2);
   if (t.Day < 0) Refuse(text, want);
-  if (t.Year < kFirstYear || t.Year > kLastYear) Refuse(text, "year out of range (1900 to 2100)");
-  if (t.Month < 1 || t.Month > 12) Refuse(text, "no such month");
-  if (t.Day < 1 || t.Day > DaysInMonth(t.Year, t.Month)) Refuse(text, "no such day");
   return t;
+}
+
+// The fraction of a second after the point: at least one digit; those past
+// the ninth add nothing a time needs.
+double ReadFraction(std::string_view text, std::size_t& pos, const std::string& want) {
+  const std::size_t start = pos;
+  double fraction = 0;
+  double scale = 0.1;
+  for (; pos < text.size() && IsDigit(text[pos]); ++pos) {
+    if (pos - start < 9) fraction += (text[pos] - '0') * scale;
+    scale /= 10;
+  }
+  if (pos == start) Refuse(text, want);
+  return fraction;
 }
 
 }  // namespace
@@ -83,11 +116,24 @@ bool HasLeapSecond(int year, int month, int day) {
   return std::abs(tomorrow - today - 1.0) < 1e-9;
 }
 
+std::optional<std::string> CalendarProblem(const CalendarTime& t) {
+  if (t.Year < kFirstYear || t.Year > kLastYear) return "year out of range (1900 to 2100)";
+  if (t.Month < 1 || t.Month > 12) return "no such month";
+  if (t.Day < 1 || t.Day > DaysInMonth(t.Year, t.Month)) return "no such day";
+  if (t.Hour < 0 || t.Hour > 23 || t.Minute < 0 || t.Minute > 59 ||
+      !(t.Second >= 0 && t.Second < 61))
+    return "no such time of day";
+  if (t.Second >= 60 && !(t.Hour == 23 && t.Minute == 59 && HasLeapSecond(t.Year, t.Month, t.Day)))
+    return "no leap second at that time (UTC has 23:59:60 only on its leap days)";
+  return std::nullopt;
+}
+
 CalendarTime ParseDate(std::string_view text) {
   const std::string want = "not a date (want YYYY-MM-DD)";
   std::size_t pos = 0;
-  CalendarTime t = ReadDate(text, pos, want);
+  const CalendarTime t = ReadDate(text, pos, want);
   if (pos != text.size()) Refuse(text, want);
+  if (auto problem = CalendarProblem(t)) Refuse(text, *problem);
   return t;
 }
 
@@ -105,25 +151,11 @@ CalendarTime ParseTime(std::string_view text) {
     const int whole = ReadDigits(text, pos, 2);
     if (whole < 0) Refuse(text, want);
     t.Second = whole;
-    if (Expect(text, pos, '.')) {
-      double scale = 0.1;
-      std::size_t start = pos;
-      while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
-        t.Second += (text[pos] - '0') * scale;
-        scale /= 10;
-        ++pos;
-      }
-      if (pos == start) Refuse(text, want);
-    }
+    if (Expect(text, pos, '.')) t.Second += ReadFraction(text, pos, want);
   }
   Expect(text, pos, 'Z');
   if (pos != text.size()) Refuse(text, want);
-  if (t.Hour > 23 || t.Minute > 59) Refuse(text, "no such time of day");
-  if (t.Second >= 60) {
-    const bool leap =
-        t.Hour == 23 && t.Minute == 59 && t.Second < 61 && HasLeapSecond(t.Year, t.Month, t.Day);
-    if (!leap) Refuse(text, "no leap second at that time (UTC has 23:59:60 only on its leap days)");
-  }
+  if (auto problem = CalendarProblem(t)) Refuse(text, *problem);
   return t;
 }
 
@@ -135,9 +167,39 @@ std::string IsoText(const Instant& instant) {
   // "UT1" has no leap seconds: ERFA splits the day in 86,400 s.
   if (eraD2dtf("UT1", 0, instant.Ut1Jd1, instant.Ut1Jd2, &iy, &im, &id, ihmsf) != 0)
     throw TimeError("date out of ERFA's calendar");
+  if (iy == kLastYear + 1 && im == 1 && id == 1 && ihmsf[0] == 0 && ihmsf[1] == 0 &&
+      ihmsf[2] == 0) {
+    double end1 = 0;
+    double end2 = 0;
+    eraCal2jd(kLastYear + 1, 1, 1, &end1, &end2);
+    // Rounded up over the end of the years: the last whole second instead.
+    if ((instant.Ut1Jd1 - end1) + (instant.Ut1Jd2 - end2) < 0)
+      return std::to_string(kLastYear) + "-12-31T23:59:59Z";
+  }
   char text[32];
   std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", iy, im, id, ihmsf[0], ihmsf[1],
                 ihmsf[2]);
+  return text;
+}
+
+std::string IsoText(const CalendarTime& t) {
+  const double whole = std::floor(t.Second);
+  // Rounded to milliseconds but never up into the next second: 59.9996 s
+  // stays in its minute.
+  const long millis = std::min(std::lround((t.Second - whole) * 1000), 999L);
+  char text[48];
+  if (millis == 0)
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", t.Year, t.Month, t.Day,
+                  t.Hour, t.Minute, static_cast<int>(whole));
+  else
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03ldZ", t.Year, t.Month, t.Day,
+                  t.Hour, t.Minute, static_cast<int>(whole), millis);
+  return text;
+}
+
+std::string DateText(const CalendarTime& t) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", t.Year, t.Month, t.Day);
   return text;
 }
 

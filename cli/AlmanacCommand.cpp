@@ -4,11 +4,13 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "almanac/Almanac.h"
@@ -40,47 +42,49 @@ struct AlmanacOptions {
   std::string Time;
   std::optional<double> Dut1;
   std::string Days;
+  bool ListBodies = false;
   OutputOptions Output;
   std::string PaperName = "a4";
 };
 
-std::string TimeText(const CalendarTime& t) {
-  char text[48];
-  if (t.Second == std::floor(t.Second))
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", t.Year, t.Month, t.Day,
-                  t.Hour, t.Minute, static_cast<int>(t.Second));
-  else
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%06.3fZ", t.Year, t.Month, t.Day,
-                  t.Hour, t.Minute, t.Second);
-  return text;
-}
-
-std::string DateText(const CalendarTime& t) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", t.Year, t.Month, t.Day);
-  return text;
-}
+// The first point of Aries has a column of its own in the almanac.
+constexpr std::string_view kAries = "Aries";
 
 // Degrees to the millionth in JSON and CSV: 0.004".
 double Rounded(double value) {
   return std::round(value * 1e6) / 1e6;
 }
 
-std::string BodyList() {
-  std::string names;
-  for (const Body& b : almanac::Bodies()) names += (names.empty() ? "" : ", ") + b.Name;
-  return names;
+void WriteBodyNames(std::ostream& out) {
+  out << kAries << '\n';
+  for (const Body& b : almanac::Bodies()) out << b.Name << '\n';
 }
 
-Body BodyNamed(const std::string& name) {
-  if (auto body = almanac::FindBody(name)) return *body;
-  throw UsageError("BODY", "unknown body \"" + name + "\"; the bodies are " + BodyList());
+std::string UnknownBody(const std::string& name) {
+  const std::string_view extra[] = {kAries};
+  const std::vector<std::string> nearest = almanac::NearestBodyNames(name, extra);
+  std::string text = "unknown body \"" + name + "\"";
+  if (nearest.empty()) return text + " (the names: sextaro-cli almanac --bodies)";
+  text += " (did you mean ";
+  for (std::size_t i = 0; i < nearest.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == nearest.size() ? " or " : ", ") + ("\"" + nearest[i] + "\"");
+  return text + "?)";
 }
 
-// One body at one instant.
+// One body at one instant: the time as given and the scale it is on.
 
-void WritePlaceText(std::ostream& out, const Body& body, const std::string& when, const Place& p) {
-  out << body.Name << "  " << when << '\n';
+struct GivenTime {
+  std::string Text;   // as ISO 8601
+  std::string Scale;  // "UT1", or "UTC" with a DUT1
+};
+
+// "Sun  2026-12-30T17:05:12Z UT1"
+void WriteNameAndTime(std::ostream& out, std::string_view name, const GivenTime& when) {
+  out << name << "  " << when.Text << ' ' << when.Scale << '\n';
+}
+
+void WritePlaceText(std::ostream& out, const Body& body, const GivenTime& when, const Place& p) {
+  WriteNameAndTime(out, body.Name, when);
   out << "GHA " << HourAngleText(p.GhaDeg);
   if (p.VArcmin) out << "  v " << Tenths("%.1f'", *p.VArcmin);
   out << "  Dec " << DecText(p.DecDeg);
@@ -92,10 +96,14 @@ void WritePlaceText(std::ostream& out, const Body& body, const std::string& when
   out << "\nGHA Aries " << HourAngleText(p.GhaAriesDeg) << '\n';
 }
 
-nlohmann::ordered_json PlaceJson(const Body& body, const std::string& when, const Place& p) {
+nlohmann::ordered_json TimeJson(const GivenTime& when) {
+  return {{"time", when.Text}, {"time_scale", when.Scale}};
+}
+
+nlohmann::ordered_json PlaceJson(const Body& body, const GivenTime& when, const Place& p) {
   nlohmann::ordered_json j;
   j["body"] = body.Name;
-  j["utc"] = when;
+  j.update(TimeJson(when));
   j["gha_deg"] = Rounded(p.GhaDeg);
   j["dec_deg"] = Rounded(p.DecDeg);
   if (p.ShaDeg) j["sha_deg"] = Rounded(*p.ShaDeg);
@@ -108,37 +116,67 @@ nlohmann::ordered_json PlaceJson(const Body& body, const std::string& when, cons
   return j;
 }
 
+nlohmann::ordered_json AriesJson(const GivenTime& when, double ghaAriesDeg) {
+  nlohmann::ordered_json j;
+  j["body"] = kAries;
+  j.update(TimeJson(when));
+  j["gha_deg"] = Rounded(ghaAriesDeg);
+  j["gha_aries_deg"] = Rounded(ghaAriesDeg);
+  return j;
+}
+
 void RunOnePlace(const AlmanacOptions& o) {
   if (o.Output.Format != OutputFormat::Text && o.Output.Format != OutputFormat::Json)
     throw UsageError("--format", "one place prints as text or json; csv and pdf are for --day");
-  const Body body = BodyNamed(o.BodyName);
+  const bool aries = almanac::IsAries(o.BodyName);
+  const std::optional<Body> body = almanac::FindBody(o.BodyName);
+  if (!aries && !body) throw UsageError("BODY", UnknownBody(o.BodyName));
+  try {
+    if (o.Dut1) almanac::CheckDut1(*o.Dut1);
+  } catch (const almanac::TimeError& e) {
+    throw UsageError("--dut1", e.What);
+  }
   CalendarTime time;
   almanac::Instant instant;
   try {
     time = almanac::ParseTime(o.Time);
     instant = almanac::InstantOf(time, o.Dut1);
   } catch (const almanac::TimeError& e) {
-    throw UsageError("TIME", e.what());
+    throw UsageError("TIME", e.What);
   }
-  const Place place = almanac::PlaceOf(body, instant);
-  const std::string when = TimeText(time);
+  if (auto warning = almanac::LeapSecondWarning(time, o.Dut1))
+    std::cerr << "sextaro-cli: warning: " << *warning << '\n';
+  const GivenTime when{almanac::IsoText(time), o.Dut1 ? "UTC" : "UT1"};
+  if (aries) {
+    const double gha = almanac::GhaAries(instant);
+    WriteOutput(o.Output.Path, [&](std::ostream& out) {
+      if (o.Output.Format == OutputFormat::Json) {
+        out << AriesJson(when, gha).dump(2) << '\n';
+      } else {
+        WriteNameAndTime(out, kAries, when);
+        out << "GHA Aries " << HourAngleText(gha) << '\n';
+      }
+    });
+    return;
+  }
+  const Place place = almanac::PlaceOf(*body, instant);
   WriteOutput(o.Output.Path, [&](std::ostream& out) {
     if (o.Output.Format == OutputFormat::Json)
-      out << PlaceJson(body, when, place).dump(2) << '\n';
+      out << PlaceJson(*body, when, place).dump(2) << '\n';
     else
-      WritePlaceText(out, body, when, place);
+      WritePlaceText(out, *body, when, place);
   });
 }
 
 // Daily pages.
 
-std::vector<DailyPage> PagesFor(const std::string& days) {
+almanac::DayRange DaysFor(const std::string& days) {
   const std::size_t dots = days.find("..");
   try {
     const CalendarTime first = almanac::ParseDate(days.substr(0, dots));
     const CalendarTime last =
         dots == std::string::npos ? first : almanac::ParseDate(days.substr(dots + 2));
-    return almanac::DailyPages(first, last);
+    return almanac::DaysFrom(first, last);
   } catch (const almanac::TimeError& e) {
     throw UsageError("--day", e.what());
   }
@@ -253,103 +291,132 @@ PageText PageLines(const DailyPage& page) {
   return text;
 }
 
-void WritePagesText(std::ostream& out, const std::vector<DailyPage>& pages) {
-  for (std::size_t i = 0; i < pages.size(); ++i) {
-    if (i > 0) out << '\f';
-    const PageText text = PageLines(pages[i]);
+// The pages are written as they are made, one at a time: the memory a range
+// takes does not grow with it.
+
+void WritePagesText(std::ostream& out, const almanac::DayRange& days) {
+  bool first = true;
+  almanac::ForEachDailyPage(days, [&](const DailyPage& page) {
+    if (!first) out << '\f';
+    first = false;
+    const PageText text = PageLines(page);
     out << text.Title << "\n\n";
     for (const std::string& line : text.Hours) out << line << '\n';
     out << '\n';
     for (const std::string& line : text.Stars) out << line << '\n';
-  }
+  });
 }
 
-void WritePagesPdf(std::ostream& out, const std::vector<DailyPage>& pages,
-                   const render::Paper& paper) {
+void WritePagesPdf(std::ostream& out, const almanac::DayRange& days, const render::Paper& paper) {
   render::PictureSurface surface(out, render::SurfaceKind::Pdf, paper.WidthPt, paper.HeightPt);
   render::TextPageSetter setter(surface, 80);
   // A sheet for the hours, one for the stars.
-  for (const DailyPage& page : pages) {
+  almanac::ForEachDailyPage(days, [&](const DailyPage& page) {
     const PageText text = PageLines(page);
     setter.BeginSection(text.Title);
     for (const std::string& line : text.Hours) setter.Line(line);
     setter.BeginSection(text.Title + ": stars");
     for (const std::string& line : text.Stars) setter.Line(line);
-  }
+  });
   setter.Finish();
   surface.Finish();
 }
 
 // One row per body and hour (the stars once, at 12h).
-void WritePagesCsv(std::ostream& out, const std::vector<DailyPage>& pages) {
-  out << "date,hour,body,gha_deg,dec_deg,sha_deg,v_arcmin,d_arcmin,hp_arcmin,sd_arcmin,mag\n";
+void WritePageCsv(std::ostream& out, const DailyPage& page) {
   auto number = [](double v) {
     char text[32];
     std::snprintf(text, sizeof text, "%.6f", Rounded(v));
     return std::string(text);
   };
-  for (const DailyPage& page : pages) {
-    const std::string date = DateText(page.Date);
-    for (std::size_t h = 0; h < 24; ++h) {
-      const std::string at = date + "," + std::to_string(h) + ",";
-      out << at << "Aries," << number(page.GhaAriesDeg[h]) << ",,,,,,,\n";
-      for (const almanac::PlanetDay& p : page.Planets)
-        out << at << p.Name << "," << number(p.Hours[h].GhaDeg) << "," << number(p.Hours[h].DecDeg)
-            << ",," << number(p.VArcmin) << "," << number(p.DArcmin) << ",,,"
-            << std::round(p.Magnitude * 100) / 100 << "\n";
-      out << at << "Sun," << number(page.Sun[h].GhaDeg) << "," << number(page.Sun[h].DecDeg)
-          << ",,," << number(page.SunDArcmin) << ",," << number(page.SunSdArcmin) << ",\n";
-      const almanac::MoonHour& m = page.Moon[h];
-      out << at << "Moon," << number(m.GhaDeg) << "," << number(m.DecDeg) << ",,"
-          << number(m.VArcmin) << "," << number(m.DArcmin) << "," << number(m.HpArcmin) << ","
-          << number(page.MoonSdArcmin) << ",\n";
-    }
-    for (const almanac::StarDay& s : page.Stars)
-      out << date << ",12,\"" << s.Name << "\",," << number(s.DecDeg) << "," << number(s.ShaDeg)
-          << ",,,,," << s.Magnitude << "\n";
+  const std::string date = almanac::DateText(page.Date);
+  for (std::size_t h = 0; h < 24; ++h) {
+    const std::string at = date + "," + std::to_string(h) + ",";
+    out << at << "Aries," << number(page.GhaAriesDeg[h]) << ",,,,,,,\n";
+    for (const almanac::PlanetDay& p : page.Planets)
+      out << at << p.Name << "," << number(p.Hours[h].GhaDeg) << "," << number(p.Hours[h].DecDeg)
+          << ",," << number(p.VArcmin) << "," << number(p.DArcmin) << ",,,"
+          << std::round(p.Magnitude * 100) / 100 << "\n";
+    out << at << "Sun," << number(page.Sun[h].GhaDeg) << "," << number(page.Sun[h].DecDeg) << ",,,"
+        << number(page.SunDArcmin) << ",," << number(page.SunSdArcmin) << ",\n";
+    const almanac::MoonHour& m = page.Moon[h];
+    out << at << "Moon," << number(m.GhaDeg) << "," << number(m.DecDeg) << ",," << number(m.VArcmin)
+        << "," << number(m.DArcmin) << "," << number(m.HpArcmin) << "," << number(page.MoonSdArcmin)
+        << ",\n";
   }
+  for (const almanac::StarDay& s : page.Stars)
+    out << date << ",12,\"" << s.Name << "\",," << number(s.DecDeg) << "," << number(s.ShaDeg)
+        << ",,,,," << s.Magnitude << "\n";
 }
 
-nlohmann::ordered_json PagesJson(const std::vector<DailyPage>& pages) {
-  nlohmann::ordered_json all = nlohmann::ordered_json::array();
-  for (const DailyPage& page : pages) {
-    nlohmann::ordered_json day;
-    day["date"] = DateText(page.Date);
-    nlohmann::ordered_json hours = nlohmann::ordered_json::array();
-    for (std::size_t h = 0; h < 24; ++h) {
-      nlohmann::ordered_json hour;
-      hour["hour"] = h;
-      hour["gha_aries_deg"] = Rounded(page.GhaAriesDeg[h]);
-      for (const almanac::PlanetDay& p : page.Planets)
-        hour[p.Name] = {{"gha_deg", Rounded(p.Hours[h].GhaDeg)},
-                        {"dec_deg", Rounded(p.Hours[h].DecDeg)}};
-      hour["Sun"] = {{"gha_deg", Rounded(page.Sun[h].GhaDeg)},
-                     {"dec_deg", Rounded(page.Sun[h].DecDeg)}};
-      const almanac::MoonHour& m = page.Moon[h];
-      hour["Moon"] = {{"gha_deg", Rounded(m.GhaDeg)},
-                      {"v_arcmin", Rounded(m.VArcmin)},
-                      {"dec_deg", Rounded(m.DecDeg)},
-                      {"d_arcmin", Rounded(m.DArcmin)},
-                      {"hp_arcmin", Rounded(m.HpArcmin)}};
-      hours.push_back(hour);
-    }
-    day["hours"] = hours;
-    day["Sun"] = {{"sd_arcmin", Rounded(page.SunSdArcmin)}, {"d_arcmin", Rounded(page.SunDArcmin)}};
-    day["Moon"] = {{"sd_arcmin", Rounded(page.MoonSdArcmin)}};
+void WritePagesCsv(std::ostream& out, const almanac::DayRange& days) {
+  out << "date,hour,body,gha_deg,dec_deg,sha_deg,v_arcmin,d_arcmin,hp_arcmin,sd_arcmin,mag\n";
+  almanac::ForEachDailyPage(days, [&](const DailyPage& page) { WritePageCsv(out, page); });
+}
+
+nlohmann::ordered_json PageJson(const DailyPage& page) {
+  nlohmann::ordered_json day;
+  day["date"] = almanac::DateText(page.Date);
+  nlohmann::ordered_json hours = nlohmann::ordered_json::array();
+  for (std::size_t h = 0; h < 24; ++h) {
+    nlohmann::ordered_json hour;
+    hour["hour"] = h;
+    hour["gha_aries_deg"] = Rounded(page.GhaAriesDeg[h]);
     for (const almanac::PlanetDay& p : page.Planets)
-      day[p.Name] = {{"v_arcmin", Rounded(p.VArcmin)},
-                     {"d_arcmin", Rounded(p.DArcmin)},
-                     {"mag", std::round(p.Magnitude * 100) / 100}};
-    nlohmann::ordered_json stars = nlohmann::ordered_json::array();
-    for (const almanac::StarDay& s : page.Stars)
-      stars.push_back({{"body", s.Name},
-                       {"sha_deg", Rounded(s.ShaDeg)},
-                       {"dec_deg", Rounded(s.DecDeg)},
-                       {"mag", s.Magnitude}});
-    day["stars"] = stars;
-    all.push_back(day);
+      hour[p.Name] = {{"gha_deg", Rounded(p.Hours[h].GhaDeg)},
+                      {"dec_deg", Rounded(p.Hours[h].DecDeg)}};
+    hour["Sun"] = {{"gha_deg", Rounded(page.Sun[h].GhaDeg)},
+                   {"dec_deg", Rounded(page.Sun[h].DecDeg)}};
+    const almanac::MoonHour& m = page.Moon[h];
+    hour["Moon"] = {{"gha_deg", Rounded(m.GhaDeg)},
+                    {"v_arcmin", Rounded(m.VArcmin)},
+                    {"dec_deg", Rounded(m.DecDeg)},
+                    {"d_arcmin", Rounded(m.DArcmin)},
+                    {"hp_arcmin", Rounded(m.HpArcmin)}};
+    hours.push_back(hour);
   }
-  return all;
+  day["hours"] = hours;
+  day["Sun"] = {{"sd_arcmin", Rounded(page.SunSdArcmin)}, {"d_arcmin", Rounded(page.SunDArcmin)}};
+  day["Moon"] = {{"sd_arcmin", Rounded(page.MoonSdArcmin)}};
+  for (const almanac::PlanetDay& p : page.Planets)
+    day[p.Name] = {{"v_arcmin", Rounded(p.VArcmin)},
+                   {"d_arcmin", Rounded(p.DArcmin)},
+                   {"mag", std::round(p.Magnitude * 100) / 100}};
+  nlohmann::ordered_json stars = nlohmann::ordered_json::array();
+  for (const almanac::StarDay& s : page.Stars)
+    stars.push_back({{"body", s.Name},
+                     {"sha_deg", Rounded(s.ShaDeg)},
+                     {"dec_deg", Rounded(s.DecDeg)},
+                     {"mag", s.Magnitude}});
+  day["stars"] = stars;
+  return day;
+}
+
+// `text` with every line after the first moved `indent` columns right: a
+// value printed alone, set inside an array.
+std::string Indented(const std::string& text, const std::string& indent) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 8);
+  for (char c : text) {
+    out += c;
+    if (c == '\n') out += indent;
+  }
+  return out;
+}
+
+// One array of day objects, as the whole document would print, written a day
+// at a time. A newline inside a JSON value is always escaped, so every raw
+// newline of a dump is between lines of structure.
+void WritePagesJson(std::ostream& out, const almanac::DayRange& days) {
+  const int indent = 1;
+  const std::string margin(indent, ' ');
+  out << '[';
+  const char* separator = "\n";
+  almanac::ForEachDailyPage(days, [&](const DailyPage& page) {
+    out << separator << margin << Indented(PageJson(page).dump(indent), margin);
+    separator = ",\n";
+  });
+  out << "\n]\n";
 }
 
 void RunDailyPages(const AlmanacOptions& o) {
@@ -357,22 +424,30 @@ void RunDailyPages(const AlmanacOptions& o) {
     throw UsageError("--day", "daily pages take no BODY or TIME");
   if (o.Dut1) throw UsageError("--dut1", "daily pages are tabulated in UT1");
   const render::Paper paper = *render::PaperByName(o.PaperName);
-  const std::vector<DailyPage> pages = PagesFor(o.Days);
+  const almanac::DayRange days = DaysFor(o.Days);
   WriteOutput(o.Output.Path, [&](std::ostream& out) {
     switch (o.Output.Format) {
       case OutputFormat::Json:
-        out << PagesJson(pages).dump(1) << '\n';
+        WritePagesJson(out, days);
         break;
       case OutputFormat::Csv:
-        WritePagesCsv(out, pages);
+        WritePagesCsv(out, days);
         break;
       case OutputFormat::Pdf:
-        WritePagesPdf(out, pages, paper);
+        WritePagesPdf(out, days, paper);
         break;
       default:
-        WritePagesText(out, pages);
+        WritePagesText(out, days);
     }
   });
+}
+
+void RunBodyList(const AlmanacOptions& o) {
+  if (!o.BodyName.empty() || !o.Time.empty() || !o.Days.empty())
+    throw UsageError("--bodies", "lists the names alone: give no BODY, TIME or --day");
+  if (o.Output.Format != OutputFormat::Text)
+    throw UsageError("--format", "--bodies prints text, a name a line");
+  WriteOutput(o.Output.Path, WriteBodyNames);
 }
 
 }  // namespace
@@ -386,17 +461,21 @@ void AddAlmanacCommand(CLI::App& app) {
       "TIME is UT: without --dut1 it is taken as UT1, as the almanac tabulates; with it, "
       "as UTC. The years 1900 to 2100.");
   auto options = std::make_shared<AlmanacOptions>();
-  cmd->add_option("BODY", options->BodyName, "Sun, Moon, a planet or a navigational star");
+  cmd->add_option("BODY", options->BodyName,
+                  "Sun, Moon, a planet, a navigational star or Aries (--bodies lists them)");
   cmd->add_option("TIME", options->Time, "2026-12-30T17:05:12Z or \"2026-12-30 17:05:12\"");
-  cmd->add_option("--dut1", options->Dut1, "UT1 - UTC in seconds: TIME is then UTC")
+  cmd->add_option("--dut1", options->Dut1,
+                  "UT1 - UTC in seconds, below 0.9 in size: TIME is then UTC")
       ->type_name("SECONDS");
   cmd->add_option("--day", options->Days, "Daily pages for DATE or DATE..DATE")
       ->type_name("DATE[..DATE]");
+  cmd->add_flag("--bodies", options->ListBodies, "The names BODY may be, one a line");
   AddChoiceOption(*cmd, "--paper", options->PaperName, {"a4", "letter"},
                   "Paper for PDF (default a4)");
   AddOutputOptions(*cmd, options->Output,
                    {OutputFormat::Text, OutputFormat::Json, OutputFormat::Csv, OutputFormat::Pdf});
   cmd->callback([options] {
+    if (options->ListBodies) return RunBodyList(*options);
     if (!options->Days.empty()) return RunDailyPages(*options);
     if (options->BodyName.empty() || options->Time.empty())
       throw UsageError("almanac", "give BODY and TIME, or --day DATE[..DATE]");

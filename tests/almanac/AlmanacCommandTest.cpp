@@ -33,7 +33,20 @@ TEST_F(AlmanacCommand, RefusesBadInputWithOneLineAndStatusTwo) {
     const char* Says;
   };
   const Case cases[] = {
-      {"Pluto 2026-01-01T00:00Z", "unknown body \"Pluto\"; the bodies are Sun, Moon, Venus"},
+      {"Pluto 2026-01-01T00:00Z",
+       "unknown body \"Pluto\" (the names: sextaro-cli almanac --bodies)"},
+      {"\"Rigel Kentarus\" 2026-01-01T00:00Z",
+       "unknown body \"Rigel Kentarus\" (did you mean \"Rigil Kentaurus\"?)"},
+      // UT1 - UTC is kept below 0.9 s: anything else is no DUT1.
+      {"Sun 2026-01-01T00:00Z --dut1 nan", "--dut1: DUT1 must be a number of seconds"},
+      {"Sun 2026-01-01T00:00Z --dut1 inf", "--dut1: DUT1 must be"},
+      {"Sun 2026-01-01T00:00Z --dut1 1e999", "--dut1: DUT1 must be"},
+      {"Sun 2026-01-01T00:00Z --dut1 100", "--dut1: DUT1 must be"},
+      {"Sun 2026-01-01T00:00Z --dut1 -0.9", "--dut1: DUT1 must be"},
+      {"Sun \"$(printf '2026-01-01T00:00Z\\nSun')\"",
+       "TIME: \"2026-01-01T00:00Z\\x0aSun\": not a time"},
+      {"--bodies Sun", "--bodies: lists the names alone"},
+      {"--bodies --format json", "--bodies prints text"},
       {"Sun tomorrow", "not a time"},
       {"Sun 2026-01-01T25:00Z", "no such time of day"},
       {"Sun 2101-01-01T00:00Z", "year out of range (1900 to 2100)"},
@@ -50,6 +63,7 @@ TEST_F(AlmanacCommand, RefusesBadInputWithOneLineAndStatusTwo) {
     const CliRun run = Cli(c.Arguments);
     EXPECT_EQ(run.Status, 2) << c.Arguments;
     EXPECT_EQ(Count(run.Err, '\n'), 1) << c.Arguments << ": " << run.Err;
+    EXPECT_LE(run.Err.size(), 160u) << c.Arguments << ": " << run.Err;
     EXPECT_NE(run.Err.find(c.Says), std::string::npos) << c.Arguments << ": " << run.Err;
     EXPECT_EQ(run.Out, "") << c.Arguments;
   }
@@ -59,18 +73,73 @@ TEST_F(AlmanacCommand, PrintsOnePlaceInTheAlmanacsForm) {
   // The Nautical Almanac 2002, May 10 0h: Sun GHA 180 54.3, Dec N17 31.0.
   const CliRun run = Cli("sun \"2002-05-10 00:00\"");
   EXPECT_EQ(run.Status, 0) << run.Err;
-  EXPECT_EQ(run.Out.rfind("Sun  2002-05-10T00:00:00Z\nGHA 180°54.3'  Dec N17°31.0'  d +0.7'", 0),
-            0u)
+  EXPECT_EQ(
+      run.Out.rfind("Sun  2002-05-10T00:00:00Z UT1\nGHA 180°54.3'  Dec N17°31.0'  d +0.7'", 0), 0u)
       << run.Out;
   EXPECT_NE(run.Out.find("GHA Aries 227°37.2'"), std::string::npos) << run.Out;
+  // The first point of Aries has its column: the same 227°37.2'.
+  const CliRun aries = Cli("Aries \"2002-05-10 00:00\"");
+  EXPECT_EQ(aries.Status, 0) << aries.Err;
+  EXPECT_EQ(aries.Out, "Aries  2002-05-10T00:00:00Z UT1\nGHA Aries 227°37.2'\n");
+}
+
+TEST_F(AlmanacCommand, BodiesListsEveryNameBodyTakesOneALine) {
+  const CliRun run = Cli("--bodies");
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  std::istringstream lines(run.Out);
+  std::string name;
+  int names = 0;
+  while (std::getline(lines, name)) {
+    ++names;
+    EXPECT_EQ(Cli("\"" + name + "\" 2026-12-30T17:05Z").Status, 0) << name;
+  }
+  EXPECT_EQ(names, 1 + 6 + 57 + 1) << "Aries, Sun, Moon, planets, stars, Polaris";
+  EXPECT_NE(run.Out.find("\nRigil Kentaurus\n"), std::string::npos);
+}
+
+// A time of UT1 needs no leap seconds; a time of UTC past those ERFA knows
+// is said to be so, once, as a warning.
+TEST_F(AlmanacCommand, WarnsOfUnknownLeapSecondsOnlyForUtc) {
+  struct Case {
+    const char* Arguments;
+    bool Warned;
+  };
+  const Case cases[] = {
+      {"Sun 2090-06-01T12:00Z", false},
+      {"Sun 2090-06-01T12:00Z --dut1 0.3", true},
+      {"Sun 2020-06-01T12:00Z --dut1 0.3", false},
+      {"Aries 2090-06-01T12:00Z --dut1 0.3 --format json", true},
+      {"--day 2090-06-01", false},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = Cli(c.Arguments);
+    EXPECT_EQ(run.Status, 0) << c.Arguments << ": " << run.Err;
+    if (c.Warned)
+      EXPECT_EQ(run.Err,
+                "sextaro-cli: warning: past ERFA's leap seconds: TAI-UTC taken as its last value\n")
+          << c.Arguments;
+    else
+      EXPECT_EQ(run.Err, "") << c.Arguments;
+  }
+}
+
+// The time printed reads back as a time, even at the end of the years.
+TEST_F(AlmanacCommand, PrintsTheTimeAsItReadsBack) {
+  const CliRun run = Cli("Sun 2100-12-31T23:59:59.9996Z --format json");
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  const std::string printed = nlohmann::json::parse(run.Out)["time"];
+  EXPECT_EQ(printed, "2100-12-31T23:59:59.999Z");
+  EXPECT_EQ(Cli("Sun " + printed).Status, 0);
 }
 
 TEST_F(AlmanacCommand, JsonHasTheFieldsThatApply) {
   const CliRun moon = Cli("Moon 2002-05-10T00:00Z --format json");
   ASSERT_EQ(moon.Status, 0) << moon.Err;
   const auto j = nlohmann::json::parse(moon.Out);
-  for (const char* field : {"body", "utc", "gha_deg", "dec_deg", "gha_aries_deg", "sd_arcmin",
-                            "hp_arcmin", "v_arcmin", "d_arcmin"})
+  EXPECT_EQ(j["time"], "2002-05-10T00:00:00Z");
+  EXPECT_EQ(j["time_scale"], "UT1") << "no DUT1: the time is UT1";
+  for (const char* field : {"body", "time", "time_scale", "gha_deg", "dec_deg", "gha_aries_deg",
+                            "sd_arcmin", "hp_arcmin", "v_arcmin", "d_arcmin"})
     EXPECT_TRUE(j.contains(field)) << field;
   EXPECT_FALSE(j.contains("sha_deg"));
   EXPECT_NEAR(j["hp_arcmin"].get<double>(), 54.4, 0.1);
@@ -79,6 +148,16 @@ TEST_F(AlmanacCommand, JsonHasTheFieldsThatApply) {
   EXPECT_EQ(star["body"], "Al Na'ir");
   EXPECT_TRUE(star.contains("sha_deg") && star.contains("mag"));
   EXPECT_FALSE(star.contains("sd_arcmin") || star.contains("v_arcmin"));
+  const auto utc =
+      nlohmann::json::parse(Cli("Sun 2026-12-30T17:05:12.5Z --dut1 0.2 --format json").Out);
+  EXPECT_EQ(utc["time"], "2026-12-30T17:05:12.500Z");
+  EXPECT_EQ(utc["time_scale"], "UTC");
+  EXPECT_FALSE(utc.contains("utc"));
+  const auto aries = nlohmann::json::parse(Cli("aries 2002-05-10T00:00Z --format json").Out);
+  EXPECT_EQ(aries["body"], "Aries");
+  EXPECT_NEAR(aries["gha_aries_deg"].get<double>(), 227 + 37.2 / 60, 0.05 / 60);
+  EXPECT_EQ(aries["gha_deg"], aries["gha_aries_deg"]);
+  EXPECT_FALSE(aries.contains("dec_deg"));
 }
 
 TEST_F(AlmanacCommand, DailyPagesAsTextCsvJsonAndPdf) {
@@ -103,6 +182,7 @@ TEST_F(AlmanacCommand, DailyPagesAsTextCsvJsonAndPdf) {
   EXPECT_EQ(csv.Out.rfind("date,hour,body,gha_deg,dec_deg,sha_deg,", 0), 0u);
   EXPECT_EQ(Count(csv.Out, '\n'), 1 + 24 * 7 + 58);
 
+  // Written a day at a time: one array, a comma between days and none after.
   const CliRun json = Cli("--day 2002-05-10..2002-05-12 --format json");
   ASSERT_EQ(json.Status, 0) << json.Err;
   const auto pages = nlohmann::json::parse(json.Out);
@@ -110,6 +190,11 @@ TEST_F(AlmanacCommand, DailyPagesAsTextCsvJsonAndPdf) {
   EXPECT_EQ(pages[2]["date"], "2002-05-12");
   EXPECT_EQ(pages[0]["hours"].size(), 24u);
   EXPECT_EQ(pages[0]["stars"].size(), 58u);
+  EXPECT_TRUE(json.Out == nlohmann::ordered_json::parse(json.Out).dump(1) + "\n")
+      << "as the whole document prints";
+  const CliRun oneDay = Cli("--day 2002-05-10 --format json");
+  ASSERT_EQ(oneDay.Status, 0) << oneDay.Err;
+  EXPECT_EQ(nlohmann::json::parse(oneDay.Out).size(), 1u);
 
   const fs::path pdf = folder_ / "days.pdf";
   const CliRun printed = Cli("--day 2002-05-10..2002-05-11 --format pdf -o " + pdf.string());

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "almanac/Almanac.h"
 
@@ -52,6 +54,36 @@ TEST(FindBody, MatchesSpellingsCaseAndPunctuationAside) {
   }
   for (const char* unknown : {"", "Pluto", "Sirus", "'."})
     EXPECT_FALSE(FindBody(unknown)) << unknown;
+}
+
+TEST(NearestBodyNames, SuggestsTheFewNamesNearestAMisspelling) {
+  struct Case {
+    const char* Asked;
+    std::vector<std::string> Suggested;
+  };
+  const std::string_view aries[] = {"Aries"};
+  const Case cases[] = {
+      {"Rigel Kentarus", {"Rigil Kentaurus"}},  // nearest an other spelling
+      {"Siruis", {"Sirius"}},                   // two letters swapped
+      {"Betelgeus", {"Betelgeuse"}},
+      {"Kaus", {"Kaus Australis"}},  // the first letters
+      {"Aires", {"Aries"}},          // an extra name
+      {"Pluto", {}},
+      {"", {}},
+      {"Xx", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(NearestBodyNames(c.Asked, aries), c.Suggested) << c.Asked;
+  // Never more than three, each once, however many are as near.
+  const std::vector<std::string> many = NearestBodyNames("A");
+  EXPECT_LE(many.size(), 3u);
+  EXPECT_EQ(std::set<std::string>(many.begin(), many.end()).size(), many.size());
+}
+
+TEST(IsAries, TakesTheFirstPointOfAriesUnderItsNames) {
+  for (const char* name : {"Aries", "aries", "First Point of Aries"})
+    EXPECT_TRUE(IsAries(name)) << name;
+  for (const char* name : {"", "Arie", "Sun"}) EXPECT_FALSE(IsAries(name)) << name;
+  EXPECT_FALSE(FindBody("Aries")) << "no body: a sight of it makes no sense";
 }
 
 TEST(PlaceOf, GivesTheValuesEachKindOfBodyHas) {

@@ -20,9 +20,16 @@ void ExpectSame(const char* what, const std::string& body, int day, std::size_t 
       << pageDeg;
 }
 
+std::vector<DailyPage> PagesFrom(const char* first, const char* last) {
+  std::vector<DailyPage> pages;
+  ForEachDailyPage(DaysFrom(ParseDate(first), ParseDate(last)),
+                   [&](const DailyPage& page) { pages.push_back(page); });
+  return pages;
+}
+
 TEST(DailyPages, AgreeWithThePlacesHourByHour) {
   // 34 days: the fits' spans (8 and 32 days) start and end inside.
-  const std::vector<DailyPage> pages = DailyPages(ParseDate("2024-02-20"), ParseDate("2024-03-24"));
+  const std::vector<DailyPage> pages = PagesFrom("2024-02-20", "2024-03-24");
   ASSERT_EQ(pages.size(), 34u);
   EXPECT_EQ(pages[9].Date.Month * 100 + pages[9].Date.Day, 229);  // a leap day
   const auto bodies = Bodies();
@@ -72,10 +79,10 @@ TEST(DailyPages, AgreeWithThePlacesHourByHour) {
 }
 
 TEST(DailyPages, RefuseARangeTheWrongWayOrOutOfYears) {
-  EXPECT_THROW(DailyPages(ParseDate("2026-01-02"), ParseDate("2026-01-01")), TimeError);
-  EXPECT_THROW(DailyPages({1899, 12, 31}, {1900, 1, 1}), TimeError);
-  EXPECT_THROW(DailyPages({2100, 12, 31}, {2101, 1, 1}), TimeError);
-  EXPECT_EQ(DailyPages(ParseDate("2100-12-31"), ParseDate("2100-12-31")).size(), 1u);
+  EXPECT_THROW(DaysFrom(ParseDate("2026-01-02"), ParseDate("2026-01-01")), TimeError);
+  EXPECT_THROW(DaysFrom({1899, 12, 31}, {1900, 1, 1}), TimeError);
+  EXPECT_THROW(DaysFrom({2100, 12, 31}, {2101, 1, 1}), TimeError);
+  EXPECT_EQ(PagesFrom("2100-12-31", "2100-12-31").size(), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "almanac/Time.h"
@@ -75,6 +77,52 @@ TEST(ParseTime, RefusesWithTheReason) {
   }
 }
 
+// Whatever the text holds, the reader refuses it in one short line of
+// printable ASCII, and never reads past its end.
+TEST(ParseTime, RefusesAnyMalformedTextInOneShortLine) {
+  const std::string huge(1 << 20, '9');
+  const std::string texts[] = {
+      "",
+      "2",
+      "2026-12-3",
+      "99999999999999999999-01-01T00:00Z",
+      "+026-12-30T17:05Z",
+      "-2026-12-30T17:05Z",
+      " 2026-12-30T17:05Z",
+      "2026-12-30T17:05Z ",
+      "2026-12-30T17:05ZZ",
+      "2026-12-30T17:05:12.5.5Z",
+      "2026-12-30T17:5Z",
+      "2026-12-30T-7:05Z",
+      "2026-00-30T17:05Z",
+      "2026-12-00T17:05Z",
+      "2026-12-30T17:05:99Z",
+      "0000-01-01T00:00Z",
+      "9999-12-31T23:59:59Z",
+      std::string("2026-12-30T17:05\0Z", 18),
+      "2026-12-30T17:05Z\n2026",
+      "2026-12-30T17:05Z\x1b]0;TITLE\a",
+      "2026-\xff\xfe-30T17:05Z",
+      huge,
+      "2026-12-30T17:05:12." + huge + "x",
+      std::string(60, '\0'),  // every byte escaped
+  };
+  for (const std::string& text : texts) {
+    try {
+      ParseTime(text);
+      ADD_FAILURE() << text.substr(0, 60) << ": want refused";
+    } catch (const TimeError& e) {
+      const std::string said = e.what();
+      EXPECT_LT(said.size(), 120u) << said;
+      for (const char c : said)
+        EXPECT_TRUE(c >= 0x20 && c < 0x7f) << "byte " << static_cast<int>(c) << " in " << said;
+    }
+  }
+  // A long fraction is read, to what a time needs.
+  EXPECT_NEAR(ParseTime("2026-12-30T17:05:12." + std::string(5000, '5')).Second, 12.5555555555,
+              1e-9);
+}
+
 TEST(ParseDate, ReadsADateAlone) {
   const CalendarTime t = ParseDate("2026-01-31");
   EXPECT_EQ(t.Year * 10000 + t.Month * 100 + t.Day, 20260131);
@@ -123,30 +171,74 @@ TEST(TtMinusUt1, FollowsTheObservedValuesFrom1900) {
     EXPECT_NEAR(TtMinusUt1(c.Year, 1, 1, 0), c.Seconds, c.Within) << c.Year;
 }
 
-TEST(InstantOf, RefusesYearsOutOfRangeAndMissingLeapSeconds) {
-  EXPECT_THROW(InstantOf({1899, 12, 31, 23, 59, 59}), TimeError);
-  EXPECT_THROW(InstantOf({2101, 1, 1, 0, 0, 0}), TimeError);
-  EXPECT_THROW(InstantOf({2017, 6, 30, 23, 59, 60}, 0.0), TimeError);
+// The fields come from other readers too (TOML's own date-times): each is
+// checked, as ParseTime checks them.
+TEST(InstantOf, RefusesFieldsThatAreNoTimeAndABadDut1) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const CalendarTime fieldCases[] = {
+      {1899, 12, 31, 23, 59, 59}, {2101, 1, 1, 0, 0, 0},   {2017, 6, 30, 23, 59, 60},
+      {2026, 13, 1, 0, 0, 0},     {2026, 2, 29, 0, 0, 0},  {2026, 1, 1, 24, 0, 0},
+      {2026, 1, 1, 0, -1, 0},     {2026, 1, 1, 0, 0, nan}, {2026, 1, 1, 0, 0, -0.5},
+  };
+  for (const CalendarTime& t : fieldCases)
+    EXPECT_THROW(InstantOf(t), TimeError) << t.Year << "-" << t.Month << "-" << t.Day << " "
+                                          << t.Hour << ":" << t.Minute << ":" << t.Second;
+  for (double dut1 : {nan, inf, -inf, 1e300, 100.0, 0.9, -0.9})
+    EXPECT_THROW(InstantOf({2026, 1, 1, 0, 0, 0}, dut1), TimeError) << dut1;
   EXPECT_NO_THROW(InstantOf({1900, 1, 1, 0, 0, 0}));
-  EXPECT_NO_THROW(InstantOf({2100, 12, 31, 23, 59, 59}, 0.0));
+  EXPECT_NO_THROW(InstantOf({2100, 12, 31, 23, 59, 59.999}, -0.899));
 }
 
-TEST(InstantOf, SaysOnceOnStderrWhenPastTheLeapSecondTable) {
+TEST(LeapSecondWarning, OnlyForUtcPastErfasTable) {
+  const CalendarTime future{2090, 1, 1, 0, 0, 0};
+  EXPECT_TRUE(LeapSecondWarning(future, 0.1));
+  EXPECT_FALSE(LeapSecondWarning(future, std::nullopt)) << "UT1 has no leap seconds";
+  EXPECT_FALSE(LeapSecondWarning({2017, 1, 1, 0, 0, 0}, 0.1));
+  EXPECT_FALSE(LeapSecondWarning({1950, 1, 1, 0, 0, 0}, 0.1)) << "before UTC";
   ::testing::internal::CaptureStderr();
-  InstantOf({2090, 1, 1, 0, 0, 0}, 0.1);
-  InstantOf({2095, 1, 1, 0, 0, 0});
-  const std::string said = ::testing::internal::GetCapturedStderr();
-  // Once per process: an earlier test may have said it already.
-  EXPECT_LE(std::count(said.begin(), said.end(), '\n'), 1) << said;
-  EXPECT_EQ(said.find("past the last leap second") == std::string::npos, said.empty()) << said;
+  InstantOf(future, 0.1);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "the caller says it";
 }
 
-TEST(IsoText, PrintsTheUt1ToTheWholeSecond) {
-  EXPECT_EQ(IsoText(InstantOf(ParseTime("2026-12-30T17:05:12.4"))), "2026-12-30T17:05:12Z");
-  EXPECT_EQ(IsoText(Later(InstantOf(ParseTime("2026-12-31T23:59:59.6")), 0)),
-            "2027-01-01T00:00:00Z");
-  EXPECT_EQ(IsoText(Later(InstantOf(ParseTime("2026-12-30T17:05:12")), -3600)),
-            "2026-12-30T16:05:12Z");
+TEST(IsoText, PrintsTheUt1ToTheWholeSecondWithinTheYears) {
+  struct Case {
+    const char* Read;
+    double LaterSeconds;
+    const char* Printed;
+  };
+  const Case cases[] = {
+      {"2026-12-30T17:05:12.4", 0, "2026-12-30T17:05:12Z"},
+      {"2026-12-31T23:59:59.6", 0, "2027-01-01T00:00:00Z"},
+      {"2026-12-30T17:05:12", -3600, "2026-12-30T16:05:12Z"},
+      // Not rounded up out of the years a time is read in...
+      {"2100-12-31T23:59:59.6", 0, "2100-12-31T23:59:59Z"},
+      {"2100-12-31T23:59:59.9999", 0, "2100-12-31T23:59:59Z"},
+      // ...but a time past them (a zone time) prints as it is.
+      {"2100-12-31T23:59:59.6", 0.4, "2101-01-01T00:00:00Z"},
+      {"2100-12-31T23:00", 3 * 3600, "2101-01-01T02:00:00Z"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(IsoText(Later(InstantOf(ParseTime(c.Read)), c.LaterSeconds)), c.Printed) << c.Read;
+}
+
+TEST(IsoText, PrintsAGivenTimeSoThatItReadsBack) {
+  struct Case {
+    const char* Read;
+    const char* Printed;
+  };
+  const Case cases[] = {
+      {"2026-12-30 17:05", "2026-12-30T17:05:00Z"},
+      {"2026-12-30T17:05:12.25Z", "2026-12-30T17:05:12.250Z"},
+      {"2026-12-30T17:05:12.0001Z", "2026-12-30T17:05:12Z"},
+      {"2100-12-31T23:59:59.9996Z", "2100-12-31T23:59:59.999Z"},
+      {"2016-12-31T23:59:60.9999Z", "2016-12-31T23:59:60.999Z"},
+  };
+  for (const Case& c : cases) {
+    const std::string printed = IsoText(ParseTime(c.Read));
+    EXPECT_EQ(printed, c.Printed) << c.Read;
+    EXPECT_NO_THROW(ParseTime(printed)) << printed;
+  }
 }
 
 }  // namespace

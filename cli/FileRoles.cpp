@@ -44,8 +44,8 @@ struct NamedFile {
 NamedFile FileOf(std::string where, std::string path, int standardFd) {
   NamedFile file{std::move(where), std::move(path), std::nullopt, {}};
   struct stat st;
-  const bool found = file.Path == "-" ? fstat(standardFd, &st) == 0
-                                      : stat(file.Path.c_str(), &st) == 0;
+  const bool found =
+      file.Path == "-" ? fstat(standardFd, &st) == 0 : stat(file.Path.c_str(), &st) == 0;
   if (found && (file.Path != "-" || S_ISREG(st.st_mode)))
     file.Identity = std::make_pair(st.st_dev, st.st_ino);
   if (!found && file.Path != "-") {

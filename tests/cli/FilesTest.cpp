@@ -125,8 +125,7 @@ TEST_F(FilesTest, AnOutputThatIsAnInputIsRefusedBeforeAnyWork) {
   // Appending standard output to the input would corrupt it just the same.
   const CliRun appended = Shell("\"$CLI\" reduce --csv c.csv >> c.csv");
   EXPECT_EQ(appended.Status, 2);
-  EXPECT_EQ(appended.Err.rfind("sextaro-cli: standard output: it is the same file as --csv", 0),
-            0u)
+  EXPECT_EQ(appended.Err.rfind("sextaro-cli: standard output: it is the same file as --csv", 0), 0u)
       << appended.Err;
   EXPECT_EQ(ReadFile(dir_ / "c.csv"), kCsv);
 }
@@ -236,8 +235,7 @@ TEST_F(FilesTest, AFailedWriteIsStatusTwoAndLeavesNothing) {
       const CliRun run = Shell(command + f.redirection);
       EXPECT_EQ(run.Status, 2) << command << f.redirection;
       EXPECT_EQ(run.Err, "sextaro-cli: cannot write standard output: " + f.reason + "\n");
-      EXPECT_EQ(Names(), (std::set<std::string>{"c.csv", "s.toml"}))
-          << command << f.redirection;
+      EXPECT_EQ(Names(), (std::set<std::string>{"c.csv", "s.toml"})) << command << f.redirection;
     }
   }
   const CliRun together = Cli("fix s.toml --plot sheet.png -o fix.txt");
@@ -265,7 +263,7 @@ TEST_F(FilesTest, ASignalLeavesNoTemporaryAndEndsTheRunByThatSignal) {
   } cases[] = {{SIGINT, "text"}, {SIGTERM, "text"}, {SIGHUP, "text"}, {SIGTERM, "pdf"}};
   for (const auto& c : cases) {
     const std::string target = (dir_ / "big.out").string();
-    std::vector<std::string> arguments = {SEXTARO_CLI, "table",   "--lat",  "0..89",
+    std::vector<std::string> arguments = {SEXTARO_CLI, "table",   "--lat",   "0..89",
                                           "--dec",     "0..29.5", "--names", "both",
                                           "--format",  c.format,  "-o",      target};
     std::vector<char*> argv;
@@ -288,7 +286,8 @@ TEST_F(FilesTest, ASignalLeavesNoTemporaryAndEndsTheRunByThatSignal) {
     bool temporary = false;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!temporary && std::chrono::steady_clock::now() < deadline) {
-      for (const std::string& name : Names()) temporary = temporary || name.rfind("big.out.", 0) == 0;
+      for (const std::string& name : Names())
+        temporary = temporary || name.rfind("big.out.", 0) == 0;
       if (!temporary) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_TRUE(temporary) << "no temporary file appeared";

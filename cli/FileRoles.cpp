@@ -25,9 +25,9 @@ CLI::Option* Mark(CLI::Option* option, const std::string& mark) {
   return option->check(CLI::Validator([](std::string&) { return std::string(); }, "", mark));
 }
 
-bool HasMark(const CLI::Option& option, const std::string& mark) {
+bool HasMark(CLI::Option& option, const std::string& mark) {
   try {
-    const_cast<CLI::Option&>(option).get_validator(mark);
+    option.get_validator(mark);
     return true;
   } catch (const CLI::OptionNotFound&) {
     return false;
@@ -82,10 +82,10 @@ CLI::Option* MarkOutputFile(CLI::Option* option) {
   return Mark(option, kOutputMark);
 }
 
-void CheckFilesApart(const CLI::App& cmd, bool toStandardOutput) {
+void CheckFilesApart(CLI::App& cmd, bool toStandardOutput) {
   std::vector<NamedFile> inputs;
   std::vector<NamedFile> outputs;
-  for (const CLI::Option* option : cmd.get_options()) {
+  for (CLI::Option* option : cmd.get_options()) {
     if (option->count() == 0) continue;
     const std::string& path = option->results().back();
     if (HasMark(*option, kInputMark))

@@ -18,6 +18,6 @@ CLI::Option* MarkOutputFile(CLI::Option* option);
 // Throws UsageError, naming the output, when an output given to `cmd` is one
 // of its inputs or another of its outputs. When `toStandardOutput`, standard
 // output counts as an output too, if it is a regular file (`>> s.toml`).
-void CheckFilesApart(const CLI::App& cmd, bool toStandardOutput);
+void CheckFilesApart(CLI::App& cmd, bool toStandardOutput);
 
 }  // namespace sextaro::cli

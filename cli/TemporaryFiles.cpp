@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <stdexcept>
 
 namespace sextaro::cli {
 namespace {
@@ -90,10 +91,7 @@ int MakeTemporaryFile(std::string& pattern) {
   Slot* free = nullptr;
   for (Slot& slot : slots)
     if (!slot.InUse && !free) free = &slot;
-  if (!free) {
-    errno = ENFILE;
-    return -1;
-  }
+  if (!free) throw std::logic_error("more temporary files at once than the signal table holds");
   std::memcpy(free->Name, pattern.c_str(), pattern.size() + 1);
   const int fd = mkstemp(free->Name);
   if (fd < 0) return -1;

@@ -16,9 +16,10 @@ namespace sextaro::cli {
 //   Returned:           an open descriptor of the new file (mode 0600), or -1
 //                       with errno set; `pattern` then names the file
 //   Notes:    The name is recorded before any of the signals can arrive, so
-//             a signal never leaves the file behind. At most a few
-//             temporaries at once (a text and a picture); beyond that, or for
-//             a name longer than PATH_MAX, -1 with ENFILE or ENAMETOOLONG.
+//             a signal never leaves the file behind. A name longer than
+//             PATH_MAX is -1 with ENAMETOOLONG. A run writes a few
+//             temporaries at once at most (a text and a picture): more than
+//             the table holds is a std::logic_error.
 int MakeTemporaryFile(std::string& pattern);
 
 // Renames the temporary file `temporary` over `target` and forgets it.

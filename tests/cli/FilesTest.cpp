@@ -66,9 +66,12 @@ class FilesTest : public ::testing::Test {
   // A shell command run in the folder, with "$CLI" for the program, for the
   // cases that redirect its standard streams themselves. Gives back the
   // status, and what went to standard output and error where the command
-  // does not send them elsewhere.
+  // does not send them elsewhere. (Under the sanitizers, the note on the
+  // leaks they were told to ignore is kept out of standard error.)
   CliRun Shell(const std::string& command) {
-    const std::string full = "cd '" + dir_.string() + "' && export CLI='" SEXTARO_CLI "' && { " +
+    const std::string full = "cd '" + dir_.string() +
+                             "' && export CLI='" SEXTARO_CLI
+                             "' LSAN_OPTIONS=\"$LSAN_OPTIONS:print_suppressions=0\" && { " +
                              command + " ; } >.shell-out 2>.shell-err";
     const int status = std::system(full.c_str());
     CliRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir_ / ".shell-out"),
@@ -222,7 +225,7 @@ TEST_F(FilesTest, PdfIsNeverWrittenToATerminal) {
 // A failed write is status 2 with its reason, and when the text fails the
 // picture of the same run is not left either.
 TEST_F(FilesTest, AFailedWriteIsStatusTwoAndLeavesNothing) {
-  const CliRun pdf = Cli("table --lat 31N..33N --dec 0..29.5 --format pdf -o /dev/full");
+  const CliRun pdf = Shell("\"$CLI\" table --lat 31N..33N --dec 0..29.5 --format pdf -o /dev/full");
   EXPECT_EQ(pdf.Status, 2);
   EXPECT_EQ(pdf.Err, "sextaro-cli: cannot write /dev/full: No space left on device\n");
   const struct {

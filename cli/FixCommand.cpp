@@ -1,11 +1,9 @@
 // sextaro-cli fix: a sight log worked from the sextant readings to a fix, each
 // step shown as on paper, with a plotting sheet on request.
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 

@@ -227,14 +227,13 @@ render::SkyChart ChartOf(const Plan& plan, const plan::TwilightPlan& t) {
 
 // One chart per twilight, side by side.
 std::unique_ptr<OutputFile> DrawPlot(const std::string& path, const Plan& plan) {
-  const double count = static_cast<double>(plan.Twilights.size());
-  return DrawPicture(path, render::kSkyChartWidthPt * count, render::kSkyChartHeightPt,
-                     [&](cairo_t* cr) {
-                       for (const plan::TwilightPlan& t : plan.Twilights) {
-                         render::DrawSkyChart(cr, ChartOf(plan, t));
-                         cairo_translate(cr, render::kSkyChartWidthPt, 0);
-                       }
-                     });
+  const double widthPt = render::kSkyChartWidthPt * static_cast<double>(plan.Twilights.size());
+  return DrawPicture(path, widthPt, render::kSkyChartHeightPt, [&](cairo_t* cr) {
+    for (const plan::TwilightPlan& t : plan.Twilights) {
+      render::DrawSkyChart(cr, ChartOf(plan, t));
+      cairo_translate(cr, render::kSkyChartWidthPt, 0);
+    }
+  });
 }
 
 void Run(const PlanRequest& request) {

@@ -1,16 +1,15 @@
 // sextaro-cli fix: a sight log worked from the sextant readings to a fix, each
 // step shown as on paper, with a plotting sheet on request.
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "almanac/Time.h"
 #include "cli/Commands.h"
+#include "cli/InputFile.h"
 #include "cli/Options.h"
 #include "cli/Output.h"
 #include "cli/Run.h"
@@ -52,14 +51,6 @@ TableWork ByTable(const fix::WorkedSight& w) {
   } catch (const FatalError& e) {
     return {std::nullopt, e.message};
   }
-}
-
-std::string ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw UsageError(path, "cannot read the sight log");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 std::string NmText(double nm) {
@@ -219,7 +210,8 @@ render::PlottedFix PlotOf(const SightLog& log, const fix::Working& working) {
 void RunFix(const FixOptions& options) {
   SightLog log;
   try {
-    log = ReadSightLog(ReadWhole(options.LogPath), options.LogPath);
+    const InputText input = ReadInput(options.LogPath);
+    log = ReadSightLog(input.Text, input.Name);
   } catch (const SightLogError& e) {
     throw UsageError(e.Where, e.Problem);
   }
@@ -242,11 +234,12 @@ void RunFix(const FixOptions& options) {
   if (options.Method == "ho214")
     for (const fix::WorkedSight& w : working.Sights) tables.push_back(ByTable(w));
 
+  std::unique_ptr<OutputFile> sheet;
   if (!options.PlotPath.empty()) {
-    WritePicture(options.PlotPath, render::kSheetWidthPt, render::kSheetHeightPt,
-                 [&](cairo_t* cr) { render::DrawPlottingSheet(cr, PlotOf(log, working)); });
+    sheet = DrawPicture(options.PlotPath, render::kSheetWidthPt, render::kSheetHeightPt,
+                        [&](cairo_t* cr) { render::DrawPlottingSheet(cr, PlotOf(log, working)); });
   }
-  WriteOutput(options.Output.Path, [&](std::ostream& out) {
+  WriteOutput(options.Output.Path, sheet.get(), [&](std::ostream& out) {
     if (options.Output.Format == OutputFormat::Json) {
       WriteJson(out, log, working, tables);
       return;
@@ -269,7 +262,8 @@ void AddFixCommand(CLI::App& app) {
        "sextaro-cli fix sights.toml --at 2026-12-30T18:00Z --format json"},
       "The log is a TOML file with [observer], [dr] and one [[sight]] per sight.");
   auto options = std::make_shared<FixOptions>();
-  cmd->add_option("LOG", options->LogPath, "The sight log (TOML)")->required();
+  AddInputOption(*cmd, "LOG", options->LogPath, "The sight log (TOML), or - for standard input")
+      ->required();
   AddOutputOptions(*cmd, options->Output, {OutputFormat::Text, OutputFormat::Json});
   cmd->add_option("--at", options->At,
                   "Advance every line to this UT time (default: the last sight)")

@@ -1,10 +1,12 @@
 #include "cli/Options.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <vector>
 
+#include "cli/FileRoles.h"
 #include "cli/WrapWords.h"
 
 namespace sextaro::cli {
@@ -25,6 +27,18 @@ std::string FormatName(OutputFormat format) {
       return "png";
   }
   return "text";
+}
+
+std::optional<OutputFormat> FormatFromName(std::string_view name) {
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || name.find('/', dot) != std::string_view::npos) return {};
+  std::string extension(name.substr(dot + 1));
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (extension == "txt") return OutputFormat::Text;
+  for (OutputFormat format : {OutputFormat::Csv, OutputFormat::Json, OutputFormat::Pdf,
+                              OutputFormat::Svg, OutputFormat::Png})
+    if (extension == FormatName(format)) return format;
+  return {};
 }
 
 CLI::App* AddCommand(CLI::App& app, const std::string& name, const std::string& summary,
@@ -144,8 +158,9 @@ CLI::Validator Between(double low, double high, bool whole) {
 }
 
 CLI::Option* AddOutputOption(CLI::App& cmd, std::string& path) {
-  return cmd.add_option("-o,--output", path, "The output file, written whole or not at all")
-      ->type_name("FILE");
+  return MarkOutputFile(
+      cmd.add_option("-o,--output", path, "The output file, written whole or not at all")
+          ->type_name("FILE"));
 }
 
 }  // namespace sextaro::cli

@@ -5,7 +5,9 @@
 
 #include <CLI/CLI.hpp>
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/AngleText.h"
@@ -16,6 +18,10 @@ enum class OutputFormat { Text, Csv, Json, Pdf, Svg, Png };
 
 // "text", "csv", ...
 std::string FormatName(OutputFormat format);
+
+// The format a file's name says by its extension, in any case: .txt, .csv,
+// .json, .pdf, .svg, .png; none for another name.
+std::optional<OutputFormat> FormatFromName(std::string_view name);
 
 // A subcommand whose --help ends with `notes` (if any, broken between words
 // to 80 columns) and its examples, one command line each, in the same layout
@@ -52,7 +58,8 @@ std::string NotAChoice(const std::vector<std::string>& choices, const std::strin
 // refusal reads "must be a number from 0 to 60, not "70"".
 CLI::Validator Between(double low, double high, bool whole = false);
 
-// -o/--output FILE; empty (the default) or "-" is standard output.
+// -o/--output FILE; empty (the default) or "-" is standard output. Marked as
+// an output file (cli/FileRoles.h).
 CLI::Option* AddOutputOption(CLI::App& cmd, std::string& path);
 
 }  // namespace sextaro::cli

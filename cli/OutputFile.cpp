@@ -1,82 +1,99 @@
 #include "cli/OutputFile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <iostream>
-#include <stdexcept>
-#include <vector>
 
 #include "cli/Run.h"
+#include "cli/TemporaryFiles.h"
 
 namespace sextaro::cli {
 namespace {
 
 OutputError WriteError(const std::string& path, int error) {
-  return OutputError("cannot write " + path + ": " + std::strerror(error));
+  const std::string where = path.empty() ? "standard output" : path;
+  return OutputError("cannot write " + where + ": " + std::strerror(error));
+}
+
+// A new file gets the usual mode; a replaced one keeps its own.
+mode_t ModeFor(const struct stat* target) {
+  if (target) return target->st_mode & 07777;
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
 }
 
 }  // namespace
 
 OutputFile::OutputFile(std::string path) : path_(path == "-" ? std::string() : std::move(path)) {
-  if (path_.empty()) return;
-  // A device or a pipe (/dev/null, /dev/stdout, a FIFO) is written as it is:
-  // renaming a file over it would replace the device with a plain file.
-  struct stat target;
-  if (stat(path_.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
-    file_.open(path_, std::ios::binary);
-    if (!file_) throw WriteError(path_, errno);
+  if (path_.empty()) {
+    // Whatever was printed through std::cout goes out first.
+    std::cout.flush();
+    buffer_ = std::make_unique<DescriptorBuffer>(STDOUT_FILENO);
+    stream_.rdbuf(buffer_.get());
     return;
   }
-  // mkstemp makes a file of its own, so two runs never share a temporary.
-  std::string name = path_ + ".XXXXXX";
-  std::vector<char> buffer(name.begin(), name.end());
-  buffer.push_back('\0');
-  int fd = mkstemp(buffer.data());
-  if (fd < 0) throw WriteError(path_, errno);
-  close(fd);
-  temporary_ = buffer.data();
-  file_.open(temporary_, std::ios::binary | std::ios::trunc);
-  if (!file_) {
-    int error = errno;
-    std::remove(temporary_.c_str());
-    throw WriteError(path_, error);
+  struct stat target;
+  const bool exists = stat(path_.c_str(), &target) == 0;
+  if (exists && !S_ISREG(target.st_mode)) {
+    // A device or a pipe (/dev/null, /dev/stdout, a FIFO) is written as it
+    // is: renaming a file over it would replace it with a plain file.
+    fd_ = open(path_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd_ < 0) throw WriteError(path_, errno);
+  } else {
+    // mkstemp makes a file of its own, so two runs never share a temporary.
+    temporary_ = path_ + ".XXXXXX";
+    fd_ = MakeTemporaryFile(temporary_);
+    if (fd_ < 0) {
+      temporary_.clear();
+      throw WriteError(path_, errno);
+    }
+    if (fchmod(fd_, ModeFor(exists ? &target : nullptr)) != 0) {
+      const int error = errno;
+      close(fd_);
+      fd_ = -1;
+      RemoveTemporaryFile(temporary_);
+      temporary_.clear();
+      throw WriteError(path_, error);
+    }
   }
+  buffer_ = std::make_unique<DescriptorBuffer>(fd_);
+  stream_.rdbuf(buffer_.get());
 }
 
 OutputFile::~OutputFile() {
-  if (!temporary_.empty() && !committed_) {
-    file_.close();
-    std::remove(temporary_.c_str());
-  }
+  if (committed_) return;
+  if (fd_ >= 0) close(fd_);
+  if (!temporary_.empty()) RemoveTemporaryFile(temporary_);
 }
 
-std::ostream& OutputFile::Stream() {
-  return path_.empty() ? std::cout : file_;
+void OutputFile::ThrowIfWriteFailed() const {
+  if (buffer_->Error()) throw WriteError(path_, buffer_->Error());
+  if (stream_.bad()) throw WriteError(path_, EIO);
+}
+
+void OutputFile::Finish() {
+  if (finished_) return;
+  stream_.flush();
+  ThrowIfWriteFailed();
+  if (fd_ >= 0) {
+    // The descriptor is closed now, before anything else is opened: a run
+    // whose standard output was closed must not find this file at fd 1.
+    const int closed = close(fd_);
+    fd_ = -1;
+    if (closed != 0) throw WriteError(path_, errno);
+  }
+  finished_ = true;
 }
 
 void OutputFile::Commit() {
-  if (path_.empty()) {
-    std::cout.flush();
-    if (!std::cout) throw OutputError("cannot write to standard output");
-    committed_ = true;
-    return;
-  }
-  file_.close();
-  if (!file_) throw WriteError(path_, errno ? errno : EIO);
-  if (temporary_.empty()) {
-    committed_ = true;
-    return;
-  }
-  // mkstemp made the file for its owner alone; give it the usual mode.
-  mode_t mask = umask(0);
-  umask(mask);
-  chmod(temporary_.c_str(), 0666 & ~mask);
-  if (std::rename(temporary_.c_str(), path_.c_str()) != 0) throw WriteError(path_, errno);
+  Finish();
+  if (!temporary_.empty() && RenameTemporaryFile(temporary_, path_) != 0)
+    throw WriteError(path_, errno);
   committed_ = true;
 }
 

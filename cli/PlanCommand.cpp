@@ -226,9 +226,9 @@ render::SkyChart ChartOf(const Plan& plan, const plan::TwilightPlan& t) {
 }
 
 // One chart per twilight, side by side.
-void WritePlot(const std::string& path, const Plan& plan) {
-  const double count = static_cast<double>(plan.Twilights.size());
-  WritePicture(path, render::kSkyChartWidthPt * count, render::kSkyChartHeightPt, [&](cairo_t* cr) {
+std::unique_ptr<OutputFile> DrawPlot(const std::string& path, const Plan& plan) {
+  const double widthPt = render::kSkyChartWidthPt * static_cast<double>(plan.Twilights.size());
+  return DrawPicture(path, widthPt, render::kSkyChartHeightPt, [&](cairo_t* cr) {
     for (const plan::TwilightPlan& t : plan.Twilights) {
       render::DrawSkyChart(cr, ChartOf(plan, t));
       cairo_translate(cr, render::kSkyChartWidthPt, 0);
@@ -240,8 +240,9 @@ void Run(const PlanRequest& request) {
   if (request.SpeedKn && !request.CourseGiven) throw UsageError("--speed", "needs --course");
   if (request.CourseGiven && !request.SpeedKn) throw UsageError("--course", "needs --speed");
   const Plan plan = MakePlan(request);
-  if (!request.Plot.empty()) WritePlot(request.Plot, plan);
-  WriteOutput(request.Output.Path, [&](std::ostream& out) {
+  std::unique_ptr<OutputFile> chart;
+  if (!request.Plot.empty()) chart = DrawPlot(request.Plot, plan);
+  WriteOutput(request.Output.Path, chart.get(), [&](std::ostream& out) {
     if (request.Output.Format == OutputFormat::Json) {
       WriteJson(out, plan);
     } else {

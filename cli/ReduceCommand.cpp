@@ -1,15 +1,16 @@
 // sextaro-cli reduce: one sight, or a CSV file of sights, reduced by the
 // table method as menus 2, 3 and 4 reduce it.
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "cli/Commands.h"
 #include "cli/CsvLine.h"
+#include "cli/InputFile.h"
 #include "cli/Options.h"
 #include "cli/Output.h"
 #include "cli/Records.h"
@@ -125,11 +126,11 @@ class SightColumns {
 };
 
 void RunBatch(const ReduceOptions& opt) {
-  std::ifstream in(opt.Csv);
-  if (!in) throw UsageError("--csv", "cannot read " + opt.Csv);
+  const InputText csv = ReadInput(opt.Csv);
+  std::istringstream in(csv.Text);
   std::string header;
   std::getline(in, header);
-  const SightColumns columns(opt.Csv, header, opt);
+  const SightColumns columns(csv.Name, header, opt);
 
   int rows = 0;
   int failed = 0;
@@ -149,7 +150,7 @@ void RunBatch(const ReduceOptions& opt) {
         WriteResult(out, records.get(), columns.Reduce(line, opt), number);
       } catch (const std::exception& e) {
         ++failed;
-        std::cerr << "sextaro-cli: " << opt.Csv << ':' << number << ": " << e.what() << '\n';
+        std::cerr << "sextaro-cli: " << csv.Name << ':' << number << ": " << e.what() << '\n';
       }
     }
     if (records) records->Finish();
@@ -196,7 +197,8 @@ void AddReduceCommand(CLI::App& app) {
   auto* ho = AddAngleOption(*cmd, "--ho", opt->Sight.Ho, AngleKind::Altitude, "Observed altitude");
   AddChoiceOption(*cmd, "--z-correction", opt->ZCorrection, kSwitch,
                   "Correct Z for the Dec increment (default on)");
-  cmd->add_option("--csv", opt->Csv, "Reduce every sight of a CSV file")->type_name("FILE");
+  AddInputOption(*cmd, "--csv", opt->Csv,
+                 "Reduce every sight of a CSV file (- for standard input)");
   AddOutputOptions(*cmd, opt->Output, {OutputFormat::Text, OutputFormat::Csv, OutputFormat::Json});
   cmd->callback([opt, lat, lon, dec, gha, ho] {
     for (CLI::Option* angle : {lat, lon, dec, gha, ho}) {

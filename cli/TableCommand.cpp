@@ -5,7 +5,7 @@
 
 #include "cli/Commands.h"
 #include "cli/Options.h"
-#include "cli/OutputFile.h"
+#include "cli/Output.h"
 #include "cli/Records.h"
 #include "cli/Run.h"
 #include "cli/TablePages.h"
@@ -86,26 +86,26 @@ void WritePdf(std::ostream& out, const TableOptions& opt) {
 }
 
 void Run(const TableOptions& opt) {
-  OutputFile file(opt.Output);
   try {
-    switch (opt.Format) {
-      case OutputFormat::Pdf:
-        WritePdf(file.Stream(), opt);
-        break;
-      case OutputFormat::Text:
-        WriteText(file.Stream(), opt);
-        break;
-      default:
-        WriteData(file.Stream(), opt);
-        break;
-    }
+    WriteOutput(opt.Output, [&](std::ostream& out) {
+      switch (opt.Format) {
+        case OutputFormat::Pdf:
+          WritePdf(out, opt);
+          break;
+        case OutputFormat::Text:
+          WriteText(out, opt);
+          break;
+        default:
+          WriteData(out, opt);
+          break;
+      }
+    });
   } catch (const std::invalid_argument& e) {
     // A range that gives no page is the user's to mend.
     const std::string what = e.what();
     const std::size_t colon = what.find(": ");
     throw UsageError(what.substr(0, colon), what.substr(colon + 2));
   }
-  file.Commit();
 }
 
 CLI::Option* AddRangeOption(CLI::App& cmd, const std::string& name, AngleRange& range,
@@ -143,9 +143,8 @@ void AddTableCommand(CLI::App& app) {
       *cmd, "--names", opt->Names, {"same", "contrary", "both"},
       "Pages of same or contrary names (default: as the names given; both for a range)");
   AddChoiceOption(*cmd, "--paper", opt->Paper, {"a4", "letter"}, "Paper for PDF (default a4)");
-  AddFormatOption(*cmd, opt->Format,
-                  {OutputFormat::Text, OutputFormat::Csv, OutputFormat::Json, OutputFormat::Pdf});
-  AddOutputOption(*cmd, opt->Output);
+  AddOutputOptions(*cmd, opt->Format, opt->Output,
+                   {OutputFormat::Text, OutputFormat::Csv, OutputFormat::Json, OutputFormat::Pdf});
   cmd->callback([opt] { Run(*opt); });
 }
 

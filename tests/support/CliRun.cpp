@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -14,7 +15,8 @@ namespace fs = std::filesystem;
 TestFolder::TestFolder(const std::string& prefix)
     : path_(fs::temp_directory_path() /
             (prefix + "-" +
-             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
+             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+             std::to_string(::getpid()))) {
   fs::remove_all(path_);
   fs::create_directories(path_);
 }

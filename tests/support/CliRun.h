@@ -13,7 +13,7 @@ struct CliRun {
   std::string Err;
 };
 
-// Made empty for the current test ("PREFIX-TestName" under the temporary
+// Made empty for the current test ("PREFIX-TestName-PID" under the temporary
 // folder) and removed with everything in it at the end.
 class TestFolder {
  public:

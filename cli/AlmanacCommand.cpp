@@ -15,6 +15,7 @@
 #include "almanac/DailyPage.h"
 #include "almanac/Time.h"
 #include "cli/Commands.h"
+#include "cli/JsonWriter.h"
 #include "cli/Options.h"
 #include "cli/Output.h"
 #include "cli/Run.h"
@@ -124,7 +125,7 @@ void RunOnePlace(const AlmanacOptions& o) {
   const std::string when = TimeText(time);
   WriteOutput(o.Output.Path, [&](std::ostream& out) {
     if (o.Output.Format == OutputFormat::Json)
-      out << PlaceJson(body, when, place).dump(2) << '\n';
+      WriteJsonDocument(out, PlaceJson(body, when, place));
     else
       WritePlaceText(out, body, when, place);
   });
@@ -361,7 +362,7 @@ void RunDailyPages(const AlmanacOptions& o) {
   WriteOutput(o.Output.Path, [&](std::ostream& out) {
     switch (o.Output.Format) {
       case OutputFormat::Json:
-        out << PagesJson(pages).dump(1) << '\n';
+        WriteJsonDocument(out, PagesJson(pages));
         break;
       case OutputFormat::Csv:
         WritePagesCsv(out, pages);

@@ -12,6 +12,7 @@
 
 #include "almanac/Time.h"
 #include "cli/Commands.h"
+#include "cli/JsonWriter.h"
 #include "cli/Options.h"
 #include "cli/Output.h"
 #include "cli/Run.h"
@@ -199,7 +200,7 @@ void WriteJson(std::ostream& out, const Plan& plan) {
     twilight["best_pair"] = Names(t.Pair);
     doc[plan::TwilightName(t.Which)] = twilight;
   }
-  out << doc.dump(2) << '\n';
+  WriteJsonDocument(out, doc);
 }
 
 render::SkyChart ChartOf(const Plan& plan, const plan::TwilightPlan& t) {

@@ -280,10 +280,9 @@ void AddPlanCommand(CLI::App& app) {
       ->required();
   AddAngleOption(*cmd, "--course", request->CourseDeg, AngleKind::Direction,
                  "True course, degrees");
-  cmd->add_option_function<double>(
-         "--speed", [request](double knots) { request->SpeedKn = knots; }, "Speed, knots")
-      ->type_name("KNOTS")
-      ->check(Between(0, 60));
+  AddNumberOption(
+      *cmd, "--speed", [request](double knots) { request->SpeedKn = knots; }, 0, 60, "Speed, knots",
+      "KNOTS");
   AddChoiceOption(*cmd, "--twilight", request->Twilight, {"morning", "evening", "both"},
                   "Which twilight (default both)");
   AddOutputOptions(*cmd, request->Output, {OutputFormat::Text, OutputFormat::Json});

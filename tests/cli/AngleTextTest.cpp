@@ -117,8 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"", AngleKind::Latitude, "no angle in \"\""},
         RefusedCase{"24", AngleKind::AzimuthAngle, "the name E or W is needed in \"24\""},
         // A blank then a dash is a sign, not the dash of "41-17.5".
-        RefusedCase{"0 -30", AngleKind::Altitude,
-                    "only the degrees may carry a sign in \"0 -30\""},
+        RefusedCase{"0 -30", AngleKind::Altitude, "only the degrees may carry a sign in \"0 -30\""},
         RefusedCase{"41 -10 N", AngleKind::Latitude,
                     "only the degrees may carry a sign in \"41 -10 N\""},
         RefusedCase{"41 10 +30", AngleKind::Latitude,

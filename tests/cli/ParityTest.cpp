@@ -117,6 +117,7 @@ TEST(ReduceParity, ResultLinesAreTheInteractiveResultScreen) {
   const Method methods[] = {Method::D, Method::DT, Method::DTL};
   std::uniform_int_distribution<int> gha(0, 359);
   std::uniform_int_distribution<int> ho(5, 79);
+  int refused = 0;
   for (int i = 0; i < 30; ++i) {
     const Method method = methods[i % 3];
     const bool z_correction = i % 4 != 0;
@@ -155,7 +156,17 @@ TEST(ReduceParity, ResultLinesAreTheInteractiveResultScreen) {
         ParseAngleParts(ghaAngle.Degrees() + " " + ghaAngle.Minutes(), AngleKind::HourAngle);
     sight.Lon = ParseAngleParts(lon.Text(), AngleKind::Longitude);
     sight.Ho = ParseAngleParts(hoAngle.Degrees() + " " + hoAngle.Minutes(), AngleKind::Altitude);
-    const std::vector<std::string> lines = ResultLines(ReduceSightOf(sight, method, z_correction));
+    ReducedSight reduced;
+    try {
+      reduced = ReduceSightOf(sight, method, z_correction);
+    } catch (const SightRefused& e) {
+      // A random Ho can put the EP past the pole: the screen prints it, the
+      // companion refuses it.
+      EXPECT_EQ(e.Entry, "") << e.what();
+      ++refused;
+      continue;
+    }
+    const std::vector<std::string> lines = ResultLines(reduced);
 
     // Row 1 of the screen is the empty line before the result lines.
     ASSERT_GE(lines.size(), 20u);
@@ -165,6 +176,7 @@ TEST(ReduceParity, ResultLinesAreTheInteractiveResultScreen) {
     }
     EXPECT_EQ(screen[lines.size() + 2], "PRESS 'Y' TO CONTINUE") << "nothing left out";
   }
+  EXPECT_LE(refused, 5) << "most sights compared";
 }
 
 }  // namespace

@@ -77,8 +77,9 @@ void Write(std::ostream& out, const Json& value, int depth) {
 
 std::string NumberText(double value) {
   if (!std::isfinite(value)) throw std::logic_error("a non-finite number reached the output");
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*g", kJsonSignificantDigits, value);
+  char text[400];
+  std::snprintf(text, sizeof text, "%.*f", kJsonDecimals, value);
+  std::snprintf(text, sizeof text, "%.*g", kJsonSignificantDigits, std::strtod(text, nullptr));
   double rounded = std::strtod(text, nullptr);
   if (rounded == 0) rounded = 0;  // no "-0.0"
   auto [end, ec] = std::to_chars(text, text + sizeof text, rounded);

@@ -1,9 +1,9 @@
 // The one way the companion writes JSON: two blanks of indentation per level
 // for every command, and each number as the shortest text that reads back to
-// it once rounded to kJsonSignificantDigits, so that float noise such as
-// 12.03599999999998 prints as 12.036. A NaN or an infinity is an
-// internal error (std::logic_error): it is never written as null or as a
-// plausible number.
+// it once rounded to kJsonDecimals decimals and kJsonSignificantDigits
+// significant digits, so that float noise such as 12.03599999999998 or
+// 8.5e-13 prints as 12.036 or 0.0. A NaN or an infinity is an internal error
+// (std::logic_error): it is never written as null or as a plausible number.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -12,12 +12,13 @@
 
 namespace sextaro::cli {
 
-// Twelve significant digits keep an angle of 360 degrees to about 2e-8 NM
-// and a number of hours to a microsecond; float noise sits in the 15th to
-// 17th digit.
+// Ten decimals keep a degree to 6e-9 NM and an hour to a microsecond; twelve
+// significant digits the same for the largest values written. Float noise
+// sits in the 15th to 17th digit.
+inline constexpr int kJsonDecimals = 10;
 inline constexpr int kJsonSignificantDigits = 12;
 
-// `value` rounded to kJsonSignificantDigits, as the shortest text that reads
+// `value` rounded to kJsonDecimals and kJsonSignificantDigits, as the shortest text that reads
 // back to the rounded double; "12.0" rather than "12", never "-0.0". Throws
 // std::logic_error for a NaN or an infinity.
 std::string NumberText(double value);

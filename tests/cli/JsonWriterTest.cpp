@@ -24,7 +24,9 @@ TEST(JsonWriterTest, NumbersAreTheShortestTextOfTheRoundedValue) {
       {-0.7000000000000028, "-0.7"},
       {45.0, "45.0"},
       {-0.0, "0.0"},
-      {-1e-14, "-1e-14"},
+      {-1e-14, "0.0"},
+      {8.52651282912e-13, "0.0"},
+      {1.23456789e-7, "1.235e-07"},
       {45.010281873607425, "45.0102818736"},
       {179.92529668984017, "179.92529669"},
       {0.1, "0.1"},
@@ -34,8 +36,8 @@ TEST(JsonWriterTest, NumbersAreTheShortestTextOfTheRoundedValue) {
   for (const auto& c : cases) {
     const std::string text = NumberText(c.value);
     EXPECT_EQ(text, c.text) << c.value;
-    // Reads back within the stated significant digits.
-    EXPECT_NEAR(std::stod(text), c.value, std::fabs(c.value) * 1e-11) << text;
+    // Reads back within the stated decimals and significant digits.
+    EXPECT_NEAR(std::stod(text), c.value, std::fmax(std::fabs(c.value) * 1e-11, 1e-10)) << text;
   }
 }
 

@@ -3,8 +3,8 @@
 // is refused in one line; every value written lies within its range.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -159,9 +159,9 @@ TEST_F(NumbersProgramTest, AnEpBeyondOrFromAPoleIsRefused) {
 }
 
 TEST_F(NumbersProgramTest, JsonHasNoFloatNoiseAndOneIndentation) {
-  const CliRun json = Cli(
-      "reduce --method d --lat '45 00N' --lon '179 59.9 W' --dec '26 31.3S' --gha '211 4 57' "
-      "--ho '13 05' --format json");
+  const CliRun json =
+      Cli("reduce --method d --lat '45 00N' --lon '179 59.9 W' --dec '26 31.3S' --gha '211 4 57' "
+          "--ho '13 05' --format json");
   ASSERT_EQ(json.Status, 0) << json.Err;
   EXPECT_NE(json.Out.find("\n  \"intercept_nm\": -0.7,\n"), std::string::npos) << json.Out;
   const CliRun pages = Cli("almanac --day 2026-12-30 --format json");

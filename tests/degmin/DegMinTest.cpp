@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "degmin/AngleRange.h"
 #include "degmin/DegMin.h"
 
 namespace sextaro::degmin {
@@ -50,6 +51,20 @@ TEST(DegMinTest, EachFormRoundsOnceAndCarries) {
       {BearingText(723.25), "003.3°"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
+TEST(AngleRangeTest, BringsEachAngleWithinItsRange) {
+  const struct {
+    double got, want;
+  } cases[] = {
+      {OnCircleDeg(360), 0},           {OnCircleDeg(-0.5), 359.5},
+      {OnCircleDeg(720.25), 0.25},     {OnCircleDeg(360 - 1e-12), 0},
+      {OnCircleDeg(359.99), 359.99},   {LongitudeDeg(-180.0825), 179.9175},
+      {LongitudeDeg(180), 180},        {LongitudeDeg(-180), -180},
+      {LongitudeDeg(190), -170},       {AzimuthAngleDeg(-0.5), 0.5},
+      {AzimuthAngleDeg(180.4), 179.6}, {AzimuthAngleDeg(95), 95},
+  };
+  for (const auto& c : cases) EXPECT_NEAR(c.got, c.want, 1e-9);
 }
 
 // A value that is no angle must never come out as one: NaN used to print as

@@ -1,5 +1,7 @@
 #include "cli/Records.h"
 
+#include <sstream>
+
 #include "cli/JsonWriter.h"
 
 namespace sextaro::cli {
@@ -9,8 +11,11 @@ namespace {
 // comma or a quote.
 std::string Cell(const Record& value) {
   if (value.is_null()) return "";
-  if (value.is_number_float()) return NumberText(value.get<double>());
-  if (!value.is_string()) return value.dump();
+  if (!value.is_string()) {
+    std::ostringstream number;
+    WriteJson(number, value);
+    return number.str();
+  }
   const std::string& text = value.get_ref<const std::string&>();
   if (text.find_first_of(",\"\n") == std::string::npos) return text;
   std::string quoted = "\"";

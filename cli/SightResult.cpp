@@ -16,12 +16,7 @@ namespace {
 
 void CheckTabulated(const Worksheet& entries) {
   const double dec = AngleMagnitude(entries.DecDeg, entries.DecMin);
-  if (!fix::TableTabulates(dec)) {
-    throw SightRefused("dec", degmin::DegMinText(dec) +
-                                  " is beyond the HO-214 table, which tabulates declinations 0" +
-                                  "\xC2\xB0 to " + degmin::DegMinText(fix::kLastTabulatedDecDeg) +
-                                  " N or S");
-  }
+  if (!fix::TableTabulates(dec)) throw SightRefused("dec", fix::BeyondTheTable(dec));
 }
 
 // The EP is laid off from the plotting position along the Zn: from a pole

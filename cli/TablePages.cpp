@@ -5,6 +5,7 @@
 
 #include "cli/ScreenLines.h"
 #include "console/Screen.h"
+#include "fix/TableMethod.h"
 #include "navmath/RoundToTable.h"
 #include "navmath/Rounding.h"
 #include "navmath/TypedEntry.h"
@@ -91,6 +92,9 @@ void ForEachPage(const AngleRange& lat, const AngleRange& dec, NameChoice names,
     decs = TabulatedDeclinations(decSpan);
     if (decs.empty()) throw std::invalid_argument("--dec: no tabulated declination in the range");
   } else {
+    if (!fix::TableTabulates(decSpan.Low)) {
+      throw std::invalid_argument("--dec: " + fix::BeyondTheTable(decSpan.Low));
+    }
     decs = {decSpan.Low};
   }
   std::vector<double> latitudes;

@@ -26,6 +26,12 @@ bool TableTabulates(double decDeg) {
   return std::fabs(decDeg) <= kLastTabulatedDecDeg;
 }
 
+std::string BeyondTheTable(double decDeg) {
+  return degmin::DegMinText(std::fabs(decDeg)) +
+         " is beyond the HO-214 table, which tabulates declinations 0\xC2\xB0 to " +
+         degmin::DegMinText(kLastTabulatedDecDeg) + " N or S";
+}
+
 TableReduction ReduceByTable(const Position& dr, double ghaDeg, double decDeg, double hoDeg) {
   if (!TableTabulates(decDeg)) {
     throw FatalError{"Dec " + degmin::DegMinText(std::fabs(decDeg)) + " beyond its " +

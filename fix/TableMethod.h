@@ -17,6 +17,9 @@ inline constexpr double kLastTabulatedDecDeg = TableDecList.back();
 
 // Whether the table can be entered with the declination (north positive).
 bool TableTabulates(double decDeg);
+// Why it cannot: "89°22.7' is beyond the HO-214 table, which tabulates
+// declinations 0° to 74°30.0' N or S".
+std::string BeyondTheTable(double decDeg);
 
 struct TableReduction {
   Position Ap;  // the assumed position: whole-degree latitude, whole-degree LHA

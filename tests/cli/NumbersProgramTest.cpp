@@ -79,6 +79,12 @@ TEST_F(NumbersProgramTest, ADeclinationBeyondTheTableIsRefused) {
                   "74\xC2\xB0"
                   "30.0' N or S");
   }
+  ExpectRefused("table --lat 41N --dec 80N",
+                "--dec: 80\xC2\xB0"
+                "00.0' is beyond the HO-214 table, which tabulates declinations 0\xC2\xB0 to "
+                "74\xC2\xB0"
+                "30.0' N or S");
+  EXPECT_EQ(Cli("table --lat 41N --dec 70..80 --format csv").Status, 0);
   EXPECT_EQ(Cli("reduce --method dtl --dec '74 30 S'" + sight).Status, 0);
   EXPECT_EQ(Cli("reduce --method dtl --dec '74 30.1 S'" + sight).Status, 2);
 

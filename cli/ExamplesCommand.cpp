@@ -69,7 +69,7 @@ void AddExamplesCommand(CLI::App& app) {
   auto output = std::make_shared<OutputOptions>();
   CLI::Option* n = AddNumberOption(
       *cmd, "N", [number](double value) { *number = static_cast<int>(value); }, 1, kExampleCount,
-      "The example to reduce, 1 to 12", "N", true);
+      "The example to reduce, 1 to 12", "INT", true);
   cmd->add_flag("--check", *check, "Reduce all twelve and compare them with their answers")
       ->excludes(n);
   AddOutputOptions(*cmd, *output, {OutputFormat::Text, OutputFormat::Csv, OutputFormat::Json});

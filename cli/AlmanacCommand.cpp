@@ -17,6 +17,7 @@
 #include "almanac/DailyPage.h"
 #include "almanac/Time.h"
 #include "cli/Commands.h"
+#include "cli/JsonWriter.h"
 #include "cli/Options.h"
 #include "cli/Output.h"
 #include "cli/Run.h"
@@ -151,7 +152,7 @@ void RunOnePlace(const AlmanacOptions& o) {
     const double gha = almanac::GhaAries(instant);
     WriteOutput(o.Output.Path, [&](std::ostream& out) {
       if (o.Output.Format == OutputFormat::Json) {
-        out << AriesJson(when, gha).dump(2) << '\n';
+        WriteJsonDocument(out, AriesJson(when, gha));
       } else {
         WriteNameAndTime(out, kAries, when);
         out << "GHA Aries " << HourAngleText(gha) << '\n';
@@ -162,7 +163,7 @@ void RunOnePlace(const AlmanacOptions& o) {
   const Place place = almanac::PlaceOf(*body, instant);
   WriteOutput(o.Output.Path, [&](std::ostream& out) {
     if (o.Output.Format == OutputFormat::Json)
-      out << PlaceJson(*body, when, place).dump(2) << '\n';
+      WriteJsonDocument(out, PlaceJson(*body, when, place));
     else
       WritePlaceText(out, *body, when, place);
   });
@@ -392,29 +393,15 @@ nlohmann::ordered_json PageJson(const DailyPage& page) {
   return day;
 }
 
-// `text` with every line after the first moved `indent` columns right: a
-// value printed alone, set inside an array.
-std::string Indented(const std::string& text, const std::string& indent) {
-  std::string out;
-  out.reserve(text.size() + text.size() / 8);
-  for (char c : text) {
-    out += c;
-    if (c == '\n') out += indent;
-  }
-  return out;
-}
-
 // One array of day objects, as the whole document would print, written a day
-// at a time. A newline inside a JSON value is always escaped, so every raw
-// newline of a dump is between lines of structure.
+// at a time: each day indented one level inside the array.
 void WritePagesJson(std::ostream& out, const almanac::DayRange& days) {
-  const int indent = 1;
-  const std::string margin(indent, ' ');
   out << '[';
-  const char* separator = "\n";
+  const char* separator = "\n  ";
   almanac::ForEachDailyPage(days, [&](const DailyPage& page) {
-    out << separator << margin << Indented(PageJson(page).dump(indent), margin);
-    separator = ",\n";
+    out << separator;
+    WriteJson(out, PageJson(page), 1);
+    separator = ",\n  ";
   });
   out << "\n]\n";
 }

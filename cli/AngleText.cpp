@@ -45,6 +45,9 @@ class AngleScanner {
     int count = 0;
     bool fraction = false;
     while (count < 3) {
+      if (count > 0 && (rest_.starts_with('-') || rest_.starts_with('+'))) {
+        Fail("only the degrees may carry a sign");
+      }
       if (rest_.empty() || !(IsDigit(rest_.front()) || rest_.front() == '.')) {
         if (count == 0) Fail("a number is needed");
         break;
@@ -102,9 +105,15 @@ class AngleScanner {
     return value;
   }
 
-  // After a part: its own mark, a dash or colon before the next number, or
-  // blanks. A mark of another part is an error.
+  // After a part: its own mark, a dash or colon joining it to the next
+  // number ("41-17.5"), or blanks. A mark of another part is an error. A dash
+  // after a blank is a sign ("0 -30"), which only the degrees may carry.
   void TakeMark(int part) {
+    if (part < 2 && (rest_.starts_with('-') || rest_.starts_with(':')) && rest_.size() > 1 &&
+        IsDigit(rest_[1])) {
+      rest_.remove_prefix(1);
+      return;
+    }
     SkipSpaces();
     for (int p = 0; p < 3; ++p) {
       for (std::string_view mark : kMarks[static_cast<std::size_t>(p)]) {
@@ -114,10 +123,6 @@ class AngleScanner {
         SkipSpaces();
         return;
       }
-    }
-    if (part < 2 && (rest_.starts_with('-') || rest_.starts_with(':')) && rest_.size() > 1 &&
-        IsDigit(rest_[1])) {
-      rest_.remove_prefix(1);
     }
   }
 

@@ -67,8 +67,9 @@ void AddExamplesCommand(CLI::App& app) {
   auto number = std::make_shared<int>(0);
   auto check = std::make_shared<bool>(false);
   auto output = std::make_shared<OutputOptions>();
-  CLI::Option* n = cmd->add_option("N", *number, "The example to reduce, 1 to 12")
-                       ->check(Between(1, kExampleCount, true));
+  CLI::Option* n = AddNumberOption(
+      *cmd, "N", [number](double value) { *number = static_cast<int>(value); }, 1, kExampleCount,
+      "The example to reduce, 1 to 12", "INT", true);
   cmd->add_flag("--check", *check, "Reduce all twelve and compare them with their answers")
       ->excludes(n);
   AddOutputOptions(*cmd, *output, {OutputFormat::Text, OutputFormat::Csv, OutputFormat::Json});

@@ -10,6 +10,7 @@
 #include "almanac/Time.h"
 #include "cli/Commands.h"
 #include "cli/InputFile.h"
+#include "cli/JsonWriter.h"
 #include "cli/Options.h"
 #include "cli/Output.h"
 #include "cli/Run.h"
@@ -192,7 +193,7 @@ void WriteJson(std::ostream& out, const SightLog& log, const fix::Working& worki
     sights.push_back(s);
   }
   const nlohmann::ordered_json doc = {{"sights", sights}, {"fix", FixJson(working)}};
-  out << doc.dump(2) << '\n';
+  WriteJsonDocument(out, doc);
 }
 
 render::PlottedFix PlotOf(const SightLog& log, const fix::Working& working) {

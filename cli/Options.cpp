@@ -1,8 +1,9 @@
 #include "cli/Options.h"
 
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -141,20 +142,54 @@ CLI::Option* AddFormatOption(CLI::App& cmd, OutputFormat& format,
       ->type_name(CLI::detail::join(names, "|"));
 }
 
+std::optional<double> ReadDecimal(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return std::nullopt;
+  text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+  bool negative = false;
+  if (text.front() == '-' || text.front() == '+') {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  // Only digits and one point: from_chars alone would also take "inf",
+  // "nan" and exponents.
+  if (text.find_first_not_of("0123456789.") != std::string_view::npos ||
+      text.find_first_of("0123456789") == std::string_view::npos ||
+      text.find('.') != text.rfind('.')) {
+    return std::nullopt;
+  }
+  double value = 0;
+  auto [end, ec] =
+      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+    return std::nullopt;
+  }
+  return negative ? -value : value;
+}
+
 CLI::Validator Between(double low, double high, bool whole) {
   char range[64];
   std::snprintf(range, sizeof range, "a %snumber from %g to %g", whole ? "whole " : "", low, high);
   return CLI::Validator(
       [low, high, whole, wanted = std::string(range)](const std::string& text) {
-        char* end = nullptr;
-        const double value = std::strtod(text.c_str(), &end);
-        const bool number = !text.empty() && end == text.c_str() + text.size() &&
-                            (!whole || text.find_first_not_of("+-0123456789") == std::string::npos);
-        return number && value >= low && value <= high
+        const std::optional<double> value = ReadDecimal(text);
+        const bool number = value && (!whole || text.find('.') == std::string::npos);
+        return number && *value >= low && *value <= high
                    ? std::string()
                    : "must be " + wanted + ", not \"" + text + "\"";
       },
       "");
+}
+
+CLI::Option* AddNumberOption(CLI::App& cmd, const std::string& name,
+                             std::function<void(double)> take, double low, double high,
+                             const std::string& help, const std::string& type, bool whole) {
+  return cmd
+      .add_option_function<std::string>(
+          name, [take = std::move(take)](const std::string& text) { take(*ReadDecimal(text)); },
+          help)
+      ->type_name(type)
+      ->check(Between(low, high, whole));
 }
 
 CLI::Option* AddOutputOption(CLI::App& cmd, std::string& path) {

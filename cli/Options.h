@@ -4,6 +4,7 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -54,9 +55,20 @@ CLI::Option* AddChoiceOption(CLI::App& cmd, const std::string& name, std::string
 // "must be one of a|b|c, not "x"": the refusal of a word that is not a choice.
 std::string NotAChoice(const std::vector<std::string>& choices, const std::string& text);
 
-// Checks that a number (a whole one if `whole`) lies from `low` to `high`; the
-// refusal reads "must be a number from 0 to 60, not "70"".
+// A decimal number as a user types one: blanks either side, a sign, digits
+// with at most one point ("6.5", "-0.3", ".5"). No exponent, hexadecimal,
+// nan or inf; nothing without a digit. Empty when the text is not one.
+std::optional<double> ReadDecimal(std::string_view text);
+
+// Checks that a text is a decimal number (a whole one if `whole`) from `low`
+// to `high`; the refusal reads "must be a number from 0 to 60, not "70"".
 CLI::Validator Between(double low, double high, bool whole = false);
+
+// An option (or a positional argument, a name without dashes) whose text is
+// checked by Between and whose value is handed to `take`.
+CLI::Option* AddNumberOption(CLI::App& cmd, const std::string& name,
+                             std::function<void(double)> take, double low, double high,
+                             const std::string& help, const std::string& type, bool whole = false);
 
 // -o/--output FILE; empty (the default) or "-" is standard output. Marked as
 // an output file (cli/FileRoles.h).

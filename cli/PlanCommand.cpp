@@ -12,6 +12,7 @@
 
 #include "almanac/Time.h"
 #include "cli/Commands.h"
+#include "cli/JsonWriter.h"
 #include "cli/Options.h"
 #include "cli/Output.h"
 #include "cli/Run.h"
@@ -199,7 +200,7 @@ void WriteJson(std::ostream& out, const Plan& plan) {
     twilight["best_pair"] = Names(t.Pair);
     doc[plan::TwilightName(t.Which)] = twilight;
   }
-  out << doc.dump(2) << '\n';
+  WriteJsonDocument(out, doc);
 }
 
 render::SkyChart ChartOf(const Plan& plan, const plan::TwilightPlan& t) {
@@ -280,10 +281,9 @@ void AddPlanCommand(CLI::App& app) {
       ->required();
   AddAngleOption(*cmd, "--course", request->CourseDeg, AngleKind::Direction,
                  "True course, degrees");
-  cmd->add_option_function<double>(
-         "--speed", [request](double knots) { request->SpeedKn = knots; }, "Speed, knots")
-      ->type_name("KNOTS")
-      ->check(Between(0, 60));
+  AddNumberOption(
+      *cmd, "--speed", [request](double knots) { request->SpeedKn = knots; }, 0, 60, "Speed, knots",
+      "KNOTS");
   AddChoiceOption(*cmd, "--twilight", request->Twilight, {"morning", "evening", "both"},
                   "Which twilight (default both)");
   AddOutputOptions(*cmd, request->Output, {OutputFormat::Text, OutputFormat::Json});

@@ -1,13 +1,21 @@
 #include "cli/Records.h"
 
+#include <sstream>
+
+#include "cli/JsonWriter.h"
+
 namespace sextaro::cli {
 namespace {
 
-// A CSV cell: numbers as JSON writes them (the shortest text that reads back
-// as the same double), texts quoted when they hold a comma or a quote.
+// A CSV cell: numbers as JSON writes them, texts quoted when they hold a
+// comma or a quote.
 std::string Cell(const Record& value) {
   if (value.is_null()) return "";
-  if (!value.is_string()) return value.dump();
+  if (!value.is_string()) {
+    std::ostringstream number;
+    WriteJson(number, value);
+    return number.str();
+  }
   const std::string& text = value.get_ref<const std::string&>();
   if (text.find_first_of(",\"\n") == std::string::npos) return text;
   std::string quoted = "\"";
@@ -40,9 +48,10 @@ void RecordStream::Write(const Record& record) {
     }
     out_ << '\n';
   } else if (shape_ == Shape::Many) {
-    out_ << (written_ ? ",\n" : "\n") << record.dump(2);
+    out_ << (written_ ? ",\n  " : "\n  ");
+    WriteJson(out_, record, 1);
   } else {
-    out_ << record.dump(2) << '\n';
+    WriteJsonDocument(out_, record);
   }
   ++written_;
 }

@@ -161,9 +161,16 @@ void RunBatch(const ReduceOptions& opt) {
   }
 }
 
+ReducedSight ReduceOne(const ReduceOptions& opt) {
+  try {
+    return ReduceSightOf(opt.Sight, MethodFromName(opt.Method), opt.ZCorrection == "on");
+  } catch (const SightRefused& e) {
+    throw UsageError(e.Entry.empty() ? "reduce" : "--" + e.Entry, e.Problem);
+  }
+}
+
 void RunOne(const ReduceOptions& opt) {
-  const ReducedSight reduced =
-      ReduceSightOf(opt.Sight, MethodFromName(opt.Method), opt.ZCorrection == "on");
+  const ReducedSight reduced = ReduceOne(opt);
   WriteOutput(opt.Output.Path, [&](std::ostream& out) {
     if (opt.Output.Format == OutputFormat::Text) {
       WriteResult(out, nullptr, reduced, 0);

@@ -1,12 +1,50 @@
 #include "cli/SightResult.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "cli/ScreenLines.h"
 #include "console/Screen.h"
 #include "console/Stops.h"
+#include "degmin/AngleRange.h"
+#include "degmin/DegMin.h"
+#include "fix/TableMethod.h"
+#include "navmath/TypedEntry.h"
 
 namespace sextaro::cli {
+namespace {
+
+void CheckTabulated(const Worksheet& entries) {
+  const double dec = AngleMagnitude(entries.DecDeg, entries.DecMin);
+  if (!fix::TableTabulates(dec)) throw SightRefused("dec", fix::BeyondTheTable(dec));
+}
+
+// The EP is laid off from the plotting position along the Zn: from a pole
+// every direction is south (or north), and past a pole the latitude leaves
+// its range.
+void CheckPlottable(const SightReduction& sr, sextaro::Method method) {
+  if (std::fabs(PlottingPositionOf(sr, method).Lat) >= 90) {
+    throw SightRefused("", "the line of position would be plotted from a pole");
+  }
+  if (!(std::fabs(sr.Ep.EpLat) <= 90)) {
+    throw SightRefused("", "the line of position's EP would lie beyond the pole (" +
+                               degmin::Tenths("%.1f", std::fabs(sr.Ep.EpLat)) +
+                               "\xC2\xB0 of latitude)");
+  }
+}
+
+// A Zn as the screen's "###.#" shows it: 359.96 would print as 360.0.
+double ShownZn(double zn) {
+  const double r = degmin::OnCircleDeg(zn);
+  return r >= 359.95 ? 0 : r;
+}
+
+}  // namespace
+
+SightRefused::SightRefused(const std::string& entry, const std::string& problem)
+    : std::invalid_argument(entry.empty() ? problem : entry + ": " + problem),
+      Entry(entry),
+      Problem(problem) {}
 
 ReducedSight ReduceSightOf(const SightAngles& sight, sextaro::Method method, bool z_correction) {
   Worksheet entries = StartWorksheet();
@@ -16,6 +54,7 @@ ReducedSight ReduceSightOf(const SightAngles& sight, sextaro::Method method, boo
 }
 
 ReducedSight ReduceEntries(const Worksheet& entries, sextaro::Method method) {
+  CheckTabulated(entries);
   ReducedSight reduced;
   reduced.Entries = entries;
   reduced.Method = method;
@@ -24,12 +63,16 @@ ReducedSight ReduceEntries(const Worksheet& entries, sextaro::Method method) {
   } catch (const FatalError& e) {
     throw std::runtime_error("the reduction stopped: " + e.message);
   }
+  CheckPlottable(reduced.Result, method);
   return reduced;
 }
 
 std::vector<std::string> ResultLines(const ReducedSight& reduced) {
+  SightReduction shown = reduced.Result;
+  shown.Zn = ShownZn(shown.Zn);
+  shown.Verify.Zn = ShownZn(shown.Verify.Zn);
   Screen screen;
-  PrintSightResults(screen, reduced.Result, reduced.Entries, reduced.Method);
+  PrintSightResults(screen, shown, reduced.Entries, reduced.Method);
   return PrintedRows(screen);
 }
 
@@ -38,18 +81,18 @@ Record ResultRecord(const ReducedSight& reduced) {
   Record record;
   record["method"] = MethodName(reduced.Method);
   record["ap_lat_deg"] = sr.ApLat;
-  record["ap_lon_deg"] = sr.ApLon;
-  record["lha_deg"] = sr.ApLha;
+  record["ap_lon_deg"] = degmin::LongitudeDeg(sr.ApLon);
+  record["lha_deg"] = degmin::OnCircleDeg(sr.ApLha);
   record["hc_deg"] = sr.Hc;
-  record["z_deg"] = sr.Z;
-  record["zn_deg"] = sr.Zn;
+  record["z_deg"] = degmin::AzimuthAngleDeg(sr.Z);
+  record["zn_deg"] = degmin::OnCircleDeg(sr.Zn);
   // The screen prints Hc - Ho in miles, negative toward; data read toward positive.
   record["intercept_nm"] = -60 * sr.HcMinusHo;
   record["ep_lat_deg"] = sr.Ep.EpLat;
-  record["ep_lon_deg"] = sr.Ep.EpLon;
+  record["ep_lon_deg"] = degmin::LongitudeDeg(sr.Ep.EpLon);
   record["lop_body_error_nm"] = 60 * sr.BodyError;
   record["verify_hc_deg"] = sr.Verify.Hc;
-  record["verify_zn_deg"] = sr.Verify.Zn;
+  record["verify_zn_deg"] = degmin::OnCircleDeg(sr.Verify.Zn);
   return record;
 }
 

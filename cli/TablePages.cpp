@@ -1,12 +1,13 @@
 #include "cli/TablePages.h"
 
 #include <cmath>
-#include <sstream>
 #include <stdexcept>
 
 #include "cli/ScreenLines.h"
 #include "console/Screen.h"
+#include "fix/TableMethod.h"
 #include "navmath/RoundToTable.h"
+#include "navmath/Rounding.h"
 #include "navmath/TypedEntry.h"
 
 namespace sextaro::cli {
@@ -48,37 +49,22 @@ std::vector<double> TabulatedDeclinations(Span span) {
   return decs;
 }
 
-// The fields of one half of a printed row: the words between two columns of
-// the screen's row.
-std::vector<std::string> Words(const std::string& cells, std::size_t from, std::size_t to) {
-  std::istringstream in(cells.substr(from, to - from));
-  std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
-  return words;
-}
-
-// A half as printed: altitude degrees and minutes, then Δd, Δt and Z. The
-// altitude and Z are read back as printed (0.1' and 0.1°); the differences
-// are the tabulated hundredths.
-void PutHalf(Record& row, const std::string& prefix, const std::vector<std::string>& words,
-             std::size_t first, double delta_d, double delta_t) {
-  row[prefix + "alt_deg"] = std::stod(words[first]) + std::stod(words[first + 1]) / 60;
+// A half of a row: the altitude and Z rounded as the row prints them (0.1'
+// and 0.1Â°, halves up), then Îd and Ît, the tabulated hundredths.
+void PutHalf(Record& row, const std::string& prefix, double alt_deg, double delta_d, double delta_t,
+             double az_deg) {
+  row[prefix + "alt_deg"] = RoundTenthMinute(alt_deg);
   row[prefix + "delta_d"] = static_cast<int>(delta_d);
   row[prefix + "delta_t"] = static_cast<int>(delta_t);
-  row[prefix + "az_deg"] = std::stod(words[first + 4]);
+  row[prefix + "az_deg"] = RoundTenthDegree(az_deg);
 }
 
-Record RowRecord(const TablePageRow& row, const std::string& cells) {
+Record RowRecord(const TablePageRow& row) {
+  const TableEntry& e = row.Entry;
   Record record;
   record["ha"] = row.Ha;
-  // Columns 1 to 36 hold the left half, 40 to 80 the right.
-  if (row.ShowsWork) {
-    PutHalf(record, "", Words(cells, 0, 36), 1, row.Entry.DeltaD, row.Entry.DeltaT);
-  }
-  if (row.ShowsAdj) {
-    PutHalf(record, "adj_", Words(cells, 39, cells.size()), 0, row.Entry.AdjDeltaD,
-            row.Entry.AdjDeltaT);
-  }
+  if (row.ShowsWork) PutHalf(record, "", e.Alt, e.DeltaD, e.DeltaT, e.Az);
+  if (row.ShowsAdj) PutHalf(record, "adj_", e.AdjAlt, e.AdjDeltaD, e.AdjDeltaT, e.AdjAz);
   return record;
 }
 
@@ -106,6 +92,9 @@ void ForEachPage(const AngleRange& lat, const AngleRange& dec, NameChoice names,
     decs = TabulatedDeclinations(decSpan);
     if (decs.empty()) throw std::invalid_argument("--dec: no tabulated declination in the range");
   } else {
+    if (!fix::TableTabulates(decSpan.Low)) {
+      throw std::invalid_argument("--dec: " + fix::BeyondTheTable(decSpan.Low));
+    }
     decs = {decSpan.Low};
   }
   std::vector<double> latitudes;
@@ -163,7 +152,7 @@ PageText TypesetPage(const PageSetup& setup, bool with_data) {
       setup, [&](const Screen& screen, int line) { text.Header.push_back(RowText(screen, line)); },
       [&](const Screen& screen, const TablePageRow& row) {
         text.Rows.push_back(RowText(screen, 1));
-        if (with_data) text.Data.push_back(RowRecord(row, screen.RowText(1)));
+        if (with_data) text.Data.push_back(RowRecord(row));
       });
   return text;
 }

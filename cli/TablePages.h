@@ -34,7 +34,8 @@ struct PageSetup {
 // Calls `page` for every page the ranges and names ask for: for each
 // whole-degree latitude, same names before contrary, each tabulated
 // declination upward. Throws std::invalid_argument (naming the option) for a
-// range that holds no tabulated value or runs the wrong way.
+// range that holds no tabulated value or runs the wrong way, and for a
+// declination beyond the table.
 void ForEachPage(const AngleRange& lat, const AngleRange& dec, NameChoice names,
                  const std::function<void(const PageSetup&)>& page);
 

@@ -2,15 +2,29 @@
 
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
+#include <string>
 
 namespace sextaro::degmin {
 namespace {
 
 constexpr long kTenthsPerDegree = 600;
 constexpr long kTenthsPerCircle = 360 * kTenthsPerDegree;
+// Far beyond any angle the program works with, and well inside what the
+// tenths of a minute can count in a long.
+constexpr double kLargestDeg = 1e9;
+
+// A value no text may show: printed, a NaN would come out as a plausible
+// angle (the rounding of NaN is unspecified).
+double Printable(double value, double largest) {
+  if (!std::isfinite(value) || std::fabs(value) > largest) {
+    throw std::logic_error("a value to print is not a finite angle: " + std::to_string(value));
+  }
+  return value;
+}
 
 long TenthsOf(double deg) {
-  return std::lround(deg * kTenthsPerDegree);
+  return std::lround(Printable(deg, kLargestDeg) * kTenthsPerDegree);
 }
 
 // "35°12.4'" from the tenths of a minute (not negative), the degrees padded
@@ -74,7 +88,7 @@ std::string DecColumns(double decDeg) {
 
 std::string Tenths(const char* format, double value) {
   char text[48];
-  const double rounded = std::round(value * 10) / 10;
+  const double rounded = std::round(Printable(value, kLargestDeg) * 10) / 10;
   std::snprintf(text, sizeof text, format, rounded == 0 ? 0.0 : rounded);
   return text;
 }
@@ -84,8 +98,12 @@ std::string ArcminText(double arcmin) {
 }
 
 std::string BearingText(double deg) {
+  constexpr long kTenthsPerTurn = 3600;
+  const long tenths = std::lround(Printable(deg, kLargestDeg) * 10);
   char text[32];
-  std::snprintf(text, sizeof text, "%05.1f°", std::round(deg * 10) / 10 >= 360 ? 0.0 : deg);
+  std::snprintf(
+      text, sizeof text, "%05.1f°",
+      static_cast<double>((tenths % kTenthsPerTurn + kTenthsPerTurn) % kTenthsPerTurn) / 10);
   return text;
 }
 

@@ -4,7 +4,9 @@
 // declinations and its columns ("S23°07.9'", "178 54.3"), corrections as
 // signed minutes ("-5.5'"). Each rounds the angle once to tenths of a minute,
 // so 59.96' carries into the degrees, and a value that rounds to nothing
-// carries no minus sign or south or west name. UTF-8 text.
+// carries no minus sign or south or west name. UTF-8 text. A NaN, an
+// infinity or a value beyond 1e9 degrees is an internal error: each throws
+// std::logic_error rather than show a plausible angle.
 #pragma once
 
 #include <string>
@@ -31,7 +33,8 @@ std::string DecColumns(double decDeg);
 std::string Tenths(const char* format, double value);
 // Signed arc-minutes to a tenth, "+1.5'", "-5.5'", "+0.0'".
 std::string ArcminText(double arcmin);
-// Degrees of azimuth to a tenth, "235.0°", "005.0°"; 359.96° is "000.0°".
+// Degrees of azimuth to a tenth, taken round to 0 to 359.9: "235.0°",
+// "005.0°"; 359.96° is "000.0°", -3.5° is "356.5°".
 std::string BearingText(double deg);
 
 }  // namespace sextaro::degmin

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "console/Stops.h"
+#include "degmin/AngleRange.h"
+#include "degmin/DegMin.h"
 #include "sight/SightReduction.h"
 #include "worksheet/Worksheet.h"
 
@@ -19,7 +22,21 @@ void Split(double deg, double& whole, double& minutes) {
 
 }  // namespace
 
+bool TableTabulates(double decDeg) {
+  return std::fabs(decDeg) <= kLastTabulatedDecDeg;
+}
+
+std::string BeyondTheTable(double decDeg) {
+  return degmin::DegMinText(std::fabs(decDeg)) +
+         " is beyond the HO-214 table, which tabulates declinations 0\xC2\xB0 to " +
+         degmin::DegMinText(kLastTabulatedDecDeg) + " N or S";
+}
+
 TableReduction ReduceByTable(const Position& dr, double ghaDeg, double decDeg, double hoDeg) {
+  if (!TableTabulates(decDeg)) {
+    throw FatalError{"Dec " + degmin::DegMinText(std::fabs(decDeg)) + " beyond its " +
+                     degmin::DegMinText(kLastTabulatedDecDeg)};
+  }
   Worksheet ws = StartWorksheet();
   Split(dr.LatDeg, ws.LatDeg, ws.LatMin);
   ws.LatName = dr.LatDeg < 0 ? "S" : "N";
@@ -31,7 +48,11 @@ TableReduction ReduceByTable(const Position& dr, double ghaDeg, double decDeg, d
   Split(hoDeg, ws.HoDeg, ws.HoMin);
   ws.HoSign = hoDeg < 0 ? "-" : "+";
   const SightReduction sr = ReduceSight(ws, Method::D);
-  return {{sr.ApLat, sr.ApLon}, sr.ApLha, sr.Hc, sr.Zn, -sr.HcMinusHo * 60};
+  return {{sr.ApLat, degmin::LongitudeDeg(sr.ApLon)},
+          degmin::OnCircleDeg(sr.ApLha),
+          sr.Hc,
+          degmin::OnCircleDeg(sr.Zn),
+          -sr.HcMinusHo * 60};
 }
 
 }  // namespace sextaro::fix

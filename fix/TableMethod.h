@@ -3,9 +3,23 @@
 // correction), so that a user can compare it with the direct solution.
 #pragma once
 
+#include <string>
+
 #include "fix/DeadReckoning.h"
+#include "navmath/RoundToTable.h"
 
 namespace sextaro::fix {
+
+// HO-214 tabulates declinations from 0 to 74°30', of either name. Beyond the
+// last the core would extrapolate from 69°30' and 74°30': a wrong altitude, a
+// wrong Z and an overflowing d difference.
+inline constexpr double kLastTabulatedDecDeg = TableDecList.back();
+
+// Whether the table can be entered with the declination (north positive).
+bool TableTabulates(double decDeg);
+// Why it cannot: "89°22.7' is beyond the HO-214 table, which tabulates
+// declinations 0° to 74°30.0' N or S".
+std::string BeyondTheTable(double decDeg);
 
 struct TableReduction {
   Position Ap;  // the assumed position: whole-degree latitude, whole-degree LHA
@@ -21,7 +35,9 @@ struct TableReduction {
 //   Notes:    The fourteen sight entries are filled from these as a user would
 //             type them (degrees, minutes to the unrounded value, names) and
 //             reduced by ReduceSight with the d correction. Throws the core's
-//             FatalError where the table cannot be entered.
+//             FatalError where the table cannot be entered: a declination
+//             beyond it, or the core's arithmetic stops. The AP longitude is
+//             kept within -180 to 180, the LHA and Zn within [0, 360).
 TableReduction ReduceByTable(const Position& dr, double ghaDeg, double decDeg, double hoDeg);
 
 }  // namespace sextaro::fix

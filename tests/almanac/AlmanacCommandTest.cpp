@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
+#include "cli/JsonWriter.h"
 #include "tests/support/CliRun.h"
 
 namespace {
@@ -190,8 +192,9 @@ TEST_F(AlmanacCommand, DailyPagesAsTextCsvJsonAndPdf) {
   EXPECT_EQ(pages[2]["date"], "2002-05-12");
   EXPECT_EQ(pages[0]["hours"].size(), 24u);
   EXPECT_EQ(pages[0]["stars"].size(), 58u);
-  EXPECT_TRUE(json.Out == nlohmann::ordered_json::parse(json.Out).dump(1) + "\n")
-      << "as the whole document prints";
+  std::ostringstream whole;
+  sextaro::cli::WriteJsonDocument(whole, nlohmann::ordered_json::parse(json.Out));
+  EXPECT_TRUE(json.Out == whole.str()) << "as the whole document prints";
   const CliRun oneDay = Cli("--day 2002-05-10 --format json");
   ASSERT_EQ(oneDay.Status, 0) << oneDay.Err;
   EXPECT_EQ(nlohmann::json::parse(oneDay.Out).size(), 1u);

@@ -116,6 +116,16 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"abc", AngleKind::Latitude, "a number is needed in \"abc\""},
         RefusedCase{"", AngleKind::Latitude, "no angle in \"\""},
         RefusedCase{"24", AngleKind::AzimuthAngle, "the name E or W is needed in \"24\""},
+        // A blank then a dash is a sign, not the dash of "41-17.5".
+        RefusedCase{"0 -30", AngleKind::Altitude, "only the degrees may carry a sign in \"0 -30\""},
+        RefusedCase{"41 -10 N", AngleKind::Latitude,
+                    "only the degrees may carry a sign in \"41 -10 N\""},
+        RefusedCase{"41 10 +30", AngleKind::Latitude,
+                    "only the degrees may carry a sign in \"41 10 +30\""},
+        RefusedCase{"41 - 10", AngleKind::Latitude,
+                    "only the degrees may carry a sign in \"41 - 10\""},
+        RefusedCase{"nan", AngleKind::Altitude, "a number is needed in \"nan\""},
+        RefusedCase{"-inf", AngleKind::Altitude, "a number is needed in \"-inf\""},
         RefusedCase{"181 E", AngleKind::AzimuthAngle,
                     "an azimuth angle must not pass 180\xC2\xB0 in \"181 E\""}));
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,29 @@ TypedAngle RandomAngle(std::mt19937& random, int max_deg, const char* names) {
   return {deg(random), tenths(random) / 10.0, names[name(random)]};
 }
 
+// The data of a table row agree with the row as printed: each altitude its
+// degrees and tenths of minutes, each Z its tenths of a degree.
+void ExpectDataAsPrinted(const Record& data, const std::string& row) {
+  std::istringstream in(row);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  std::size_t at = 0;
+  const auto half = [&](const std::string& prefix) {
+    ASSERT_GE(words.size(), at + 5) << row;
+    EXPECT_NEAR(data[prefix + "alt_deg"].get<double>(),
+                std::stod(words[at]) + std::stod(words[at + 1]) / 60, 1e-12)
+        << row;
+    EXPECT_NEAR(data[prefix + "az_deg"].get<double>(), std::stod(words[at + 4]), 1e-12) << row;
+    at += 5;
+  };
+  if (data.contains("alt_deg")) {
+    ++at;  // the hour angle
+    half("");
+    ++at;  // the bar between the halves
+  }
+  if (data.contains("adj_alt_deg")) half("adj_");
+}
+
 TEST(TableParity, RowsAreTheInteractivePagesRows) {
   std::mt19937 random(214);
   for (int i = 0; i < 25; ++i) {
@@ -108,7 +132,10 @@ TEST(TableParity, RowsAreTheInteractivePagesRows) {
       EXPECT_EQ(AsReadable(page.Header[row]), terminal.header[row]);
     }
     EXPECT_EQ(page.Rows, terminal.rows);
-    EXPECT_EQ(page.Data.size(), page.Rows.size());
+    ASSERT_EQ(page.Data.size(), page.Rows.size());
+    for (std::size_t row = 0; row < page.Rows.size(); ++row) {
+      ExpectDataAsPrinted(page.Data[row], page.Rows[row]);
+    }
   }
 }
 
@@ -117,6 +144,7 @@ TEST(ReduceParity, ResultLinesAreTheInteractiveResultScreen) {
   const Method methods[] = {Method::D, Method::DT, Method::DTL};
   std::uniform_int_distribution<int> gha(0, 359);
   std::uniform_int_distribution<int> ho(5, 79);
+  int refused = 0;
   for (int i = 0; i < 30; ++i) {
     const Method method = methods[i % 3];
     const bool z_correction = i % 4 != 0;
@@ -155,7 +183,17 @@ TEST(ReduceParity, ResultLinesAreTheInteractiveResultScreen) {
         ParseAngleParts(ghaAngle.Degrees() + " " + ghaAngle.Minutes(), AngleKind::HourAngle);
     sight.Lon = ParseAngleParts(lon.Text(), AngleKind::Longitude);
     sight.Ho = ParseAngleParts(hoAngle.Degrees() + " " + hoAngle.Minutes(), AngleKind::Altitude);
-    const std::vector<std::string> lines = ResultLines(ReduceSightOf(sight, method, z_correction));
+    ReducedSight reduced;
+    try {
+      reduced = ReduceSightOf(sight, method, z_correction);
+    } catch (const SightRefused& e) {
+      // A random Ho can put the EP past the pole: the screen prints it, the
+      // companion refuses it.
+      EXPECT_EQ(e.Entry, "") << e.what();
+      ++refused;
+      continue;
+    }
+    const std::vector<std::string> lines = ResultLines(reduced);
 
     // Row 1 of the screen is the empty line before the result lines.
     ASSERT_GE(lines.size(), 20u);
@@ -165,6 +203,7 @@ TEST(ReduceParity, ResultLinesAreTheInteractiveResultScreen) {
     }
     EXPECT_EQ(screen[lines.size() + 2], "PRESS 'Y' TO CONTINUE") << "nothing left out";
   }
+  EXPECT_LE(refused, 5) << "most sights compared";
 }
 
 }  // namespace

@@ -3,8 +3,13 @@
 // to nothing; hour angles taken round the circle.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "degmin/AngleRange.h"
 #include "degmin/DegMin.h"
 
 namespace sextaro::degmin {
@@ -41,8 +46,49 @@ TEST(DegMinTest, EachFormRoundsOnceAndCarries) {
       {ArcminText(1.5), "+1.5'"},
       {BearingText(5), "005.0°"},
       {BearingText(359.96), "000.0°"},
+      {BearingText(-3.5), "356.5°"},
+      {BearingText(-0.04), "000.0°"},
+      {BearingText(723.25), "003.3°"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
+TEST(AngleRangeTest, BringsEachAngleWithinItsRange) {
+  const struct {
+    double got, want;
+  } cases[] = {
+      {OnCircleDeg(360), 0},           {OnCircleDeg(-0.5), 359.5},
+      {OnCircleDeg(720.25), 0.25},     {OnCircleDeg(360 - 1e-12), 0},
+      {OnCircleDeg(359.99), 359.99},   {LongitudeDeg(-180.0825), 179.9175},
+      {LongitudeDeg(180), 180},        {LongitudeDeg(-180), -180},
+      {LongitudeDeg(190), -170},       {AzimuthAngleDeg(-0.5), 0.5},
+      {AzimuthAngleDeg(180.4), 179.6}, {AzimuthAngleDeg(95), 95},
+  };
+  for (const auto& c : cases) EXPECT_NEAR(c.got, c.want, 1e-9);
+}
+
+// A value that is no angle must never come out as one: NaN used to print as
+// "266°59.2'" and a huge value as a garbage count of degrees.
+TEST(DegMinTest, EveryFormRefusesAValueThatIsNoAngle) {
+  const std::vector<std::function<std::string(double)>> forms = {
+      [](double v) { return DegMinText(v); },
+      [](double v) { return DegMinText(v, 3); },
+      LatText,
+      LonText,
+      [](double v) { return HourAngleText(v); },
+      DecText,
+      HourAngleColumns,
+      DecColumns,
+      [](double v) { return Tenths("%4.1f", v); },
+      ArcminText,
+      BearingText,
+  };
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double bad : {std::numeric_limits<double>::quiet_NaN(), inf, -inf, 1e16, -1e300}) {
+    for (std::size_t f = 0; f < forms.size(); ++f) {
+      EXPECT_THROW(forms[f](bad), std::logic_error) << "form " << f << " of " << bad;
+    }
+  }
 }
 
 }  // namespace

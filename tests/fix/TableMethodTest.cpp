@@ -1,0 +1,45 @@
+// The HO-214 reduction of a fix's sight: entered only within the table's
+// declinations, its AP longitude, LHA and Zn kept within their ranges.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "console/Stops.h"
+#include "fix/TableMethod.h"
+
+namespace sextaro::fix {
+namespace {
+
+TEST(TableMethodTest, EntersTheTableOnlyWithinItsDeclinations) {
+  const Position dr{41 + 10.0 / 60, -70.25};
+  for (double dec : {74.5, -74.5, 0.0}) {
+    EXPECT_NO_THROW(ReduceByTable(dr, 26, dec, 40)) << dec;
+  }
+  for (double dec : {74.5 + 0.1 / 60, 89.38, -89.38}) {
+    try {
+      ReduceByTable(dr, 26, dec, 40);
+      ADD_FAILURE() << "entered with " << dec;
+    } catch (const FatalError& e) {
+      EXPECT_NE(e.message.find("beyond its 74\xC2\xB0"
+                               "30.0'"),
+                std::string::npos)
+          << e.message;
+    }
+  }
+}
+
+TEST(TableMethodTest, KeepsTheResultWithinItsRanges) {
+  // On the equator at 180 W with the body on the meridian: the table's Zn
+  // is 360 and its AP longitude -180 or past it.
+  const TableReduction t = ReduceByTable({0, -180}, 0, 74.5, 46 + 52.0 / 60);
+  EXPECT_EQ(t.ZnDeg, 0);
+  EXPECT_GE(t.LhaDeg, 0);
+  EXPECT_LT(t.LhaDeg, 360);
+  EXPECT_LE(std::fabs(t.Ap.LonDeg), 180);
+  const TableReduction west = ReduceByTable({45, -(179 + 59.9 / 60)}, 211.0825, -26.5217, 13.08);
+  EXPECT_NEAR(west.Ap.LonDeg, 179.9175, 1e-9);
+}
+
+}  // namespace
+}  // namespace sextaro::fix

@@ -43,15 +43,24 @@ std::size_t SequenceLength(std::string_view text) {
 
 std::string EscapedControl(unsigned char c) {
   switch (c) {
-    case '\a': return "\\a";
-    case '\b': return "\\b";
-    case '\t': return "\\t";
-    case '\n': return "\\n";
-    case '\v': return "\\v";
-    case '\f': return "\\f";
-    case '\r': return "\\r";
-    case 0x1B: return "\\e";
-    default: return Hex("\\x%02x", c);
+    case '\a':
+      return "\\a";
+    case '\b':
+      return "\\b";
+    case '\t':
+      return "\\t";
+    case '\n':
+      return "\\n";
+    case '\v':
+      return "\\v";
+    case '\f':
+      return "\\f";
+    case '\r':
+      return "\\r";
+    case 0x1B:
+      return "\\e";
+    default:
+      return Hex("\\x%02x", c);
   }
 }
 

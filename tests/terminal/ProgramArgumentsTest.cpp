@@ -39,7 +39,8 @@ TEST(ProgramArguments, AnyOtherArgumentIsRefusedWithTheUsage) {
            Case{"help", "sextaro: unknown argument \"help\"" + usage},
            Case{"--help --version", "sextaro: unknown argument \"--version\"" + usage},
            Case{"--version 1", "sextaro: unknown argument \"1\"" + usage},
-           Case{"\"$(printf 'x\\033]0;T\\007')\"", "sextaro: unknown argument \"x\\e]0;T\\a\"" + usage},
+           Case{"\"$(printf 'x\\033]0;T\\007')\"",
+                "sextaro: unknown argument \"x\\e]0;T\\a\"" + usage},
        }) {
     EXPECT_EQ(Sextaro(c.Arguments).Status, 2) << c.Arguments;
     EXPECT_EQ(Sextaro(c.Arguments, true).Out, c.Err) << c.Arguments;

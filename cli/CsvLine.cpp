@@ -12,70 +12,81 @@ std::string Trimmed(const std::string& s) {
   return s.substr(first, s.find_last_not_of(kBlanks) - first + 1);
 }
 
-// The fields of `text`, and whether it ends inside a quoted field.
-struct Split {
-  std::vector<std::string> Fields;
-  bool OpenQuote = false;
-};
-
-Split SplitRecord(std::string_view text) {
-  Split split;
-  std::string field;
-  bool quoted = false;      // inside a quoted field
-  bool was_quoted = false;  // the field began with a quote
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (quoted) {
-      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-        field += '"';
-        ++i;
-      } else if (c == '"') {
-        quoted = false;
-      } else {
-        field += c;
+// Splits a record into fields as its text comes, a line at a time, so that a
+// quoted field may go on over lines without reading the record again.
+class FieldSplitter {
+ public:
+  void Feed(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const char c = text[i];
+      if (quoted_) {
+        if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+          field_ += '"';
+          ++i;
+        } else if (c == '"') {
+          quoted_ = false;
+        } else {
+          field_ += c;
+        }
+      } else if (c == '"' && !was_quoted_ &&
+                 field_.find_first_not_of(kBlanks) == std::string::npos) {
+        field_.clear();
+        quoted_ = true;
+        was_quoted_ = true;
+      } else if (c == ',') {
+        EndField();
+      } else if (!was_quoted_ || (c != ' ' && c != '\t')) {
+        field_ += c;
       }
-    } else if (c == '"' && !was_quoted && field.find_first_not_of(kBlanks) == std::string::npos) {
-      field.clear();
-      quoted = true;
-      was_quoted = true;
-    } else if (c == ',') {
-      split.Fields.push_back(was_quoted ? field : Trimmed(field));
-      field.clear();
-      was_quoted = false;
-    } else if (!was_quoted || (c != ' ' && c != '\t')) {
-      field += c;
     }
   }
-  split.Fields.push_back(was_quoted ? field : Trimmed(field));
-  split.OpenQuote = quoted;
-  return split;
-}
+
+  // Inside a quoted field at the end of what was fed.
+  bool InQuotes() const { return quoted_; }
+
+  std::vector<std::string> Finish() {
+    EndField();
+    return std::move(fields_);
+  }
+
+ private:
+  void EndField() {
+    fields_.push_back(was_quoted_ ? field_ : Trimmed(field_));
+    field_.clear();
+    was_quoted_ = false;
+  }
+
+  std::vector<std::string> fields_;
+  std::string field_;
+  bool quoted_ = false;      // inside a quoted field
+  bool was_quoted_ = false;  // the field began with a quote
+};
 
 }  // namespace
 
 std::vector<std::string> SplitCsvLine(std::string_view line) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  return SplitRecord(line).Fields;
+  FieldSplitter splitter;
+  splitter.Feed(line);
+  return splitter.Finish();
 }
 
 bool CsvReader::Next(std::vector<std::string>& fields) {
-  std::string record;
   std::string line;
   if (!std::getline(in_, line)) return false;
   line_ = ++lines_read_;
   if (line_ == 1 && line.rfind(kByteOrderMark, 0) == 0) line.erase(0, kByteOrderMark.size());
+  FieldSplitter splitter;
   for (;;) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    record += line;
-    Split split = SplitRecord(record);
-    if (!split.OpenQuote || !std::getline(in_, line)) {
-      fields = std::move(split.Fields);
-      unclosed_ = split.OpenQuote;
-      return true;
-    }
+    splitter.Feed(line);
+    if (!splitter.InQuotes() || !std::getline(in_, line)) break;
     ++lines_read_;
-    record += '\n';
+    splitter.Feed("\n");
   }
+  unclosed_ = splitter.InQuotes();
+  fields = splitter.Finish();
+  return true;
 }
 
 }  // namespace sextaro::cli

@@ -21,8 +21,10 @@ std::string UnknownOption(const CLI::App& command, const std::string& word) {
   for (const CLI::Option* option : command.get_options()) {
     for (const std::string& long_name : option->get_lnames()) long_names.push_back(long_name);
   }
-  std::vector<std::string> nearest =
-      NearestNames(name.substr(name.find_first_not_of('-')), long_names);
+  const std::size_t letters = name.find_first_not_of('-');
+  std::vector<std::string> nearest = letters == std::string::npos
+                                         ? std::vector<std::string>{}
+                                         : NearestNames(name.substr(letters), long_names);
   for (std::string& n : nearest) n = "--" + n;
   return "unknown option \"" + name + "\"" + DidYouMean(nearest);
 }

@@ -39,6 +39,7 @@ TEST_F(CommandLineTest, AWrongWordIsNamedWithTheNearestNames) {
            Case{"table --frob", "table: unknown option \"--frob\""},
            Case{"table --lat 31N --dec 15N --fromat=pdf",
                 "table: unknown option \"--fromat\" (did you mean \"--format\"?)"},
+           Case{"table --lat 31N --dec 15N --=pdf", "table: unknown option \"--\""},
            Case{"examples 1 2", "examples: unexpected argument \"2\""},
            Case{"table --lat 31N --lat 32N --dec 15N", "--lat: given 2 times; give it once"},
            Case{"", "a command is needed (sextaro-cli --help lists them)"},

@@ -1,6 +1,5 @@
 // sextaro-cli examples: the twelve worked examples listed, one reduced, or
 // all checked against their answers.
-#include <iostream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -51,7 +50,7 @@ void ShowExample(std::ostream& out, int number, OutputFormat format) {
 // True when every example agrees; each one that does not is told on stderr.
 bool CheckAll(std::ostream& out) {
   const std::vector<ExampleDisagreement> disagreements = CheckExamples(ExampleAnswers);
-  for (const ExampleDisagreement& d : disagreements) std::cerr << "sextaro-cli: " << d.Text << '\n';
+  for (const ExampleDisagreement& d : disagreements) PrintMessage(d.Text);
   out << kExampleCount - static_cast<int>(disagreements.size()) << " of " << kExampleCount
       << " worked examples agree\n";
   return disagreements.empty();

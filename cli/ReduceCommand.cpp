@@ -1,8 +1,9 @@
 // sextaro-cli reduce: one sight, or a CSV file of sights, reduced by the
 // table method as menus 2, 3 and 4 reduce it.
-#include <iostream>
+#include <cctype>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -52,19 +53,27 @@ void WriteResult(std::ostream& out, RecordStream* records, const ReducedSight& r
   records->Write(record);
 }
 
-// The fields of a sights file, by the header's names.
+// The fields of a sights file, by the header's names: named in any case,
+// in any order, among other fields that are not read (named once in a
+// warning).
 class SightColumns {
  public:
-  SightColumns(const std::string& file, const std::string& header, const ReduceOptions& opt)
-      : file_(file) {
-    const std::vector<std::string> names = SplitCsvLine(header);
-    for (std::size_t i = 0; i < names.size(); ++i) {
-      if (!kFields.count(names[i])) {
-        throw UsageError("--csv", file + ":1: unknown field \"" + names[i] + "\"");
+  SightColumns(const std::string& file, const std::vector<std::string>& header,
+               const ReduceOptions& opt)
+      : count_(header.size()) {
+    std::vector<std::string> ignored;
+    for (std::size_t i = 0; i < header.size(); ++i) {
+      const std::string name = LowerCase(header[i]);
+      if (!kFields.count(name)) {
+        ignored.push_back(name.empty() ? "column " + std::to_string(i + 1) + " without a name"
+                                       : "\"" + header[i] + "\"");
+        continue;
       }
-      index_[names[i]] = i;
+      if (index_.count(name)) {
+        throw UsageError("--csv", file + ":1: the field \"" + name + "\" is named twice");
+      }
+      index_[name] = i;
     }
-    count_ = names.size();
     for (const char* needed : {"lat", "lon", "dec", "gha", "ho"}) {
       if (!index_.count(needed)) {
         throw UsageError("--csv", file + ":1: the header has no field \"" + needed + "\"");
@@ -73,14 +82,17 @@ class SightColumns {
     if (!index_.count("method") && opt.Method.empty()) {
       throw UsageError("--csv", file + ":1: no field \"method\" and no --method");
     }
+    if (ignored.size() == 1) PrintWarning(file + ":1: the field " + ignored[0] + " is not read");
+    if (ignored.size() > 1) {
+      PrintWarning(file + ":1: the fields " + JoinedWithAnd(ignored) + " are not read");
+    }
   }
 
-  // Throws std::invalid_argument naming the field and what is wrong.
-  ReducedSight Reduce(const std::string& line, const ReduceOptions& opt) const {
-    const std::vector<std::string> fields = SplitCsvLine(line);
+  // Throws UsageError naming the field and what is wrong.
+  ReducedSight Reduce(const std::vector<std::string>& fields, const ReduceOptions& opt) const {
     if (fields.size() != count_) {
-      throw std::invalid_argument(std::to_string(count_) + " fields wanted, " +
-                                  std::to_string(fields.size()) + " found");
+      throw UsageError(std::to_string(count_) + " fields wanted, " + std::to_string(fields.size()) +
+                       " found");
     }
     SightAngles sight;
     Read(fields, "lat", AngleKind::Latitude, sight.Lat);
@@ -90,20 +102,38 @@ class SightColumns {
     Read(fields, "ho", AngleKind::Altitude, sight.Ho);
     const std::string method = Word(fields, "method", opt.Method, kMethods);
     const std::string z = Word(fields, "z_correction", opt.ZCorrection, kSwitch);
-    return ReduceSightOf(sight, MethodFromName(method), z == "on");
+    try {
+      return ReduceSightOf(sight, MethodFromName(method), z == "on");
+    } catch (const SightRefused& e) {
+      if (e.Entry.empty()) throw UsageError(e.Problem);
+      throw UsageError(e.Entry, e.Problem);
+    }
   }
 
  private:
-  inline static const std::map<std::string, int> kFields = {
-      {"lat", 0}, {"lon", 0},    {"dec", 0},         {"gha", 0},
-      {"ho", 0},  {"method", 0}, {"z_correction", 0}};
+  inline static const std::set<std::string> kFields = {"lat", "lon",    "dec",         "gha",
+                                                       "ho",  "method", "z_correction"};
+
+  static std::string LowerCase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+  }
+
+  static std::string JoinedWithAnd(const std::vector<std::string>& items) {
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (i > 0) text += i + 1 == items.size() ? " and " : ", ";
+      text += items[i];
+    }
+    return text;
+  }
 
   void Read(const std::vector<std::string>& fields, const std::string& name, AngleKind kind,
             AngleParts& angle) const {
     try {
       angle = ParseAngleParts(fields[index_.at(name)], kind);
     } catch (const AngleTextError& e) {
-      throw std::invalid_argument(name + ": " + e.what());
+      throw UsageError(name, e.what());
     }
   }
 
@@ -117,19 +147,26 @@ class SightColumns {
     for (const std::string& c : choices) {
       if (c == word) return word;
     }
-    throw std::invalid_argument(name + ": " + NotAChoice(choices, word));
+    throw UsageError(name, NotAChoice(choices, word));
   }
 
-  std::string file_;
   std::map<std::string, std::size_t> index_;
   std::size_t count_ = 0;
 };
 
+bool AllEmpty(const std::vector<std::string>& fields) {
+  for (const std::string& field : fields) {
+    if (!field.empty()) return false;
+  }
+  return true;
+}
+
 void RunBatch(const ReduceOptions& opt) {
   const InputText csv = ReadInput(opt.Csv);
   std::istringstream in(csv.Text);
-  std::string header;
-  std::getline(in, header);
+  CsvReader reader(in);
+  std::vector<std::string> header;
+  reader.Next(header);
   const SightColumns columns(csv.Name, header, opt);
 
   int rows = 0;
@@ -142,15 +179,17 @@ void RunBatch(const ReduceOptions& opt) {
       records =
           std::make_unique<RecordStream>(out, opt.Output.Format, RecordStream::Shape::Many, names);
     }
-    std::string line;
-    for (int number = 2; std::getline(in, line); ++number) {
-      if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    std::vector<std::string> fields;
+    while (reader.Next(fields)) {
+      // A row left empty (a spreadsheet writes it as ",,,,").
+      if (AllEmpty(fields)) continue;
       ++rows;
       try {
-        WriteResult(out, records.get(), columns.Reduce(line, opt), number);
-      } catch (const std::exception& e) {
+        if (reader.Unclosed()) throw UsageError("a quoted field is not closed");
+        WriteResult(out, records.get(), columns.Reduce(fields, opt), reader.Line());
+      } catch (const UsageError& e) {
         ++failed;
-        std::cerr << "sextaro-cli: " << csv.Name << ':' << number << ": " << e.what() << '\n';
+        PrintMessage(csv.Name + ':' + std::to_string(reader.Line()) + ": " + e.what());
       }
     }
     if (records) records->Finish();
@@ -191,7 +230,7 @@ void AddReduceCommand(CLI::App& app) {
                   "      --dec \"14 55.3 S\" --gha \"131 01.1\" --ho \"11 36.7\"",
                   "sextaro-cli reduce --csv sights.csv --format json -o results.json"},
                  "A sights file has a header naming lat, lon, dec, gha, ho and, if wanted, "
-                 "method and z_correction.");
+                 "method and z_correction (in any case); other fields are not read.");
   auto opt = std::make_shared<ReduceOptions>();
   AddChoiceOption(*cmd, "--method", opt->Method, kMethods,
                   "d: declination correction (menu 2); dt: also hour angle (menu 3); "

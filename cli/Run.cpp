@@ -1,10 +1,16 @@
 #include "cli/Run.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
 #include <iostream>
 #include <memory>
 #include <sstream>
 
+#include "cli/CommandLineProblem.h"
 #include "cli/WrapWords.h"
+#include "console/EscapedText.h"
+#include "console/Stops.h"
 
 namespace sextaro::cli {
 namespace {
@@ -41,12 +47,46 @@ class HelpFormatter : public CLI::Formatter {
   }
 };
 
+std::string MessageLine(const std::string& message) {
+  return "sextaro-cli: " + EscapedText(message) + "\n";
+}
+
 int Refuse(const std::string& message, int status) {
-  std::cerr << "sextaro-cli: " << message << '\n';
+  PrintMessage(message);
   return status;
 }
 
+// What the exception being handled says of itself.
+std::string CurrentExceptionText() {
+  try {
+    throw;
+  } catch (const FatalError& e) {
+    return e.message;
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "an exception of an unknown type";
+  }
+}
+
+// An exception that escapes where none may (a destructor, a noexcept
+// function) ends the run like any other internal error, not with abort().
+[[noreturn]] void TerminateAsInternalError() {
+  const std::string what =
+      std::current_exception() ? CurrentExceptionText() : "the run was ended without a cause";
+  std::fputs(MessageLine("internal error: " + what).c_str(), stderr);
+  std::_Exit(kExitInternal);
+}
+
 }  // namespace
+
+void PrintMessage(const std::string& message) {
+  std::cerr << MessageLine(message) << std::flush;
+}
+
+void PrintWarning(const std::string& message) {
+  PrintMessage("warning: " + message);
+}
 
 void SetUpProgram(CLI::App& app, const std::string& version) {
   app.name("sextaro-cli");
@@ -56,21 +96,50 @@ void SetUpProgram(CLI::App& app, const std::string& version) {
   app.footer("Run 'sextaro-cli COMMAND --help' for a command's options and examples.");
 }
 
+void AddHelpCommand(CLI::App& app) {
+  CLI::App* help =
+      app.add_subcommand("help", "This help, or a command's options and examples (help COMMAND)");
+  auto command = std::make_shared<std::string>();
+  help->add_option("COMMAND", *command, "A command of sextaro-cli");
+  help->callback([&app, command] {
+    // The formatter itself: App::help() would give the help of `help`.
+    if (command->empty()) {
+      std::cout << app.get_formatter()->make_help(&app, app.get_name(), CLI::AppFormatMode::Normal);
+      return;
+    }
+    const CLI::App* sub = nullptr;
+    for (const CLI::App* candidate :
+         app.get_subcommands([](const CLI::App* s) { return !s->get_name().empty(); })) {
+      if (candidate->get_name() == *command) sub = candidate;
+    }
+    if (!sub) throw UsageError(UnknownCommand(app, *command));
+    std::cout << sub->get_formatter()->make_help(sub, app.get_name() + " " + sub->get_name(),
+                                                 CLI::AppFormatMode::Normal);
+  });
+}
+
 int RunCommandLine(CLI::App& app, int argc, char** argv) {
+  std::set_terminate(TerminateAsInternalError);
   try {
     app.parse(argc, argv);
     return 0;
   } catch (const CLI::Success& e) {
     return app.exit(e);  // --help, --version
   } catch (const CLI::ParseError& e) {
-    return Refuse(e.what(), 2);
+    return Refuse(CommandLineProblem(app, e), kExitRefused);
   } catch (const UsageError& e) {
-    return Refuse(e.what(), 2);
+    return Refuse(e.what(), kExitRefused);
   } catch (const OutputError& e) {
-    return Refuse(e.what(), 2);
-  } catch (const std::exception& e) {
-    return Refuse(e.what(), 1);
+    return Refuse(e.what(), kExitRefused);
+  } catch (const PartlyFailed& e) {
+    return Refuse(e.what(), kExitPartlyFailed);
+  } catch (...) {
+    return ReportCurrentException();
   }
+}
+
+int ReportCurrentException() {
+  return Refuse("internal error: " + CurrentExceptionText(), kExitInternal);
 }
 
 }  // namespace sextaro::cli

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "cli/Run.h"
 #include "cli/ScreenLines.h"
 #include "console/Screen.h"
 #include "console/Stops.h"
@@ -61,7 +62,7 @@ ReducedSight ReduceEntries(const Worksheet& entries, sextaro::Method method) {
   try {
     reduced.Result = ReduceSight(reduced.Entries, method);
   } catch (const FatalError& e) {
-    throw std::runtime_error("the reduction stopped: " + e.message);
+    throw UsageError("the reduction stopped: " + e.message);
   }
   CheckPlottable(reduced.Result, method);
   return reduced;

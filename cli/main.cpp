@@ -8,7 +8,7 @@
 #include "cli/Run.h"
 #include "version/Version.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   CLI::App app{
       "HO-214 pages, sight reductions and star identification; the almanac, a fix from a "
       "sight log and the plan for the twilight."};
@@ -20,5 +20,8 @@ int main(int argc, char** argv) {
   sextaro::cli::AddExamplesCommand(app);
   sextaro::cli::AddFixCommand(app);
   sextaro::cli::AddPlanCommand(app);
+  sextaro::cli::AddHelpCommand(app);
   return sextaro::cli::RunCommandLine(app, argc, argv);
+} catch (...) {
+  return sextaro::cli::ReportCurrentException();
 }

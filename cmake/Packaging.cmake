@@ -13,4 +13,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # The run-time dependencies (libncursesw6, libc6, ...) from the installed binaries.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# What the binaries load at run time, which no shared-library scan sees: the
+# PDFs' monospaced font, found by fontconfig by its family name (without it
+# another font takes its place and the table columns no longer line up).
+if(SEXTARO_BUILD_CLI)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+endif()
 include(CPack)

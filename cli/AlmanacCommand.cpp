@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -146,7 +145,7 @@ void RunOnePlace(const AlmanacOptions& o) {
     throw UsageError("TIME", e.What);
   }
   if (auto warning = almanac::LeapSecondWarning(time, o.Dut1))
-    std::cerr << "sextaro-cli: warning: " << *warning << '\n';
+    PrintWarning(*warning);
   const GivenTime when{almanac::IsoText(time), o.Dut1 ? "UTC" : "UT1"};
   if (aries) {
     const double gha = almanac::GhaAries(instant);

@@ -10,6 +10,7 @@
 
 #include "cli/Commands.h"
 #include "cli/CsvLine.h"
+#include "cli/CsvRow.h"
 #include "cli/Options.h"
 #include "cli/Output.h"
 #include "cli/Records.h"
@@ -175,6 +176,13 @@ void RunOne(const ReduceOptions& opt) {
 }
 
 }  // namespace
+
+ReducedSight ReduceCsvRow(const std::string& header, const std::string& row,
+                          const std::string& method) {
+  ReduceOptions opt;
+  opt.Method = method;
+  return SightColumns("", header, opt).Reduce(row, opt);
+}
 
 void AddReduceCommand(CLI::App& app) {
   CLI::App* cmd =

@@ -27,12 +27,9 @@ struct Kind {
 };
 
 constexpr Kind kKinds[] = {
-    {AngleKind::Latitude, -90, 90, "NS", true},
-    {AngleKind::Declination, -90, 90, "NS", true},
-    {AngleKind::Longitude, -180, 180, "EW", true},
-    {AngleKind::HourAngle, 0, 360, "", false},
-    {AngleKind::Direction, 0, 360, "", true},
-    {AngleKind::Altitude, -90, 90, "", true},
+    {AngleKind::Latitude, -90, 90, "NS", true},       {AngleKind::Declination, -90, 90, "NS", true},
+    {AngleKind::Longitude, -180, 180, "EW", true},    {AngleKind::HourAngle, 0, 360, "", false},
+    {AngleKind::Direction, 0, 360, "", true},         {AngleKind::Altitude, -90, 90, "", true},
     {AngleKind::AzimuthAngle, -180, 180, "EW", true},
 };
 
@@ -44,8 +41,8 @@ void CheckAngle(const cli::AngleParts& a, const Kind& kind, std::string_view tex
   if (a.Deg < 0 || a.Min < 0 || a.Min >= 60) {
     Fail("degrees " + Repr(a.Deg) + ", minutes " + Repr(a.Min) + " from " + Shown(text));
   }
-  const bool inRange = degrees >= kind.low &&
-                       (kind.highIncluded ? degrees <= kind.high : degrees < kind.high);
+  const bool inRange =
+      degrees >= kind.low && (kind.highIncluded ? degrees <= kind.high : degrees < kind.high);
   if (!inRange) Fail(Repr(static_cast<double>(degrees)) + " out of range from " + Shown(text));
   if (a.Name != 0 && kind.names.find(a.Name) == std::string_view::npos) {
     Fail(std::string("the name ") + a.Name + " taken from " + Shown(text));

@@ -22,7 +22,6 @@
 namespace sextaro::fuzz {
 namespace {
 
-
 void Append(std::vector<Key>& all, const KeyDecoder::Decoded& decoded) {
   all.insert(all.end(), decoded.keys.begin(), decoded.keys.end());
 }

@@ -4,7 +4,7 @@
 // std::runtime_error when the reduction stops) or reduced to finite results
 // that format.
 //
-// Input: the header line, a line feed, the row.
+// Input: the header line, a line feed, the row (up to the next line feed).
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -58,8 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const std::size_t newline = text.find('\n');
   if (newline == std::string_view::npos) return 0;
+  // As the batch reads them: a line each.
   const std::string header(text.substr(0, newline));
-  const std::string row(text.substr(newline + 1));
+  const std::string_view rest = text.substr(newline + 1);
+  const std::string row(rest.substr(0, rest.find('\n')));
   CheckSplit(header);
   CheckSplit(row);
   try {

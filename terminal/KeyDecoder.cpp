@@ -452,8 +452,8 @@ std::optional<Key> KeyDecoder::FinishSequence(char32_t final) const {
   if (state_ == State::kSs3) {
     if (params->empty()) return Ss3Key(final, modifiers);
     // ESC O 5 D (an old xterm's Ctrl-Left) carries the modifier alone, and
-    // only the cursor and function keys take one.
-    if (params->size() > 1) return std::nullopt;
+    // only the cursor and function keys, ended by a capital, take one.
+    if (params->size() > 1 || final < 'A' || final > 'Z') return std::nullopt;
     return CsiKey(*params, final, modifiers);
   }
   return CsiKey(*params, final, modifiers);

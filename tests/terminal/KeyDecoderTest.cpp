@@ -160,6 +160,8 @@ TEST(KeyDecoderTest, UnknownSequencesAreDroppedWhole) {
       {"\x1BO5y", {}},                           // the keypad's 9 takes no modifier
       {"\x1BO22222y", {}},
       {"\x1BO5M", {}},
+      {"\x1BO5~", {}},
+      {"\x1BO5a", {}},
       {"\x1B[1;22222D", {}},  // no such modifier
       {"\x1B[1;5;9~", {}},
   };

@@ -2,7 +2,7 @@
 // every character outside quotes and separators, and the row is refused
 // (UsageError for the header, std::invalid_argument for a field,
 // std::runtime_error when the reduction stops) or reduced to finite results
-// that format.
+// within their ranges, which format.
 //
 // Input: the header line, a line feed, the row (up to the next line feed).
 #include <cmath>
@@ -39,11 +39,32 @@ void CheckSplit(std::string_view line) {
   if (keptBare != wanted) Fail("split lost text of " + Shown(line));
 }
 
+// The ranges of the result's angles; the upper bound of a whole turn is left
+// out (360 is 0).
+struct Range {
+  const char* key;
+  double low, high;
+  bool highIncluded;
+};
+constexpr Range kRanges[] = {
+    {"ap_lat_deg", -90, 90, true},    {"ap_lon_deg", -180, 180, true},
+    {"lha_deg", 0, 360, false},       {"hc_deg", -90, 90, true},
+    {"z_deg", 0, 180, true},          {"zn_deg", 0, 360, false},
+    {"ep_lat_deg", -90, 90, true},    {"ep_lon_deg", -180, 180, true},
+    {"verify_hc_deg", -90, 90, true}, {"verify_zn_deg", 0, 360, false},
+};
+
 void CheckResult(const cli::ReducedSight& reduced, const std::string& row) {
   const cli::Record record = cli::ResultRecord(reduced);
   for (const auto& [key, value] : record.items()) {
     if (value.is_number() && !std::isfinite(value.get<double>())) {
       Fail(key + " not finite from " + Shown(row));
+    }
+  }
+  for (const Range& range : kRanges) {
+    const double v = record[range.key].get<double>();
+    if (!(v >= range.low && (range.highIncluded ? v <= range.high : v < range.high))) {
+      Fail(std::string(range.key) + " " + Repr(v) + " from " + Shown(row));
     }
   }
   if (cli::ResultLines(reduced).empty()) Fail("no result lines from " + Shown(row));

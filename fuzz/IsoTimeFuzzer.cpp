@@ -1,6 +1,7 @@
 // The ISO time and date readers fed any text: they refuse with TimeError
 // alone, and a time they take is a real one within 1900-2100 (a second of 60
-// only on a leap day's 23:59), whose instant is finite and prints.
+// only on a leap day's 23:59), whose instant is finite and prints as a time
+// they take.
 //
 // Input: one byte that picks the time or the date reader, then the text.
 #include <cmath>
@@ -35,8 +36,14 @@ void Check(const almanac::CalendarTime& t, std::string_view text) {
   if (!std::isfinite(at.Ut1Jd1 + at.Ut1Jd2) || !std::isfinite(at.TtJd1 + at.TtJd2)) {
     Fail("instant not finite" + from);
   }
+  // What prints must read back: a time is printed within the range it is
+  // read in.
   const std::string printed = almanac::IsoText(at);
-  if (printed.size() != 20) Fail("printed as " + Shown(printed) + from);
+  try {
+    almanac::ParseTime(printed);
+  } catch (const almanac::TimeError& e) {
+    Fail("printed as " + Shown(printed) + from + ", which does not read back: " + e.What);
+  }
 }
 
 }  // namespace

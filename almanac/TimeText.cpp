@@ -173,7 +173,9 @@ std::string IsoText(const Instant& instant) {
     double end2 = 0;
     eraCal2jd(kLastYear + 1, 1, 1, &end1, &end2);
     // Rounded up over the end of the years: the last whole second instead.
-    if ((instant.Ut1Jd1 - end1) + (instant.Ut1Jd2 - end2) < 0)
+    // The whole days are taken off first, so that the fraction of a day
+    // keeps its last digits (59.999999999 s is still before the end).
+    if (((instant.Ut1Jd1 - end1) - end2) + instant.Ut1Jd2 < 0)
       return std::to_string(kLastYear) + "-12-31T23:59:59Z";
   }
   char text[32];

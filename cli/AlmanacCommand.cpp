@@ -144,8 +144,7 @@ void RunOnePlace(const AlmanacOptions& o) {
   } catch (const almanac::TimeError& e) {
     throw UsageError("TIME", e.What);
   }
-  if (auto warning = almanac::LeapSecondWarning(time, o.Dut1))
-    PrintWarning(*warning);
+  if (auto warning = almanac::LeapSecondWarning(time, o.Dut1)) PrintWarning(*warning);
   const GivenTime when{almanac::IsoText(time), o.Dut1 ? "UTC" : "UT1"};
   if (aries) {
     const double gha = almanac::GhaAries(instant);

@@ -69,6 +69,11 @@ class AngleScanner {
     AngleParts angle;
     angle.Deg = parts[0];
     angle.Min = count == 3 ? parts[1] + parts[2] / 60 : parts[1];
+    // Seconds a hair below 60 can round the minutes up to 60: carried over.
+    if (angle.Min >= 60) {
+      angle.Deg += 1;
+      angle.Min -= 60;
+    }
     angle.Negative = minus;
     if (name) {
       CheckName(*name, kind);

@@ -11,6 +11,7 @@
 
 #include "cli/Commands.h"
 #include "cli/CsvLine.h"
+#include "cli/CsvRow.h"
 #include "cli/InputFile.h"
 #include "cli/Options.h"
 #include "cli/Output.h"
@@ -222,6 +223,13 @@ void RunOne(const ReduceOptions& opt) {
 }
 
 }  // namespace
+
+ReducedSight ReduceCsvRow(const std::string& header, const std::string& row,
+                          const std::string& method) {
+  ReduceOptions opt;
+  opt.Method = method;
+  return SightColumns("", SplitCsvLine(header), opt).Reduce(SplitCsvLine(row), opt);
+}
 
 void AddReduceCommand(CLI::App& app) {
   CLI::App* cmd =

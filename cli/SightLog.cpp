@@ -9,6 +9,7 @@
 
 #include "almanac/Time.h"
 #include "cli/AngleText.h"
+#include "cli/TomlKeyDepth.h"
 
 namespace sextaro::cli {
 
@@ -178,6 +179,13 @@ fix::SightEntry ReadSight(const TableReader& t) {
 }  // namespace
 
 SightLog ReadSightLog(std::string_view text, const std::string& fileName) {
+  // A sight log's keys have two parts at most; far deeper ones would overflow
+  // the stack in toml++.
+  constexpr std::size_t kDeepestKey = 8;
+  if (const std::size_t line = LineOfKeyDeeperThan(text, kDeepestKey)) {
+    throw SightLogError(fileName + ":" + std::to_string(line),
+                        "a key of more than " + std::to_string(kDeepestKey) + " parts");
+  }
   toml::table root;
   try {
     root = toml::parse(text, fileName);

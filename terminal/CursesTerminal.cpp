@@ -20,6 +20,7 @@
 
 #include "console/Screen.h"
 #include "terminal/Glyphs.h"
+#include "terminal/JobControl.h"
 #include "terminal/SignalHandlers.h"
 
 // Last: it defines a macro for every terminfo capability name.
@@ -101,6 +102,7 @@ CursesTerminal::CursesTerminal() {
   // Before curses starts, so that it leaves SIGINT and SIGTERM to us; it
   // takes SIGTSTP and SIGWINCH for itself.
   InstallSignalHandlers(LeaveCurses);
+  if (!CtrlZCanStopTheProgram()) RefuseSuspend();
   gCursesScreen = newterm(nullptr, stdout, stdin);
   if (gCursesScreen == nullptr) {
     RestoreSignalHandlers();
@@ -174,6 +176,8 @@ void CursesTerminal::Sleep(double seconds) {
 }
 
 void CursesTerminal::TakeInput() {
+  // Ctrl-Z without job control: the key has no meaning here.
+  if (TakeRefusedSuspend()) beep();
   for (;;) {
     wint_t ch = 0;
     const int kind = wget_wch(stdscr, &ch);

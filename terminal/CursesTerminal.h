@@ -5,7 +5,8 @@
 // terminal shows a one-line notice and the program waits until it is large
 // enough, while typed keys still go to the key buffer and a break request is
 // kept for when the screen shows again. Ctrl-C (SIGINT) is the break request;
-// SIGTSTP/SIGCONT and SIGWINCH are left to ncurses. The terminal is restored
+// SIGTSTP/SIGCONT and SIGWINCH are left to ncurses, but for a Ctrl-Z that
+// cannot stop the program (no job control), which beeps. The terminal is restored
 // by the destructor and by the handlers of the signals that end the program.
 #pragma once
 

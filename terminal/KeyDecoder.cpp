@@ -86,8 +86,10 @@ std::optional<Key> Pick(Scans scans, int modifiers) {
 }
 
 // The modifiers of an xterm parameter such as the 5 of ESC [ 1 ; 5 D; Meta
-// counts as Alt.
-int ModifiersOf(int param) {
+// counts as Alt. Nothing above 16, which no key sends.
+std::optional<int> ModifiersOf(int param) {
+  constexpr int kLargest = 1 + (kShift | kAlt | kCtrl | kMeta);
+  if (param > kLargest) return std::nullopt;
   if (param < 2) return 0;
   const int bits = param - 1;
   return (bits & (kShift | kAlt | kCtrl)) | ((bits & kMeta) ? kAlt : 0);
@@ -189,8 +191,12 @@ std::optional<Key> FromChar(char32_t c) {
 // rxvt's (ESC [ 7 ^, ESC [ a) and the Linux console's.
 std::optional<Key> CsiKey(const std::vector<int>& params, char32_t final, int modifiers) {
   if (final == '~' || final == '^' || final == '$' || final == '@') {
-    if (params.empty()) return std::nullopt;
-    if (params.size() > 1) modifiers |= ModifiersOf(params[1]);
+    if (params.empty() || params.size() > 2) return std::nullopt;
+    if (params.size() > 1) {
+      const std::optional<int> more = ModifiersOf(params[1]);
+      if (!more) return std::nullopt;
+      modifiers |= *more;
+    }
     if (final == '^') modifiers |= kCtrl;
     if (final == '$') modifiers |= kShift;
     if (final == '@') modifiers |= kCtrl | kShift;
@@ -221,7 +227,11 @@ std::optional<Key> CsiKey(const std::vector<int>& params, char32_t final, int mo
   }
   // ESC [ 1 ; 5 D, or an old xterm's ESC [ 5 D.
   if (params.size() > 2) return std::nullopt;
-  if (!params.empty()) modifiers |= ModifiersOf(params.back());
+  if (!params.empty()) {
+    const std::optional<int> more = ModifiersOf(params.back());
+    if (!more) return std::nullopt;
+    modifiers |= *more;
+  }
   switch (final) {
     case 'A':
       return Pick(kUp, modifiers);
@@ -318,7 +328,7 @@ KeyDecoder::Decoded KeyDecoder::Timeout() {
     case State::kCsi:
       // Alt-[ and Alt-O start sequences; with nothing after them they are
       // those keys.
-      if (params_.empty() && !alt_) key = WithAlt('[');
+      if (params_.empty() && !alt_ && !noKey_) key = WithAlt('[');
       break;
     case State::kSs3:
       if (params_.empty() && !alt_) key = WithAlt('O');
@@ -341,7 +351,7 @@ bool KeyDecoder::BindCapability(int code, std::string_view name) {
   // kLFT is Shift-Left; kLFT3 to kLFT8 carry xterm's modifier parameter.
   int modifiers = kShift;
   if (!name.empty() && name.back() >= '2' && name.back() <= '8') {
-    modifiers = ModifiersOf(name.back() - '0');
+    modifiers = *ModifiersOf(name.back() - '0');
     name.remove_suffix(1);
   }
   for (std::size_t i = 0; i < std::size(kNamedKeys); ++i) {
@@ -356,7 +366,7 @@ bool KeyDecoder::BindCapability(int code, std::string_view name) {
 void KeyDecoder::Reset() {
   state_ = State::kIdle;
   alt_ = false;
-  overlong_ = false;
+  noKey_ = false;
   params_.clear();
 }
 
@@ -402,7 +412,7 @@ void KeyDecoder::Step(char32_t c, Decoded& out) {
         if (params_.size() < kLongestParams) {
           params_.push_back(static_cast<char>(c));
         } else {
-          overlong_ = true;  // no key, but swallowed up to its end
+          noKey_ = true;  // longer than any key's: swallowed up to its end
         }
       } else if ((c >= 0x40 && c <= 0x7E) || c == '$') {
         emit(FinishSequence(c));
@@ -421,6 +431,11 @@ void KeyDecoder::Step(char32_t c, Decoded& out) {
       Reset();
       if (c >= 'A' && c <= 'E') {
         emit(Pick(FunctionKey(static_cast<int>(c - 'A') + 1), modifiers));
+      } else if (c >= 0x20 && c <= 0x3F) {
+        // No such key, but a sequence: swallowed up to its final byte.
+        state_ = State::kCsi;
+        params_.push_back(static_cast<char>(c));
+        noKey_ = true;
       } else {
         out.dropped = true;
         if (c < 0x40 || c > 0x7E) Step(c, out);
@@ -432,12 +447,14 @@ void KeyDecoder::Step(char32_t c, Decoded& out) {
 
 std::optional<Key> KeyDecoder::FinishSequence(char32_t final) const {
   const std::optional<std::vector<int>> params = ParamsOf(params_);
-  if (!params || overlong_) return std::nullopt;
+  if (!params || noKey_) return std::nullopt;
   const int modifiers = alt_ ? kAlt : 0;
   if (state_ == State::kSs3) {
-    // ESC O 5 D (an old xterm's Ctrl-Left) carries the modifier alone.
-    if (params->size() > 1) return std::nullopt;
-    return Ss3Key(final, modifiers | (params->empty() ? 0 : ModifiersOf(params->front())));
+    if (params->empty()) return Ss3Key(final, modifiers);
+    // ESC O 5 D (an old xterm's Ctrl-Left) carries the modifier alone, and
+    // only the cursor and function keys, ended by a capital, take one.
+    if (params->size() > 1 || final < 'A' || final > 'Z') return std::nullopt;
+    return CsiKey(*params, final, modifiers);
   }
   return CsiKey(*params, final, modifiers);
 }
@@ -467,11 +484,16 @@ std::optional<Key> KeyDecoder::FromCode(int code, bool alt) const {
       return Pick(kLeft, modifiers);
     case KEY_RIGHT:
       return Pick(kRight, modifiers);
+    // The VT220's keypad has Find and Select where the PC has Home and End,
+    // and terminfo names ESC [ 1 ~ and ESC [ 4 ~ so for the terminals that
+    // follow it (vt220, rxvt, gnome).
     case KEY_HOME:
     case KEY_A1:
+    case KEY_FIND:
       return Pick(kHome, modifiers);
     case KEY_END:
     case KEY_C1:
+    case KEY_SELECT:
       return Pick(kEnd, modifiers);
     case KEY_PPAGE:
     case KEY_A3:

@@ -65,7 +65,8 @@ class KeyDecoder {
   // An Esc before the sequence: the key comes with Alt.
   bool alt_ = false;
   std::string params_;
-  bool overlong_ = false;
+  // The sequence is no key, whatever ends it.
+  bool noKey_ = false;
   std::map<int, Binding> bound_;
 };
 

@@ -16,6 +16,7 @@ constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 constexpr int kCursesSignals[] = {SIGTSTP, SIGWINCH};
 
 volatile std::sig_atomic_t gBreakRequested = 0;
+volatile std::sig_atomic_t gSuspendRefused = 0;
 void (*volatile gRestoreTerminal)() = nullptr;
 
 struct Saved {
@@ -33,6 +34,10 @@ void Save(int signal) {
 
 extern "C" void OnInterrupt(int) {
   gBreakRequested = 1;
+}
+
+extern "C" void OnRefusedSuspend(int) {
+  gSuspendRefused = 1;
 }
 
 // Puts the terminal back, then the handler that was there, and passes the
@@ -96,6 +101,22 @@ void RestoreSignalHandlers() {
     saved.held = false;
   }
   gRestoreTerminal = nullptr;
+}
+
+void RefuseSuspend() {
+  Save(SIGTSTP);
+  gSuspendRefused = 0;
+  struct sigaction refuse {};
+  refuse.sa_handler = OnRefusedSuspend;
+  sigemptyset(&refuse.sa_mask);
+  refuse.sa_flags = SA_RESTART;
+  sigaction(SIGTSTP, &refuse, nullptr);
+}
+
+bool TakeRefusedSuspend() {
+  if (!gSuspendRefused) return false;
+  gSuspendRefused = 0;
+  return true;
 }
 
 bool BreakRequested() {

@@ -16,6 +16,13 @@ void InstallSignalHandlers(void (*restoreTerminal)());
 // Puts back every handler saved by InstallSignalHandlers.
 void RestoreSignalHandlers();
 
+// Where Ctrl-Z cannot stop the program: its SIGTSTP only records that it came,
+// and curses, finding a handler there, leaves the signal alone. Called after
+// InstallSignalHandlers, before curses starts.
+void RefuseSuspend();
+// Whether a refused Ctrl-Z is waiting (the reader beeps); also clears it.
+bool TakeRefusedSuspend();
+
 // Whether a break request is waiting; TakeBreakRequest also clears it.
 bool BreakRequested();
 bool TakeBreakRequest();

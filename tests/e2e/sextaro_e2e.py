@@ -3,11 +3,15 @@
 Usage: sextaro_e2e.py BINARY CASE  (CASE "list" prints the case names)
 """
 
+import fcntl
 import os
 import pty
+import select
 import signal
+import struct
 import subprocess
 import sys
+import termios
 import time
 
 from tmuxpane import Failure, Pane
@@ -388,8 +392,11 @@ def editing_keys_under(term):
     return case
 
 
+# vt220, rxvt and gnome name Home and End's ESC [ 1 ~ and ESC [ 4 ~ Find and
+# Select.
 EDITING_KEY_CASES = [editing_keys_under(term) for term in
-                     ("xterm-256color", "tmux-256color", "screen", "vt100", "linux")]
+                     ("xterm-256color", "tmux-256color", "screen", "vt100", "linux", "vt220",
+                      "rxvt-unicode-256color", "gnome")]
 
 
 def other_key_sequences(binary):
@@ -403,7 +410,8 @@ def other_key_sequences(binary):
         (b"\x1bOF2", "Ybc12", None),   # application End
         (b"\x1b[HW", "Wbc12", 1),      # xterm Home
         (b"\x1bO5C3", "Wbc123", None),  # an old xterm's Ctrl-Right
-        (b"\x1b[99~4", "Wbc1234", None),  # no key: dropped whole
+        # No keys: each dropped whole.
+        (b"\x1b[99~\x1b[[1;5~\x1bO5y\x1bO22222y4", "Wbc1234", None),
         (b"\x1bx5", "Wbc12345", None),  # Alt-X
         (b"\x1b[H\x1b[2~6", "6Wbc12345", 1),  # Home, Ins: inserted
         (b"\x1b[8^", "6", None),       # rxvt Ctrl-End
@@ -416,6 +424,67 @@ def other_key_sequences(binary):
             else:
                 pane.type(keys)
             wait_for_entry(pane, entry, at)
+
+
+def run_on_a_pty(binary, keys):
+    """Runs the program as the leader of a session of its own on a pty, as
+    a terminal program without a shell starts it: sends the keys once the menu
+    shows and returns the exit status a second later, None while it runs on."""
+    pid, master = pty.fork()
+    if pid == 0:
+        os.environ.update(TERM="xterm-256color", LC_ALL="C.UTF-8")
+        os.execv(binary, [binary])
+    try:
+        fcntl.ioctl(master, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+        shown = b""
+        deadline = time.monotonic() + 15
+        while MENU_PROMPT.encode() not in shown:
+            if time.monotonic() > deadline:
+                raise Failure("no menu on the pty: %r" % shown[-200:])
+            if select.select([master], [], [], 0.1)[0]:
+                shown += os.read(master, 65536)
+        os.write(master, keys)
+        time.sleep(1)
+        ended, status = os.waitpid(pid, os.WNOHANG)
+        return os.waitstatus_to_exitcode(status) if ended else None
+    finally:
+        if os.waitpid(pid, os.WNOHANG)[0] == 0:
+            os.kill(pid, signal.SIGKILL)
+            os.waitpid(pid, 0)
+        os.close(master)
+
+
+def ctrl_z_without_job_control(binary):
+    """Where Ctrl-Z cannot stop the program (no shell with job control above
+    it), it does nothing, also with a key right after it."""
+    with Pane(binary) as pane:
+        pane.wait_for_prompt(" ENTER CHOICE ")
+        pane.type("1")
+        pane.send("C-z", "2")
+        wait_for_entry(pane, "12")
+        expect_rows(pane, 7, MENU[1:10])
+        pane.send("BSpace", "BSpace")
+        choose(pane, "9")
+        expect("exit status", pane.exit_status(), 0)
+    expect("exit status on a pty of its own", run_on_a_pty(binary, b"\x1a1"), None)
+
+
+def ctrl_z_with_job_control(binary):
+    """Under a shell with job control Ctrl-Z stops the program, and it
+    carries on where it was once the shell resumes it."""
+    with Pane(binary, job_control=True) as pane:
+        pane.wait_for_prompt(" ENTER CHOICE ")
+        pane.type("1")
+        wait_for_entry(pane, "1")
+        pane.send("C-z")
+        pane.wait_for("the job stopped once", lambda p: p.stops() == 1)
+        wait_for_entry(pane, "1")
+        pane.type("2")
+        wait_for_entry(pane, "12")
+        pane.send("BSpace", "BSpace")
+        choose(pane, "9")
+        expect("exit status", pane.exit_status(), 0)
+        expect_terminal_restored(pane)
 
 
 def typed_column_80(binary):
@@ -485,7 +554,7 @@ CASES = {f.__name__: f for f in (
     banner_and_first_menu, glyphs, toggle_twice, help_screen, off_menu_choices,
     break_at_prompt, exit_with_nine, sigterm_restores_the_terminal, small_terminal_waits,
     not_a_terminal, table_page, sight_reduction, example_twelve, *EDITING_KEY_CASES,
-    other_key_sequences, typed_column_80, refuses_a_terminal_without_cursor_addressing,
+    other_key_sequences, ctrl_z_without_job_control, ctrl_z_with_job_control, typed_column_80, refuses_a_terminal_without_cursor_addressing,
     c_locale, crash_signal_restores_the_terminal)}
 
 

@@ -1,6 +1,6 @@
 """The real sextaro binary in a private tmux server at 80x25.
 
-The program runs under `sh`, which records its exit status and the terminal
+The program runs under `sh` (`bash` for job control), which records its exit status and the terminal
 modes (`stty -a`) once it ends, prints a marker and stays, so that the pane can
 still be read after the program has gone. Each pane has its own tmux server,
 killed when the pane is closed.
@@ -21,8 +21,11 @@ class Failure(Exception):
 
 
 class Pane:
-    def __init__(self, binary, width=80, height=25, env=None):
-        """env: variables set for the program alone (TERM, LC_ALL, ...)."""
+    def __init__(self, binary, width=80, height=25, env=None, job_control=False):
+        """env: variables set for the program alone (TERM, LC_ALL, ...).
+        job_control: the shell runs the program as a job of its own, as an
+        interactive shell does, and resumes it in the foreground whenever
+        Ctrl-Z stops it (stops() counts the times)."""
         if shutil.which("tmux") is None:
             raise Failure("tmux is not installed")
         self.dir = tempfile.mkdtemp(prefix="sextaro-e2e-")
@@ -30,10 +33,16 @@ class Pane:
         self.status_file = os.path.join(self.dir, "status")
         self.stty_before = os.path.join(self.dir, "stty-before")
         self.stty_after = os.path.join(self.dir, "stty-after")
+        self.stops_file = os.path.join(self.dir, "stops")
         # `trap : INT` keeps the shell alive through Ctrl-C; the program, started
         # afresh, gets the default action and installs its own handler.
         command = " ".join(["env"] + [shlex.quote("%s=%s" % item) for item in (env or {}).items()]
                            + [shlex.quote(os.path.abspath(binary))])
+        if job_control:
+            # 148 = 128 + SIGTSTP: the job stopped.
+            command = ("set -m; {command}; status=$?; while [ $status -eq 148 ]; do "
+                       "echo >> {stops}; fg >/dev/null; status=$?; done; (exit $status)"
+                       ).format(command=command, stops=shlex.quote(self.stops_file))
         script = (
             "trap : INT; stty -a > {before}; {command}; echo \"EXIT:$?\" > {status}; "
             "stty -a > {after}; echo {marker}; exec sleep 600"
@@ -45,7 +54,8 @@ class Pane:
             marker=SHELL_MARKER,
         )
         self.tmux("new-session", "-d", "-x", str(width), "-y", str(height),
-                  "-e", "LANG=C.UTF-8", "-e", "LC_ALL=C.UTF-8", "sh", "-c", script)
+                  "-e", "LANG=C.UTF-8", "-e", "LC_ALL=C.UTF-8",
+                  "bash" if job_control else "sh", "-c", script)
 
     def tmux(self, *args):
         result = subprocess.run(["tmux", "-L", self.socket, "-f", "/dev/null", *args],
@@ -144,6 +154,13 @@ class Pane:
             self.send(key)
             time.sleep(0.1)
         return self.exit_status()
+
+    def stops(self):
+        """How often the job-control shell saw the program stop."""
+        if not os.path.exists(self.stops_file):
+            return 0
+        with open(self.stops_file) as f:
+            return len(f.read().splitlines())
 
     def has_ended(self):
         return os.path.exists(self.status_file) and os.path.getsize(self.status_file) > 0

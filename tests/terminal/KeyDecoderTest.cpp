@@ -156,6 +156,14 @@ TEST(KeyDecoderTest, UnknownSequencesAreDroppedWhole) {
       {"\x1B[1\rx", {kEnter, keys::Char('x')}},  // cut short by a control character
       {"\x1B[11111111111111111~", {}},           // longer than any key
       {"\x1B\x01", {}},                          // Alt and a control character
+      {"\x1B[[1;5~x", {keys::Char('x')}},        // no Linux console key
+      {"\x1BO5y", {}},                           // the keypad's 9 takes no modifier
+      {"\x1BO22222y", {}},
+      {"\x1BO5M", {}},
+      {"\x1BO5~", {}},
+      {"\x1BO5a", {}},
+      {"\x1B[1;22222D", {}},  // no such modifier
+      {"\x1B[1;5;9~", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Printable(c.bytes));
@@ -214,6 +222,9 @@ TEST(KeyDecoderTest, CursesKeyCodesGiveKeys) {
       {KEY_A1, kHome},
       {KEY_C3, kPageDown},
       {KEY_SLEFT, kLeft},
+      // What terminfo calls ESC [ 1 ~ and ESC [ 4 ~ for vt220, rxvt and gnome.
+      {KEY_FIND, kHome},
+      {KEY_SELECT, kEnd},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(keyname(c.code));

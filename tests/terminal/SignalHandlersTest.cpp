@@ -91,5 +91,19 @@ TEST(SignalHandlersTest, CtrlCIsABreakRequestTakenOnce) {
   RestoreSignalHandlers();
 }
 
+// Without job control a Ctrl-Z stops nothing: it is taken once, and the
+// default action is back afterwards.
+TEST(SignalHandlersTest, RefusedCtrlZIsTakenOnceAndPutBack) {
+  const struct sigaction before = ActionOf(SIGTSTP);
+  InstallSignalHandlers(RecordRestore);
+  RefuseSuspend();
+  EXPECT_FALSE(TakeRefusedSuspend());
+  std::raise(SIGTSTP);
+  EXPECT_TRUE(TakeRefusedSuspend());
+  EXPECT_FALSE(TakeRefusedSuspend());
+  RestoreSignalHandlers();
+  EXPECT_EQ(ActionOf(SIGTSTP).sa_handler, before.sa_handler);
+}
+
 }  // namespace
 }  // namespace sextaro

@@ -10,8 +10,11 @@ namespace sextaro::fix {
 namespace {
 
 constexpr double kDegPerRad = 57.29577951308232;
-constexpr int kMaxIterations = 50;
-constexpr double kConvergedNm = 1e-5;
+constexpr int kMaxIterations = 100;
+constexpr double kConvergedNm = 1e-4;
+// A step is halved at most this many times in search of a lower sum of
+// squares.
+constexpr int kMaxHalvings = 40;
 // Lines closer to parallel than this (the determinant of the normal matrix)
 // have no crossing to solve for.
 constexpr double kParallelDeterminant = 1e-10;
@@ -65,10 +68,60 @@ Offset LeastSquaresStep(const Linearised& l) {
   return {(m.Ee * bn - m.Ne * be) / det, (m.Nn * be - m.Ne * bn) / det};
 }
 
-// Along the first line's azimuth by its intercept: its point nearest the trial.
-Offset StepToLine(const Linearised& l) {
-  return {l.ResidualsNm[0] * std::cos(l.ZnDeg[0] / kDegPerRad),
-          l.ResidualsNm[0] * std::sin(l.ZnDeg[0] / kDegPerRad)};
+// Along line k's azimuth by its intercept: its point nearest the trial.
+Offset StepToLine(const Linearised& l, size_t k) {
+  return {l.ResidualsNm[k] * std::cos(l.ZnDeg[k] / kDegPerRad),
+          l.ResidualsNm[k] * std::sin(l.ZnDeg[k] / kDegPerRad)};
+}
+
+double SumOfSquares(const Linearised& l) {
+  double sum = 0;
+  for (double r : l.ResidualsNm) sum += r * r;
+  return sum;
+}
+
+double LengthNm(const Offset& o) {
+  return std::hypot(o.NorthNm, o.EastNm);
+}
+
+struct Settled {
+  Position At;
+  Linearised Lines;
+  bool Converged = false;
+};
+
+// Gauss-Newton from `start` with the step of `stepOf`, each step halved until
+// the sum of squares falls: it cannot run away on lines that barely cross.
+template <typename StepOf>
+Settled Iterate(const Position& start, const std::vector<LineSight>& sights, const Track& track,
+                const almanac::Instant& fixTime, StepOf stepOf) {
+  Settled s{start, WorkFrom(start, sights, track, fixTime), false};
+  double cost = SumOfSquares(s.Lines);
+  for (int k = 0; k < kMaxIterations && std::isfinite(cost); ++k) {
+    const Offset step = stepOf(s.Lines);
+    if (!(LengthNm(step) < kConvergedNm)) {
+      double scale = 1;
+      bool fell = false;
+      for (int h = 0; h < kMaxHalvings && !fell; ++h, scale /= 2) {
+        const Position trial = GreatCircleStep(s.At, {step.NorthNm * scale, step.EastNm * scale});
+        Linearised l = WorkFrom(trial, sights, track, fixTime);
+        const double trialCost = SumOfSquares(l);
+        if (trialCost < cost) {
+          s.At = trial;
+          s.Lines = std::move(l);
+          cost = trialCost;
+          fell = true;
+        }
+      }
+      if (fell) continue;
+      // No step lowers the sum: settled only when the step was a rounding.
+      s.Converged = LengthNm(step) < 100 * kConvergedNm;
+      return s;
+    }
+    s.Converged = true;
+    return s;
+  }
+  return s;
 }
 
 ErrorEllipse EllipseOf(const Normal& m, double sigmaNm) {
@@ -116,10 +169,25 @@ std::vector<bool> OutliersOf(const Linearised& l) {
 }  // namespace
 
 double WidestCrossing(const std::vector<double>& azimuthsDeg) {
+  // A line's direction is its azimuth on the half circle; the widest
+  // crossing is the pair farthest apart there, so each direction looks for
+  // the one nearest 90 deg on.
+  std::vector<double> half;
+  half.reserve(2 * azimuthsDeg.size());
+  for (double zn : azimuthsDeg) {
+    double d = std::fmod(zn, 180.0);
+    if (d < 0) d += 180;
+    half.push_back(d);
+  }
+  std::sort(half.begin(), half.end());
+  const size_t n = half.size();
+  for (size_t k = 0; k < n; ++k) half.push_back(half[k] + 180);
   double widest = 0;
-  for (size_t a = 0; a < azimuthsDeg.size(); ++a) {
-    for (size_t b = a + 1; b < azimuthsDeg.size(); ++b) {
-      const double d = std::fmod(std::fabs(azimuthsDeg[a] - azimuthsDeg[b]), 180.0);
+  for (size_t k = 0; k < n; ++k) {
+    const auto near = std::lower_bound(half.begin(), half.end(), half[k] + 90);
+    for (auto it : {near, near - 1}) {
+      if (it < half.begin() || it >= half.end()) continue;
+      const double d = std::fabs(*it - half[k]);
       widest = std::max(widest, std::min(d, 180.0 - d));
     }
   }
@@ -130,28 +198,56 @@ Fix LeastSquaresFix(const std::vector<LineSight>& sights, const Track& track,
                     const almanac::Instant& fixTime) {
   Fix fix;
   fix.Time = fixTime;
-  fix.At = DeadReckon(track, fixTime);
-  Linearised l = WorkFrom(fix.At, sights, track, fixTime);
-  const bool crossing = sights.size() > 1 && NormalOf(l.ZnDeg).Det() > kParallelDeterminant;
-  for (int k = 0; k < kMaxIterations; ++k) {
-    const Offset step = crossing ? LeastSquaresStep(l) : StepToLine(l);
-    fix.At = PositionAt(fix.At, step);
-    l = WorkFrom(fix.At, sights, track, fixTime);
-    if (std::hypot(step.NorthNm, step.EastNm) < kConvergedNm) break;
+  const Position drAtFix = DeadReckon(track, fixTime);
+  const Linearised fromDr = WorkFrom(drAtFix, sights, track, fixTime);
+  fix.CrossingAngleDeg = WidestCrossing(fromDr.ZnDeg);
+
+  // Each line's point nearest the DR: the foot of its intercept, settled on
+  // the line itself.
+  for (size_t k = 0; k < sights.size(); ++k) {
+    const std::vector<LineSight> one{sights[k]};
+    const Settled s =
+        Iterate(drAtFix, one, track, fixTime, [](const Linearised& l) { return StepToLine(l, 0); });
+    fix.NearestToDr.push_back(s.At);
   }
-  fix.ResidualsNm = l.ResidualsNm;
-  fix.CrossingAngleDeg = WidestCrossing(l.ZnDeg);
-  fix.Weak = sights.size() > 1 && fix.CrossingAngleDeg < kWeakCrossingDeg;
-  fix.Outlier = crossing ? OutliersOf(l) : std::vector<bool>(sights.size(), false);
-  if (crossing) {
-    double sigma = kSightSigmaNm;
-    if (sights.size() > 2) {
-      double sum = 0;
-      for (double r : l.ResidualsNm) sum += r * r;
-      sigma = std::max(sigma, std::sqrt(sum / static_cast<double>(sights.size() - 2)));
+
+  fix.At = drAtFix;
+  fix.ResidualsNm = fromDr.ResidualsNm;
+  fix.Outlier.assign(sights.size(), false);
+  const bool crossing = sights.size() > 1 && fix.CrossingAngleDeg >= kNoFixCrossingDeg &&
+                        NormalOf(fromDr.ZnDeg).Det() > kParallelDeterminant;
+  if (sights.size() > 1 && !crossing) {
+    fix.Outcome = FixOutcome::NoCrossing;
+    return fix;
+  }
+  const Settled s = crossing ? Iterate(drAtFix, sights, track, fixTime, LeastSquaresStep)
+                             : Iterate(drAtFix, sights, track, fixTime,
+                                       [](const Linearised& l) { return StepToLine(l, 0); });
+  if (!s.Converged) {
+    fix.Outcome = FixOutcome::NotConverged;
+    return fix;
+  }
+  for (const LineSight& sight : sights)
+    if (RhumbReachesPole(s.At, track.CourseDeg,
+                         -track.SpeedKn * HoursBetween(sight.Time, fixTime))) {
+      fix.Outcome = FixOutcome::RunCrossesPole;
+      return fix;
     }
-    fix.Ellipse = EllipseOf(NormalOf(l.ZnDeg), sigma);
-  }
+  fix.Outcome = crossing ? FixOutcome::Fix : FixOutcome::OneLine;
+  fix.At = s.At;
+  fix.ResidualsNm = s.Lines.ResidualsNm;
+  for (double r : fix.ResidualsNm)
+    fix.LargestResidualNm = std::max(fix.LargestResidualNm, std::fabs(r));
+  if (!crossing) return fix;
+  fix.CrossingAngleDeg = WidestCrossing(s.Lines.ZnDeg);
+  fix.Weak = fix.CrossingAngleDeg < kWeakCrossingDeg;
+  fix.Disagree = fix.LargestResidualNm > kDisagreeNm;
+  fix.Outlier = OutliersOf(s.Lines);
+  double sigma = kSightSigmaNm;
+  if (sights.size() > 2)
+    sigma =
+        std::max(sigma, std::sqrt(SumOfSquares(s.Lines) / static_cast<double>(sights.size() - 2)));
+  fix.Ellipse = EllipseOf(NormalOf(s.Lines.ZnDeg), sigma);
   return fix;
 }
 

@@ -14,11 +14,6 @@ almanac::Instant HoursAfter(double hours) {
   return {2461040.5, hours / 24, 2461040.5, hours / 24};
 }
 
-double DistanceNm(const Position& a, const Position& b) {
-  const Offset o = OffsetFrom(a, b);
-  return std::hypot(o.NorthNm, o.EastNm);
-}
-
 // A body that stands at altitude h and true azimuth zn from `at`, and the
 // sight of it (Ho = h, plus an error in arc-minutes).
 LineSight SightOf(const Position& at, double h, double zn, double hours, double errorArcmin = 0) {
@@ -68,15 +63,16 @@ TEST(LeastSquaresFixTest, LinesNearlyOnOneAzimuthMakeAWeakFixWithALongEllipse) {
   const Track track{{41.1, -70.4}, HoursAfter(0), 0, 0};
   const Fix good = LeastSquaresFix({SightOf(kTruth, 40, 80, 0), SightOf(kTruth, 40, 170, 0)}, track,
                                    HoursAfter(0));
-  const Fix weak = LeastSquaresFix({SightOf(kTruth, 40, 80, 0), SightOf(kTruth, 40, 88, 0)}, track,
+  const Fix weak = LeastSquaresFix({SightOf(kTruth, 40, 70, 0), SightOf(kTruth, 40, 90, 0)}, track,
                                    HoursAfter(0));
   EXPECT_FALSE(good.Weak);
   EXPECT_TRUE(weak.Weak);
-  EXPECT_NEAR(weak.CrossingAngleDeg, 8, 1e-6);
+  EXPECT_EQ(weak.Outcome, FixOutcome::Fix);
+  EXPECT_NEAR(weak.CrossingAngleDeg, 20, 1e-6);
   ASSERT_TRUE(good.Ellipse && weak.Ellipse);
-  EXPECT_GT(weak.Ellipse->MajorNm, 5 * good.Ellipse->MajorNm);
-  // The long axis lies along the lines, across the mean azimuth of 084.
-  EXPECT_NEAR(weak.Ellipse->OrientationDeg, 174, 0.5);
+  EXPECT_GT(weak.Ellipse->MajorNm, 3 * good.Ellipse->MajorNm);
+  // The long axis lies along the lines, across the mean azimuth of 080.
+  EXPECT_NEAR(weak.Ellipse->OrientationDeg, 170, 0.5);
   EXPECT_LT(DistanceNm(weak.At, kTruth), 0.01);
 }
 

@@ -66,7 +66,8 @@ def hs_of(name, limb, when, lat, lon):
 
 
 # Each: the true track (position at t0, course, speed), the DR's error at t0,
-# and the sights (UT, body, limb).
+# and the sights (UT, body, limb, and optionally an error of the sextant
+# reading in arc-minutes).
 SCENARIOS = {
     "three-stars": ((41.0833, -70.3333), 0.0, 0.0, (5.0, 4.0), "2026-12-30 22:40:00", [
         ("2026-12-30 22:40:00", "Kochab", None),
@@ -85,6 +86,24 @@ SCENARIOS = {
     "weak": ((41.0833, -70.3333), 0.0, 0.0, (5.0, 4.0), "2026-12-30 22:40:00", [
         ("2026-12-30 22:40:00", "Hamal", None),
         ("2026-12-30 22:40:00", "Rigel", None)]),
+    # Two stars far south on a run, an hour and a half apart, their lines
+    # all but parallel.
+    "peacock-72s": ((-72.0, 60.0), 229.6, 8.4, (-2.5, 1.7), "2026-06-15 22:31:14", [
+        ("2026-06-15 22:31:14", "Peacock", None, 0.95),
+        ("2026-06-16 00:09:54", "Al Na'ir", None, 0.88)]),
+    # One star twice, a minute apart: the lines all but coincide.
+    "deneb-minute": ((41.0833, -70.3333), 0.0, 0.0, (5.0, 4.0), "2026-12-30 22:40:00", [
+        ("2026-12-30 22:40:00", "Deneb", None),
+        ("2026-12-30 22:41:00", "Deneb", None, 0.5)]),
+    # Capella rising opposite the setting Sun: lines crossing at a fine angle.
+    "capella-low-sun": ((41.0833, -70.3333), 0.0, 0.0, (5.0, 4.0), "2026-12-30 20:50:00", [
+        ("2026-12-30 20:50:00", "Sun", "lower"),
+        ("2026-12-30 20:52:00", "Capella", None, 3.0)]),
+    # Three good stars read a degree or so wrong: lines that disagree.
+    "disagree": ((41.0833, -70.3333), 0.0, 0.0, (5.0, 4.0), "2026-12-30 22:40:00", [
+        ("2026-12-30 22:40:00", "Kochab", None, 66.0),
+        ("2026-12-30 22:40:00", "Hamal", None, 73.0),
+        ("2026-12-30 22:40:00", "Enif", None, 23.0)]),
 }
 
 
@@ -101,10 +120,11 @@ def main():
     print('lat = "%s"\nlon = "%s"' % (dm(drlat, "NS"), dm(drlon, "EW")))
     print("course_deg = %.1f\nspeed_kn = %.1f" % (course, speed))
     last = None
-    for when, name, limb in sights:
+    for when, name, limb, *error in sights:
         hours = (ephem.Date(when) - start) * 24
         lat, lon = along(lat0, lon0, course, speed * hours)
         hs, az = hs_of(name, limb, when, lat, lon)
+        hs += sum(error) / 60
         print('\n[[sight]]\ntime = "%sZ"\nbody = "%s"\nhs = "%s"' %
               (when.replace(" ", "T"), name, dm(hs)))
         if limb:

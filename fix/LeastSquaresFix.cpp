@@ -19,15 +19,26 @@ constexpr int kMaxHalvings = 40;
 // have no crossing to solve for.
 constexpr double kParallelDeterminant = 1e-10;
 
-// Each sight worked from a trial fix run back to the sight's time.
+// The finite difference of the intercepts' derivatives, NM: far above their
+// rounding, far below the curvature of the circles of position.
+constexpr double kDifferenceNm = 0.01;
+
+// Each sight worked from a trial fix run back to the sight's time, and how
+// its intercept falls as the trial moves north and east (with no run, the
+// unit vector toward the body; with one, the run back from a moved trial
+// moves by other amounts, which a Gauss-Newton step that ignored it would
+// never settle on).
 struct Linearised {
   std::vector<double> ResidualsNm;
   std::vector<double> ZnDeg;
+  std::vector<Offset> Rows;
 };
 
 Linearised WorkFrom(const Position& trial, const std::vector<LineSight>& sights, const Track& track,
                     const almanac::Instant& fixTime) {
   Linearised l;
+  l.ResidualsNm.reserve(sights.size());
+  l.ZnDeg.reserve(sights.size());
   for (const LineSight& s : sights) {
     const double runBackNm = -track.SpeedKn * HoursBetween(s.Time, fixTime);
     const Position at = AlongRhumb(trial, track.CourseDeg, runBackNm);
@@ -38,40 +49,53 @@ Linearised WorkFrom(const Position& trial, const std::vector<LineSight>& sights,
   return l;
 }
 
-// The normal matrix sum(u u^T) of the unit vectors toward the bodies.
+Linearised Linearise(const Position& trial, const std::vector<LineSight>& sights,
+                     const Track& track, const almanac::Instant& fixTime) {
+  Linearised l = WorkFrom(trial, sights, track, fixTime);
+  const Linearised north =
+      WorkFrom(GreatCircleStep(trial, {kDifferenceNm, 0}), sights, track, fixTime);
+  const Linearised east =
+      WorkFrom(GreatCircleStep(trial, {0, kDifferenceNm}), sights, track, fixTime);
+  l.Rows.reserve(sights.size());
+  for (size_t k = 0; k < sights.size(); ++k)
+    l.Rows.push_back({(l.ResidualsNm[k] - north.ResidualsNm[k]) / kDifferenceNm,
+                      (l.ResidualsNm[k] - east.ResidualsNm[k]) / kDifferenceNm});
+  return l;
+}
+
+// The normal matrix A^T A of the rows.
 struct Normal {
   double Nn = 0, Ne = 0, Ee = 0;
   double Det() const { return Nn * Ee - Ne * Ne; }
 };
 
-Normal NormalOf(const std::vector<double>& znDeg) {
+Normal NormalOf(const std::vector<Offset>& rows) {
   Normal m;
-  for (double zn : znDeg) {
-    const double n = std::cos(zn / kDegPerRad);
-    const double e = std::sin(zn / kDegPerRad);
-    m.Nn += n * n;
-    m.Ne += n * e;
-    m.Ee += e * e;
+  for (const Offset& u : rows) {
+    m.Nn += u.NorthNm * u.NorthNm;
+    m.Ne += u.NorthNm * u.EastNm;
+    m.Ee += u.EastNm * u.EastNm;
   }
   return m;
 }
 
 // The step that best moves every line through the trial: (A^T A)^-1 A^T r.
 Offset LeastSquaresStep(const Linearised& l) {
-  const Normal m = NormalOf(l.ZnDeg);
+  const Normal m = NormalOf(l.Rows);
   double bn = 0, be = 0;
-  for (size_t k = 0; k < l.ZnDeg.size(); ++k) {
-    bn += std::cos(l.ZnDeg[k] / kDegPerRad) * l.ResidualsNm[k];
-    be += std::sin(l.ZnDeg[k] / kDegPerRad) * l.ResidualsNm[k];
+  for (size_t k = 0; k < l.Rows.size(); ++k) {
+    bn += l.Rows[k].NorthNm * l.ResidualsNm[k];
+    be += l.Rows[k].EastNm * l.ResidualsNm[k];
   }
   const double det = m.Det();
   return {(m.Ee * bn - m.Ne * be) / det, (m.Nn * be - m.Ne * bn) / det};
 }
 
-// Along line k's azimuth by its intercept: its point nearest the trial.
+// Along line k's gradient by its intercept: its point nearest the trial.
 Offset StepToLine(const Linearised& l, size_t k) {
-  return {l.ResidualsNm[k] * std::cos(l.ZnDeg[k] / kDegPerRad),
-          l.ResidualsNm[k] * std::sin(l.ZnDeg[k] / kDegPerRad)};
+  const Offset& u = l.Rows[k];
+  const double scale = l.ResidualsNm[k] / (u.NorthNm * u.NorthNm + u.EastNm * u.EastNm);
+  return {u.NorthNm * scale, u.EastNm * scale};
 }
 
 double SumOfSquares(const Linearised& l) {
@@ -95,20 +119,22 @@ struct Settled {
 template <typename StepOf>
 Settled Iterate(const Position& start, const std::vector<LineSight>& sights, const Track& track,
                 const almanac::Instant& fixTime, StepOf stepOf) {
-  Settled s{start, WorkFrom(start, sights, track, fixTime), false};
+  Settled s{start, Linearise(start, sights, track, fixTime), false};
   double cost = SumOfSquares(s.Lines);
   for (int k = 0; k < kMaxIterations && std::isfinite(cost); ++k) {
     const Offset step = stepOf(s.Lines);
+    // No step at all: the intercepts do not move with the trial (a run back
+    // held at a pole), or the lines are parallel there.
+    if (!std::isfinite(LengthNm(step))) return s;
     if (!(LengthNm(step) < kConvergedNm)) {
       double scale = 1;
       bool fell = false;
       for (int h = 0; h < kMaxHalvings && !fell; ++h, scale /= 2) {
         const Position trial = GreatCircleStep(s.At, {step.NorthNm * scale, step.EastNm * scale});
-        Linearised l = WorkFrom(trial, sights, track, fixTime);
-        const double trialCost = SumOfSquares(l);
+        const double trialCost = SumOfSquares(WorkFrom(trial, sights, track, fixTime));
         if (trialCost < cost) {
           s.At = trial;
-          s.Lines = std::move(l);
+          s.Lines = Linearise(trial, sights, track, fixTime);
           cost = trialCost;
           fell = true;
         }
@@ -149,13 +175,13 @@ std::vector<bool> OutliersOf(const Linearised& l) {
   const size_t n = l.ResidualsNm.size();
   std::vector<bool> flags(n, false);
   if (n < 4) return flags;
-  const Normal m = NormalOf(l.ZnDeg);
+  const Normal m = NormalOf(l.Rows);
   const double det = m.Det();
   double sumSquares = 0;
   for (double r : l.ResidualsNm) sumSquares += r * r;
   for (size_t k = 0; k < n; ++k) {
-    const double un = std::cos(l.ZnDeg[k] / kDegPerRad);
-    const double ue = std::sin(l.ZnDeg[k] / kDegPerRad);
+    const double un = l.Rows[k].NorthNm;
+    const double ue = l.Rows[k].EastNm;
     const double leverage = (m.Ee * un * un - 2 * m.Ne * un * ue + m.Nn * ue * ue) / det;
     const double r = l.ResidualsNm[k];
     const double othersVariance =
@@ -199,7 +225,7 @@ Fix LeastSquaresFix(const std::vector<LineSight>& sights, const Track& track,
   Fix fix;
   fix.Time = fixTime;
   const Position drAtFix = DeadReckon(track, fixTime);
-  const Linearised fromDr = WorkFrom(drAtFix, sights, track, fixTime);
+  const Linearised fromDr = Linearise(drAtFix, sights, track, fixTime);
   fix.CrossingAngleDeg = WidestCrossing(fromDr.ZnDeg);
 
   // Each line's point nearest the DR: the foot of its intercept, settled on
@@ -215,7 +241,7 @@ Fix LeastSquaresFix(const std::vector<LineSight>& sights, const Track& track,
   fix.ResidualsNm = fromDr.ResidualsNm;
   fix.Outlier.assign(sights.size(), false);
   const bool crossing = sights.size() > 1 && fix.CrossingAngleDeg >= kNoFixCrossingDeg &&
-                        NormalOf(fromDr.ZnDeg).Det() > kParallelDeterminant;
+                        NormalOf(fromDr.Rows).Det() > kParallelDeterminant;
   if (sights.size() > 1 && !crossing) {
     fix.Outcome = FixOutcome::NoCrossing;
     return fix;
@@ -247,7 +273,7 @@ Fix LeastSquaresFix(const std::vector<LineSight>& sights, const Track& track,
   if (sights.size() > 2)
     sigma =
         std::max(sigma, std::sqrt(SumOfSquares(s.Lines) / static_cast<double>(sights.size() - 2)));
-  fix.Ellipse = EllipseOf(NormalOf(s.Lines.ZnDeg), sigma);
+  fix.Ellipse = EllipseOf(NormalOf(s.Lines.Rows), sigma);
   return fix;
 }
 

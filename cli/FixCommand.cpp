@@ -242,9 +242,23 @@ nlohmann::ordered_json FixJson(const fix::Working& working) {
   return fix;
 }
 
+// A JSON value's text indented to stand at `indent` within a document.
+std::string Indented(const nlohmann::ordered_json& value, const std::string& indent) {
+  const std::string text = value.dump(2);
+  std::string indented;
+  indented.reserve(text.size() + text.size() / 8);
+  for (char c : text) {
+    indented += c;
+    if (c == '\n') indented += indent;
+  }
+  return indented;
+}
+
+// The document {"sights": [...], "fix": {...}}, written a sight at a time so
+// that a long log is never held whole as JSON.
 void WriteJson(std::ostream& out, const SightLog& log, const fix::Working& working,
                const std::vector<TableWork>& tables) {
-  nlohmann::ordered_json sights = nlohmann::ordered_json::array();
+  out << "{\n  \"sights\": [";
   for (size_t k = 0; k < log.Sights.size(); ++k) {
     const fix::SightEntry& e = log.Sights[k];
     const fix::WorkedSight& w = working.Sights[k];
@@ -278,10 +292,9 @@ void WriteJson(std::ostream& out, const SightLog& log, const fix::Working& worki
     } else if (!tables.empty()) {
       s["ho214"] = nullptr;
     }
-    sights.push_back(s);
+    out << (k ? "," : "") << "\n    " << Indented(s, "    ");
   }
-  const nlohmann::ordered_json doc = {{"sights", sights}, {"fix", FixJson(working)}};
-  out << doc.dump(2) << '\n';
+  out << "\n  ],\n  \"fix\": " << Indented(FixJson(working), "  ") << "\n}\n";
 }
 
 render::PlottedFix PlotOf(const SightLog& log, const fix::Working& working) {

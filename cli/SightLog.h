@@ -37,9 +37,10 @@ struct SightLog {
 };
 
 // The most a log may hold: enough for any voyage's sights, and a bound on
-// the memory and time of reading and fixing them (some 1.5 s and 150 MB).
+// the memory and time of reading and fixing them (some 3 s and 110 MB for
+// the most sights; under 200 MB to read the largest file).
 inline constexpr size_t kMostSights = 100000;
-inline constexpr size_t kLargestLogBytes = size_t{32} << 20;
+inline constexpr size_t kLargestLogBytes = size_t{16} << 20;
 
 // ReadSightLog
 //   Given:    text      the file's contents

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "fix/Intercept.h"
+#include "fix/ParallelFor.h"
 
 namespace sextaro::fix {
 
@@ -19,15 +20,18 @@ constexpr int kMaxHalvings = 40;
 // have no crossing to solve for.
 constexpr double kParallelDeterminant = 1e-10;
 
-// The finite difference of the intercepts' derivatives, NM: far above their
-// rounding, far below the curvature of the circles of position.
-constexpr double kDifferenceNm = 0.01;
+// The finite difference of the run's longitude against the latitude it
+// starts from, degrees: far above its rounding, far below its curvature.
+constexpr double kDifferenceDeg = 0.01 / 60;
 
-// Each sight worked from a trial fix run back to the sight's time, and how
-// its intercept falls as the trial moves north and east (with no run, the
-// unit vector toward the body; with one, the run back from a moved trial
-// moves by other amounts, which a Gauss-Newton step that ignored it would
-// never settle on).
+// Each sight worked from a trial fix run back to the sight's time, and (on
+// request) the row of A: how its intercept falls per NM the trial moves north
+// and east. That is the unit vector toward the body, (cos Zn, sin Zn), as
+// far as the run back moves with the trial: a longitude moves with it degree
+// for degree (so east NM scale by the cosines of the two latitudes), a
+// latitude too, while a rhumb line's change of longitude depends on the
+// latitude it starts from. A step that left the run out would not settle on
+// a running fix.
 struct Linearised {
   std::vector<double> ResidualsNm;
   std::vector<double> ZnDeg;
@@ -35,32 +39,41 @@ struct Linearised {
 };
 
 Linearised WorkFrom(const Position& trial, const std::vector<LineSight>& sights, const Track& track,
-                    const almanac::Instant& fixTime) {
+                    const almanac::Instant& fixTime, bool withRows) {
   Linearised l;
-  l.ResidualsNm.reserve(sights.size());
-  l.ZnDeg.reserve(sights.size());
-  for (const LineSight& s : sights) {
-    const double runBackNm = -track.SpeedKn * HoursBetween(s.Time, fixTime);
-    const Position at = AlongRhumb(trial, track.CourseDeg, runBackNm);
-    const Intercept i = InterceptAt(at, s.GhaDeg, s.DecDeg, s.HoDeg);
-    l.ResidualsNm.push_back(i.InterceptNm);
-    l.ZnDeg.push_back(i.ZnDeg);
-  }
+  l.ResidualsNm.resize(sights.size());
+  l.ZnDeg.resize(sights.size());
+  if (withRows) l.Rows.resize(sights.size());
+  const double cosTrial = std::cos(trial.LatDeg / kDegPerRad);
+  const double h = trial.LatDeg + kDifferenceDeg <= 90 ? kDifferenceDeg : -kDifferenceDeg;
+  ParallelFor(sights.size(), [&](size_t begin, size_t end) {
+    for (size_t k = begin; k < end; ++k) {
+      const LineSight& s = sights[k];
+      const double runBackNm = -track.SpeedKn * HoursBetween(s.Time, fixTime);
+      const Position at = AlongRhumb(trial, track.CourseDeg, runBackNm);
+      const Intercept i = InterceptAt(at, s.GhaDeg, s.DecDeg, s.HoDeg);
+      l.ResidualsNm[k] = i.InterceptNm;
+      l.ZnDeg[k] = i.ZnDeg;
+      if (!withRows) continue;
+      const double un = std::cos(i.ZnDeg / kDegPerRad), ue = std::sin(i.ZnDeg / kDegPerRad);
+      if (runBackNm == 0) {
+        l.Rows[k] = {un, ue};
+        continue;
+      }
+      const Position moved =
+          AlongRhumb({trial.LatDeg + h, trial.LonDeg}, track.CourseDeg, runBackNm);
+      const double latPerDeg = (moved.LatDeg - at.LatDeg) / h;
+      const double lonPerDeg = std::remainder(moved.LonDeg - at.LonDeg, 360.0) / h;
+      const double cosAt = std::cos(at.LatDeg / kDegPerRad);
+      l.Rows[k] = {un * latPerDeg + ue * cosAt * lonPerDeg, ue * cosAt / cosTrial};
+    }
+  });
   return l;
 }
 
 Linearised Linearise(const Position& trial, const std::vector<LineSight>& sights,
                      const Track& track, const almanac::Instant& fixTime) {
-  Linearised l = WorkFrom(trial, sights, track, fixTime);
-  const Linearised north =
-      WorkFrom(GreatCircleStep(trial, {kDifferenceNm, 0}), sights, track, fixTime);
-  const Linearised east =
-      WorkFrom(GreatCircleStep(trial, {0, kDifferenceNm}), sights, track, fixTime);
-  l.Rows.reserve(sights.size());
-  for (size_t k = 0; k < sights.size(); ++k)
-    l.Rows.push_back({(l.ResidualsNm[k] - north.ResidualsNm[k]) / kDifferenceNm,
-                      (l.ResidualsNm[k] - east.ResidualsNm[k]) / kDifferenceNm});
-  return l;
+  return WorkFrom(trial, sights, track, fixTime, true);
 }
 
 // The normal matrix A^T A of the rows.
@@ -131,7 +144,7 @@ Settled Iterate(const Position& start, const std::vector<LineSight>& sights, con
       bool fell = false;
       for (int h = 0; h < kMaxHalvings && !fell; ++h, scale /= 2) {
         const Position trial = GreatCircleStep(s.At, {step.NorthNm * scale, step.EastNm * scale});
-        const double trialCost = SumOfSquares(WorkFrom(trial, sights, track, fixTime));
+        const double trialCost = SumOfSquares(WorkFrom(trial, sights, track, fixTime, false));
         if (trialCost < cost) {
           s.At = trial;
           s.Lines = Linearise(trial, sights, track, fixTime);
@@ -228,13 +241,17 @@ Fix LeastSquaresFix(const std::vector<LineSight>& sights, const Track& track,
   const Linearised fromDr = Linearise(drAtFix, sights, track, fixTime);
   fix.CrossingAngleDeg = WidestCrossing(fromDr.ZnDeg);
 
-  // Each line's point nearest the DR: the foot of its intercept, settled on
-  // the line itself.
+  // Each line's point nearest the DR: the foot of its intercept from the DR
+  // at the sight's time (on the circle of position: the great circle
+  // toward the body changes the zenith distance by just its length),
+  // advanced along the run to the fix's time.
+  fix.NearestToDr.reserve(sights.size());
   for (size_t k = 0; k < sights.size(); ++k) {
-    const std::vector<LineSight> one{sights[k]};
-    const Settled s =
-        Iterate(drAtFix, one, track, fixTime, [](const Linearised& l) { return StepToLine(l, 0); });
-    fix.NearestToDr.push_back(s.At);
+    const double runNm = track.SpeedKn * HoursBetween(sights[k].Time, fixTime);
+    const Position dr = AlongRhumb(drAtFix, track.CourseDeg, -runNm);
+    const double zn = fromDr.ZnDeg[k] / kDegPerRad, r = fromDr.ResidualsNm[k];
+    const Position foot = GreatCircleStep(dr, {r * std::cos(zn), r * std::sin(zn)});
+    fix.NearestToDr.push_back(AlongRhumb(foot, track.CourseDeg, runNm));
   }
 
   fix.At = drAtFix;

@@ -4,6 +4,7 @@
 
 #include "degmin/DegMin.h"
 #include "fix/MeridianLatitude.h"
+#include "fix/ParallelFor.h"
 
 namespace sextaro::fix {
 
@@ -114,18 +115,19 @@ Working WorkSights(const Observer& observer, const Track& dr, const std::vector<
   CheckRunClearOfPoles(dr, earliest, latest);
 
   Working working;
-  std::vector<LineSight> lines;
-  lines.reserve(sights.size());
-  working.Sights.reserve(sights.size());
-  for (size_t k = 0; k < sights.size(); ++k) {
-    try {
-      working.Sights.push_back(WorkSight(observer, dr, sights[k]));
-    } catch (const SightRefused& refused) {
-      throw SightRefused(k, refused.what());
+  std::vector<LineSight> lines(sights.size());
+  working.Sights.resize(sights.size());
+  ParallelFor(sights.size(), [&](size_t begin, size_t end) {
+    for (size_t k = begin; k < end; ++k) {
+      try {
+        working.Sights[k] = WorkSight(observer, dr, sights[k]);
+      } catch (const SightRefused& refused) {
+        throw SightRefused(k, refused.what());
+      }
+      const WorkedSight& w = working.Sights[k];
+      lines[k] = {sights[k].Time, w.Place.GhaDeg, w.Place.DecDeg, w.Altitude.HoDeg};
     }
-    const WorkedSight& w = working.Sights.back();
-    lines.push_back({sights[k].Time, w.Place.GhaDeg, w.Place.DecDeg, w.Altitude.HoDeg});
-  }
+  });
   working.TheFix = LeastSquaresFix(lines, dr, fixTime);
   return working;
 }

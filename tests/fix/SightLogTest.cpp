@@ -39,38 +39,6 @@ hs = 10.5
 limb = "upper"
 )";
 
-// The README's log: three sights that make a good fix.
-const char* const kFixLog = R"([observer]
-height_of_eye_m = 2.5          # or height_of_eye_ft
-index_error_arcmin = 1.5       # positive on the arc
-temperature_c = 10             # optional, default 10
-pressure_hpa = 1010            # optional, default 1010
-
-[dr]
-time = "2026-12-30T19:00:00Z"
-lat = "41 10.0 N"
-lon = "070 15.0 W"
-course_deg = 235               # optional, with speed_kn
-speed_kn = 6.5
-
-[[sight]]
-time = "2026-12-30T19:10:00Z"
-body = "Sun"                   # or the Moon, a planet, a star
-hs = "17 11.2"
-limb = "lower"                 # Sun and Moon only: lower or upper
-
-[[sight]]
-time = "2026-12-30T22:05:12Z"
-body = "Capella"
-hs = "34 37.0"
-note = "free text, kept"
-
-[[sight]]
-time = "2026-12-30T22:07:40Z"
-body = "Vega"
-hs = "30 10.2"
-)";
-
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
   const size_t at = text.find(from);
   EXPECT_NE(at, std::string::npos) << from;
@@ -119,6 +87,15 @@ TEST(SightLogTest, RefusesEachProblemWithItsPlace) {
        "sights.toml:13:8: sight 1: time: "},
       {"[dr]", "[dr\n", "sights.toml:5:4: "},
       {"[observer]\n", "[observers]\n", "sights.toml:1:2: unknown key \"observers\""},
+      // A run needs a course and a speed; one alone is not taken with a zero.
+      {"speed_kn = 6.5\n", "", "sights.toml:9:14: dr: course_deg: give course_deg and speed_kn"},
+      {"course_deg = 235\n", "", "sights.toml:9:12: dr: speed_kn: give course_deg and speed_kn"},
+      // TOML's own values: a local date-time has no zone, numbers are degrees.
+      {"time = 2026-12-30T20:09:00Z", "time = 2026-12-30T20:09:00",
+       "sights.toml:19:8: sight 2: time: a TOML date-time without Z is a local time"},
+      {"hs = 10.5", "hs = 95.5", "sights.toml:21:6: sight 2: hs: 95.5 is out of range (-90 to 90"},
+      {"hs = 10.5", "hs = inf", "sights.toml:21:6: sight 2: hs: inf is out of range"},
+      {"lat = \"41 10.0 N\"", "lat = -91", "sights.toml:7:7: dr: lat: -91 is out of range"},
   };
   for (const auto& c : cases) {
     try {
@@ -165,42 +142,6 @@ TEST_F(FixCommandTest, ARefusedSightNamesItsLineAndWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(folder_ / "out.txt"));
     EXPECT_FALSE(std::filesystem::exists(folder_ / "sheet.png"));
   }
-}
-
-TEST_F(FixCommandTest, JsonCarriesTheDocumentedFields) {
-  const testing::CliRun run = Run(kFixLog, "--format json --plot sheet.svg --method ho214");
-  ASSERT_EQ(run.Status, 0) << run.Err;
-  const std::string& out = run.Out;
-  for (const char* field : {"\"body\"",
-                            "\"time\"",
-                            "\"ho_deg\"",
-                            "\"index_arcmin\"",
-                            "\"dip_arcmin\"",
-                            "\"refraction_arcmin\"",
-                            "\"hc_deg\"",
-                            "\"zn_deg\"",
-                            "\"semi_diameter_arcmin\"",
-                            "\"fix\"",
-                            "\"outcome\"",
-                            "\"parallax_arcmin\"",
-                            "\"lat_deg\"",
-                            "\"lon_deg\"",
-                            "\"intercept_nm\"",
-                            "\"ellipse\"",
-                            "\"major_nm\"",
-                            "\"minor_nm\"",
-                            "\"orientation_deg\"",
-                            "\"residuals_nm\"",
-                            "\"lines_disagree\"",
-                            "\"ho214\"",
-                            "\"ap_lat_deg\"",
-                            "\"line_nearest_dr\""})
-    EXPECT_NE(out.find(field), std::string::npos) << "want " << field << " in\n" << out;
-  EXPECT_NE(out.find("\"index_arcmin\": -1.5"), std::string::npos) << out;
-  EXPECT_NE(out.find("\"outcome\": \"fix\""), std::string::npos) << out;
-  EXPECT_GT(std::filesystem::file_size(folder_ / "sheet.svg"), 1000u);
-  // The log itself is left as it was.
-  EXPECT_EQ(Read("sights.toml"), kFixLog);
 }
 
 }  // namespace

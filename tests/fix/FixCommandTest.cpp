@@ -167,9 +167,9 @@ TEST_F(FixEdgesTest, LinesThatBarelyCrossMakeNoFixAndLinesThatDisagreeAreFlagged
 }
 
 TEST_F(FixEdgesTest, FarTimesAndRunsIntoAPoleAreRefusedWithTheReason) {
-  const std::string farSight =
-      std::string(kReadmeLog).replace(std::string(kReadmeLog).find("2026-12-30T22:07:40Z"), 20,
-                                      "2029-01-02T17:05:00Z");
+  const std::string farSight = std::string(kReadmeLog)
+                                   .replace(std::string(kReadmeLog).find("2026-12-30T22:07:40Z"),
+                                            20, "2029-01-02T17:05:00Z");
   const std::string noSpeed =
       std::string(kReadmeLog).replace(std::string(kReadmeLog).find("speed_kn = 6.5"), 14, "");
   const struct {

@@ -21,10 +21,10 @@ namespace {
 // each Hs the altitude at the true track (so that every intercept is within
 // the refraction's minute or two).
 std::string LogOf(int sights) {
-  const char* const stars[] = {"Kochab", "Hamal", "Enif", "Capella", "Vega",
+  const char* const stars[] = {"Kochab", "Hamal",  "Enif",   "Capella",   "Vega",
                                "Deneb",  "Altair", "Mirfak", "Aldebaran", "Polaris"};
-  const fix::Track track{{41.0833, -70.3333}, almanac::InstantOf(almanac::ParseTime(
-                                                  "2026-12-30T22:00:00Z")), 90, 6};
+  const fix::Track track{
+      {41.0833, -70.3333}, almanac::InstantOf(almanac::ParseTime("2026-12-30T22:00:00Z")), 90, 6};
   std::string text =
       "[observer]\nheight_of_eye_m = 0\n\n[dr]\ntime = \"2026-12-30T22:00:00Z\"\n"
       "lat = 41.0833\nlon = -70.3333\ncourse_deg = 90\nspeed_kn = 6\n";
@@ -33,8 +33,7 @@ std::string LogOf(int sights) {
     const almanac::Instant t = almanac::Later(track.Time, (k % 7200) * 1.0);
     const almanac::Body body = *almanac::FindBody(stars[k % 10]);
     const almanac::Place place = almanac::PlaceOf(body, t);
-    const double hc =
-        fix::DirectAt(fix::DeadReckon(track, t), place.GhaDeg, place.DecDeg).Hc;
+    const double hc = fix::DirectAt(fix::DeadReckon(track, t), place.GhaDeg, place.DecDeg).Hc;
     if (hc < 15) continue;
     char sight[160];
     std::snprintf(sight, sizeof sight, "\n[[sight]]\ntime = \"%s\"\nbody = \"%s\"\nhs = %.5f\n",

@@ -247,11 +247,12 @@ std::string Indented(const nlohmann::ordered_json& value, const std::string& ind
   const std::string text = value.dump(2);
   std::string indented;
   indented.reserve(text.size() + text.size() / 8);
-  for (char c : text) {
-    indented += c;
-    if (c == '\n') indented += indent;
+  size_t from = 0;
+  for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', from)) {
+    indented.append(text, from, at + 1 - from).append(indent);
+    from = at + 1;
   }
-  return indented;
+  return indented.append(text, from);
 }
 
 // The document {"sights": [...], "fix": {...}}, written a sight at a time so

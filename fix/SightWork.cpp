@@ -32,7 +32,7 @@ std::string TooFar(const almanac::Instant& t, const almanac::Instant& from,
   return almanac::IsoText(t) + " is " + SpanText(hours) + (hours > 0 ? " after " : " before ") +
          fromName + " " + almanac::IsoText(from) + " (more than " +
          std::to_string(static_cast<int>(kLongestRunHours)) +
-         " hours: check the date, or allow a long run)";
+         " hours: check the date, or give --long-run)";
 }
 
 // The DR's rhumb line over the times of the log, checked at both ends (its

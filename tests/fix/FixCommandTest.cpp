@@ -58,12 +58,14 @@ std::string MadeLog(const std::string& arguments) {
   return run.Out;
 }
 
-// The lines of stderr that are not warnings.
+// The program's lines on stderr that are not warnings (a sanitizer's
+// report of its suppressions aside).
 std::vector<std::string> Refusals(const std::string& err) {
   std::vector<std::string> lines;
   std::istringstream in(err);
   for (std::string line; std::getline(in, line);)
-    if (line.find("warning:") == std::string::npos) lines.push_back(line);
+    if (line.rfind("sextaro-cli: ", 0) == 0 && line.find("warning:") == std::string::npos)
+      lines.push_back(line);
   return lines;
 }
 
@@ -158,7 +160,7 @@ TEST_F(FixEdgesTest, LinesThatBarelyCrossMakeNoFixAndLinesThatDisagreeAreFlagged
                 std::vector<std::string>{"sextaro-cli: the lines disagree: a residual of 62.9 "
                                          "NM, beyond the 5.0 NM a sextant sight misses by"});
     } else {
-      EXPECT_EQ(run.Err, "") << c.scenario;
+      EXPECT_EQ(Refusals(run.Err), std::vector<std::string>{}) << c.scenario;
       const testing::CliRun text = Run(log, "");
       EXPECT_NE(text.Out.find("\nNo fix at "), std::string::npos) << text.Out;
       EXPECT_NE(text.Out.find("less than the 10.0° a fix needs"), std::string::npos) << text.Out;

@@ -64,6 +64,13 @@ std::string ReadWhole(const std::string& path) {
   return text.str();
 }
 
+// "41°10.0'N 070°15.0'W"; at a pole, where every meridian meets, the
+// longitude is said to be undefined.
+std::string PositionText(const fix::Position& p) {
+  return LatText(p.LatDeg) + " " +
+         (fix::AtPole(p) ? std::string("(longitude undefined at the pole)") : LonText(p.LonDeg));
+}
+
 std::string NmText(double nm) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f NM", nm);
@@ -99,7 +106,7 @@ void WriteSightText(std::ostream& out, size_t number, const fix::SightEntry& ent
   out << "  Ho           " << DegMinText(a.HoDeg) << '\n'
       << "  GHA          " << HourAngleText(w.Place.GhaDeg, 3) << "   Dec "
       << LatText(w.Place.DecDeg) << '\n'
-      << "  DR           " << LatText(w.Dr.LatDeg) << " " << LonText(w.Dr.LonDeg) << '\n'
+      << "  DR           " << PositionText(w.Dr) << '\n'
       << "  LHA          " << HourAngleText(w.AtDr.LhaDeg, 3) << '\n'
       << "  Hc           " << DegMinText(w.AtDr.HcDeg) << "   Zn " << BearingText(w.AtDr.ZnDeg)
       << '\n'
@@ -156,7 +163,7 @@ void WriteNoFixText(std::ostream& out, const fix::Working& working) {
         << (k + 1 < 10    ? "      "
             : k + 1 < 100 ? "     "
                           : "    ")
-        << LatText(f.NearestToDr[k].LatDeg) << " " << LonText(f.NearestToDr[k].LonDeg) << '\n';
+        << PositionText(f.NearestToDr[k]) << '\n';
 }
 
 std::string DisagreeText(const fix::Fix& f) {
@@ -181,7 +188,7 @@ void WriteFixText(std::ostream& out, const fix::Working& working, const fix::Tra
       out << "  advanced     along " << BearingText(dr.CourseDeg) << " at " << dr.SpeedKn
           << " kn\n";
   }
-  out << "  position     " << LatText(f.At.LatDeg) << " " << LonText(f.At.LonDeg) << '\n';
+  out << "  position     " << PositionText(f.At) << '\n';
   if (f.Ellipse)
     out << "  ellipse      " << NmText(f.Ellipse->MajorNm) << " by " << NmText(f.Ellipse->MinorNm)
         << ", major axis " << BearingText(f.Ellipse->OrientationDeg) << '\n';

@@ -74,6 +74,17 @@ Position AlongRhumb(const Position& from, double courseDeg, double distanceNm) {
 Position GreatCircleStep(const Position& from, const Offset& offset) {
   const long double d = std::hypot(offset.NorthNm, offset.EastNm) / 60.0L / kDegPerRad;
   const long double b = std::atan2(static_cast<long double>(offset.EastNm), offset.NorthNm);
+  if (AtPole(from) && d > 0) {
+    // North and east at a pole are those of its meridian `from.LonDeg` as
+    // it reaches the pole: north runs on over the pole (down the meridian
+    // opposite at the North Pole, back up its own at the South), east a
+    // quarter of the way round.
+    const double bearingDeg = static_cast<double>(b * kDegPerRad);
+    const double lon = from.LatDeg > 0 ? from.LonDeg + 180 - bearingDeg : from.LonDeg + bearingDeg;
+    const double lat = (from.LatDeg > 0 ? 90.0 : -90.0) -
+                       std::copysign(static_cast<double>(d * kDegPerRad), from.LatDeg);
+    return {lat, WrapLongitude(lon)};
+  }
   const long double lat1 = Rad(from.LatDeg);
   const long double sinLat2 =
       std::sin(lat1) * std::cos(d) + std::cos(lat1) * std::sin(d) * std::cos(b);

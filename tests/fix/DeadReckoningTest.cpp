@@ -69,6 +69,12 @@ TEST(AlongRhumbTest, AtThePolesStaysOnTheSphere) {
 TEST(GreatCircleStepTest, CrossesThePoleAndComesBackByItsDistance) {
   const Position near{89.5, 0};
   ExpectAt({89.5, -180}, GreatCircleStep(near, {60, 0}), 1e-9);
+  // From a pole, north and east are those of its meridian there.
+  ExpectAt({89, 10}, GreatCircleStep({90, 10}, {-60, 0}), 1e-9);
+  ExpectAt({89, -170}, GreatCircleStep({90, 10}, {60, 0}), 1e-9);
+  ExpectAt({89, 100}, GreatCircleStep({90, 10}, {0, 60}), 1e-9);
+  ExpectAt({-89, 100}, GreatCircleStep({-90, 10}, {0, 60}), 1e-9);
+  ExpectAt({-89, 10}, GreatCircleStep({-90, 10}, {60, 0}), 1e-9);
   ExpectAt({0, -179}, GreatCircleStep({0, 179}, {0, 120}), 1e-9);
   const Position there = GreatCircleStep({41, -70}, {-300, 400});
   EXPECT_NEAR(DistanceNm({41, -70}, there), 500, 1e-6);

@@ -130,6 +130,17 @@ TEST(LeastSquaresFixTest, RunningFixOfOneStarNearThePoleStaysOnTheSphere) {
   EXPECT_LT(DistanceNm(f.At, truthAtEnd), 1);
 }
 
+TEST(LeastSquaresFixTest, ADrAtThePoleStillMovesToTheFix) {
+  // Every direction leaves the pole southward; the steps must still go
+  // toward the lines, not down one meridian whatever they say.
+  const Position truth{89.8, 120};
+  const Fix f = LeastSquaresFix(
+      {SightOf(truth, 30, 20, 0), SightOf(truth, 45, 110, 0), SightOf(truth, 50, 230, 0)},
+      {{90, 0}, HoursAfter(0), 0, 0}, HoursAfter(0));
+  ASSERT_EQ(f.Outcome, FixOutcome::Fix);
+  EXPECT_LT(DistanceNm(f.At, truth), 0.01);
+}
+
 TEST(WidestCrossingTest, FindsThePairNearestSquareOnTheHalfCircle) {
   const struct {
     std::vector<double> zn;

@@ -15,6 +15,7 @@
 #include "cli/Output.h"
 #include "cli/Run.h"
 #include "cli/SightLog.h"
+#include "cli/WrapWords.h"
 #include "console/Stops.h"
 #include "degmin/DegMin.h"
 #include "fix/SightWork.h"
@@ -37,6 +38,7 @@ struct FixOptions {
   std::string At;
   std::string PlotPath;
   std::string Method = "direct";
+  bool LongRun = false;
 };
 
 // The HO-214 reduction of each sight from its assumed position, or the
@@ -52,6 +54,13 @@ TableWork ByTable(const fix::WorkedSight& w) {
   } catch (const FatalError& e) {
     return {std::nullopt, e.message};
   }
+}
+
+// "41°10.0'N 070°15.0'W"; at a pole, where every meridian meets, the
+// longitude is said to be undefined.
+std::string PositionText(const fix::Position& p) {
+  return LatText(p.LatDeg) + " " +
+         (fix::AtPole(p) ? std::string("(longitude undefined at the pole)") : LonText(p.LonDeg));
 }
 
 std::string NmText(double nm) {
@@ -89,7 +98,7 @@ void WriteSightText(std::ostream& out, size_t number, const fix::SightEntry& ent
   out << "  Ho           " << DegMinText(a.HoDeg) << '\n'
       << "  GHA          " << HourAngleText(w.Place.GhaDeg, 3) << "   Dec "
       << LatText(w.Place.DecDeg) << '\n'
-      << "  DR           " << LatText(w.Dr.LatDeg) << " " << LonText(w.Dr.LonDeg) << '\n'
+      << "  DR           " << PositionText(w.Dr) << '\n'
       << "  LHA          " << HourAngleText(w.AtDr.LhaDeg, 3) << '\n'
       << "  Hc           " << DegMinText(w.AtDr.HcDeg) << "   Zn " << BearingText(w.AtDr.ZnDeg)
       << '\n'
@@ -108,10 +117,60 @@ void WriteSightText(std::ostream& out, size_t number, const fix::SightEntry& ent
         << (w.Polaris ? " (Polaris)" : " (meridian altitude)") << '\n';
 }
 
+// "  residuals    +1.6 +1.8 +0.7 NM", wrapped under its first value.
+void WriteResiduals(std::ostream& out, const std::vector<double>& residualsNm) {
+  std::string values;
+  for (double r : residualsNm) values += (values.empty() ? "" : " ") + SignedNm(r);
+  const std::string indent(15, ' ');
+  bool first = true;
+  for (const std::string& line : WrapWords(values + " NM", 80 - indent.size())) {
+    out << (first ? "  residuals    " : indent) << line << '\n';
+    first = false;
+  }
+}
+
+std::string CrossingText(double deg) {
+  return BearingText(deg).substr(1);
+}
+
+void WriteNoFixText(std::ostream& out, const fix::Working& working) {
+  const fix::Fix& f = working.TheFix;
+  out << "No fix at " << almanac::IsoText(f.Time) << " from " << working.Sights.size()
+      << " lines of position\n";
+  switch (f.Outcome) {
+    case fix::FixOutcome::NoCrossing:
+      out << "  the lines cross at " << CrossingText(f.CrossingAngleDeg)
+          << " at most, less than the " << CrossingText(fix::kNoFixCrossingDeg) << " a fix needs\n";
+      break;
+    case fix::FixOutcome::NotConverged:
+      out << "  the least-squares position did not settle (check the sights and the DR)\n";
+      break;
+    default:
+      out << "  the run between a sight and the fix crosses a pole\n";
+      break;
+  }
+  out << "  each line's point nearest the DR, advanced to that time:\n";
+  for (size_t k = 0; k < f.NearestToDr.size(); ++k)
+    out << "  sight " << k + 1
+        << (k + 1 < 10    ? "      "
+            : k + 1 < 100 ? "     "
+                          : "    ")
+        << PositionText(f.NearestToDr[k]) << '\n';
+}
+
+std::string DisagreeText(const fix::Fix& f) {
+  return "the lines disagree: a residual of " + NmText(f.LargestResidualNm) + ", beyond the " +
+         NmText(fix::kDisagreeNm) + " a sextant sight misses by";
+}
+
 void WriteFixText(std::ostream& out, const fix::Working& working, const fix::Track& dr) {
   const fix::Fix& f = working.TheFix;
   const size_t n = working.Sights.size();
   out << '\n';
+  if (!f.HasFix()) {
+    WriteNoFixText(out, working);
+    return;
+  }
   if (n == 1) {
     out << "Line of position at " << almanac::IsoText(f.Time)
         << ": the point on it nearest the DR\n";
@@ -121,28 +180,50 @@ void WriteFixText(std::ostream& out, const fix::Working& working, const fix::Tra
       out << "  advanced     along " << BearingText(dr.CourseDeg) << " at " << dr.SpeedKn
           << " kn\n";
   }
-  out << "  position     " << LatText(f.At.LatDeg) << " " << LonText(f.At.LonDeg) << '\n';
+  out << "  position     " << PositionText(f.At) << '\n';
   if (f.Ellipse)
     out << "  ellipse      " << NmText(f.Ellipse->MajorNm) << " by " << NmText(f.Ellipse->MinorNm)
         << ", major axis " << BearingText(f.Ellipse->OrientationDeg) << '\n';
-  if (n > 1) {
-    out << "  residuals   ";
-    for (double r : f.ResidualsNm) out << ' ' << SignedNm(r);
-    out << " NM\n";
-  }
+  if (n > 1) WriteResiduals(out, f.ResidualsNm);
   for (size_t k = 0; k < n; ++k)
     if (f.Outlier[k])
       out << "  sight " << k + 1 << " stands far out (" << SignedNm(f.ResidualsNm[k])
           << " NM): check it\n";
   if (f.Weak)
-    out << "  the fix is weak: the lines cross at " << BearingText(f.CrossingAngleDeg).substr(1)
+    out << "  the fix is weak: the lines cross at " << CrossingText(f.CrossingAngleDeg)
         << " at most\n";
+  if (f.Disagree)
+    for (const std::string& line : WrapWords("warning: " + DisagreeText(f), 78))
+      out << "  " << line << '\n';
+}
+
+const char* OutcomeName(fix::FixOutcome outcome) {
+  switch (outcome) {
+    case fix::FixOutcome::Fix:
+      return "fix";
+    case fix::FixOutcome::OneLine:
+      return "one_line";
+    case fix::FixOutcome::NoCrossing:
+      return "no_crossing";
+    case fix::FixOutcome::NotConverged:
+      return "not_converged";
+    case fix::FixOutcome::RunCrossesPole:
+      return "run_crosses_pole";
+  }
+  throw std::logic_error("a fix outcome without a name");
 }
 
 nlohmann::ordered_json FixJson(const fix::Working& working) {
   const fix::Fix& f = working.TheFix;
-  nlohmann::ordered_json fix = {
-      {"time", almanac::IsoText(f.Time)}, {"lat_deg", f.At.LatDeg}, {"lon_deg", f.At.LonDeg}};
+  nlohmann::ordered_json fix = {{"outcome", OutcomeName(f.Outcome)},
+                                {"time", almanac::IsoText(f.Time)}};
+  if (f.HasFix()) {
+    fix["lat_deg"] = f.At.LatDeg;
+    fix["lon_deg"] = f.At.LonDeg;
+  } else {
+    fix["lat_deg"] = nullptr;
+    fix["lon_deg"] = nullptr;
+  }
   if (f.Ellipse)
     fix["ellipse"] = {{"major_nm", f.Ellipse->MajorNm},
                       {"minor_nm", f.Ellipse->MinorNm},
@@ -153,12 +234,18 @@ nlohmann::ordered_json FixJson(const fix::Working& working) {
   fix["outliers"] = f.Outlier;
   fix["weak"] = f.Weak;
   fix["crossing_angle_deg"] = f.CrossingAngleDeg;
+  fix["no_fix_below_crossing_deg"] = fix::kNoFixCrossingDeg;
+  fix["lines_disagree"] = f.Disagree;
+  fix["largest_residual_nm"] = f.LargestResidualNm;
+  fix["disagree_above_nm"] = fix::kDisagreeNm;
   return fix;
 }
 
-void WriteJson(std::ostream& out, const SightLog& log, const fix::Working& working,
-               const std::vector<TableWork>& tables) {
-  nlohmann::ordered_json sights = nlohmann::ordered_json::array();
+// The document {"sights": [...], "fix": {...}}, written a sight at a time so
+// that a long log is never held whole as JSON.
+void WriteFixJson(std::ostream& out, const SightLog& log, const fix::Working& working,
+                  const std::vector<TableWork>& tables) {
+  out << "{\n  \"sights\": [";
   for (size_t k = 0; k < log.Sights.size(); ++k) {
     const fix::SightEntry& e = log.Sights[k];
     const fix::WorkedSight& w = working.Sights[k];
@@ -166,11 +253,11 @@ void WriteJson(std::ostream& out, const SightLog& log, const fix::Working& worki
                                 {"time", almanac::IsoText(e.Time)},
                                 {"hs_deg", e.HsDeg},
                                 {"ho_deg", w.Altitude.HoDeg},
-                                {"index", w.Altitude.Index},
-                                {"dip", w.Altitude.Dip},
-                                {"refraction", w.Altitude.Refraction},
-                                {"semi_diameter", w.Altitude.SemiDiameter},
-                                {"parallax", w.Altitude.Parallax},
+                                {"index_arcmin", w.Altitude.Index},
+                                {"dip_arcmin", w.Altitude.Dip},
+                                {"refraction_arcmin", w.Altitude.Refraction},
+                                {"semi_diameter_arcmin", w.Altitude.SemiDiameter},
+                                {"parallax_arcmin", w.Altitude.Parallax},
                                 {"gha_deg", w.Place.GhaDeg},
                                 {"dec_deg", w.Place.DecDeg},
                                 {"dr_lat_deg", w.Dr.LatDeg},
@@ -178,6 +265,8 @@ void WriteJson(std::ostream& out, const SightLog& log, const fix::Working& worki
                                 {"hc_deg", w.AtDr.HcDeg},
                                 {"zn_deg", w.AtDr.ZnDeg},
                                 {"intercept_nm", w.AtDr.InterceptNm}};
+    const fix::Position& nearest = working.TheFix.NearestToDr[k];
+    s["line_nearest_dr"] = {{"lat_deg", nearest.LatDeg}, {"lon_deg", nearest.LonDeg}};
     if (w.LatitudeDeg) s[w.Polaris ? "polaris_lat_deg" : "noon_lat_deg"] = *w.LatitudeDeg;
     if (!e.Note.empty()) s["note"] = e.Note;
     if (!tables.empty() && tables[k].Reduction) {
@@ -190,10 +279,12 @@ void WriteJson(std::ostream& out, const SightLog& log, const fix::Working& worki
     } else if (!tables.empty()) {
       s["ho214"] = nullptr;
     }
-    sights.push_back(s);
+    out << (k ? "," : "") << "\n    ";
+    WriteJson(out, s, 2);
   }
-  const nlohmann::ordered_json doc = {{"sights", sights}, {"fix", FixJson(working)}};
-  WriteJsonDocument(out, doc);
+  out << "\n  ],\n  \"fix\": ";
+  WriteJson(out, FixJson(working), 1);
+  out << "\n}\n";
 }
 
 render::PlottedFix PlotOf(const SightLog& log, const fix::Working& working) {
@@ -226,9 +317,12 @@ void RunFix(const FixOptions& options) {
   }
   fix::Working working;
   try {
-    working = fix::WorkSights(log.Observer, log.Dr, log.Sights, at);
+    working = fix::WorkSights(log.Observer, log.Dr, log.Sights, {at, options.LongRun});
   } catch (const fix::SightRefused& e) {
     throw UsageError(log.Places[e.Index].Where, e.what());
+  } catch (const fix::RunRefused& e) {
+    if (e.Of == fix::RunRefused::About::Dr) throw UsageError(log.DrWhere, e.what());
+    throw UsageError(at ? "--at" : options.LogPath, e.what());
   }
 
   std::vector<TableWork> tables;
@@ -242,7 +336,7 @@ void RunFix(const FixOptions& options) {
   }
   WriteOutput(options.Output.Path, sheet.get(), [&](std::ostream& out) {
     if (options.Output.Format == OutputFormat::Json) {
-      WriteJson(out, log, working, tables);
+      WriteFixJson(out, log, working, tables);
       return;
     }
     for (size_t k = 0; k < log.Sights.size(); ++k) {
@@ -252,6 +346,12 @@ void RunFix(const FixOptions& options) {
     }
     WriteFixText(out, working, log.Dr);
   });
+  const fix::Fix& f = working.TheFix;
+  if (f.Disagree) throw PartlyFailed(DisagreeText(f));
+  if (f.Outcome == fix::FixOutcome::NotConverged)
+    throw PartlyFailed("no fix: the least-squares position did not settle");
+  if (f.Outcome == fix::FixOutcome::RunCrossesPole)
+    throw PartlyFailed("no fix: the run between a sight and the fix crosses a pole");
 }
 
 }  // namespace
@@ -272,6 +372,9 @@ void AddFixCommand(CLI::App& app) {
   AddChoiceOption(*cmd, "--method", options->Method, {"direct", "ho214"},
                   "direct (Hc and Zn solved at the DR, the default), or ho214 to show the "
                   "table method from its assumed position beside it");
+  cmd->add_flag("--long-run", options->LongRun,
+                "Allow sights more than 24 hours from the DR time, and --at more than 24 hours "
+                "from a sight");
   AddPlotOption(*cmd, options->PlotPath, "The plotting sheet (.pdf, .svg or .png)");
   cmd->callback([options] { RunFix(*options); });
 }

@@ -3,6 +3,7 @@
 #include <toml++/toml.h>
 
 #include <cmath>
+#include <cstdio>
 #include <initializer_list>
 #include <optional>
 #include <set>
@@ -70,12 +71,19 @@ class TableReader {
     return value;
   }
 
-  // An angle text in the command line's forms, or plain degrees.
+  // An angle text in the command line's forms, or a TOML number of decimal
+  // degrees (south and west negative).
   double Angle(const std::string& key, AngleKind kind) const {
     const toml::node& node = Need(key);
+    if (node.is_number()) {
+      const double limit = kind == AngleKind::Longitude ? 180 : 90;
+      const double value = *node.value<double>();
+      if (!(std::fabs(value) <= limit))
+        Fail(key, FormatNumber(value) + " is out of range (-" + FormatNumber(limit) + " to " +
+                      FormatNumber(limit) + " degrees)");
+      return value;
+    }
     try {
-      if (node.is_number())
-        return static_cast<double>(ParseAngle(std::to_string(*node.value<double>()), kind));
       if (node.is_string())
         return static_cast<double>(ParseAngle(*node.value<std::string>(), kind));
     } catch (const AngleTextError& e) {
@@ -90,8 +98,9 @@ class TableReader {
       if (node.is_string())
         return almanac::InstantOf(almanac::ParseTime(*node.value<std::string>()));
       if (const auto* dt = node.as_date_time()) {
-        if (dt->get().offset && dt->get().offset->minutes != 0)
-          Fail(key, "the time must be UT (Z)");
+        if (!dt->get().offset)
+          Fail(key, "a TOML date-time without Z is a local time: write the UT time with Z");
+        if (dt->get().offset->minutes != 0) Fail(key, "the time must be UT (Z)");
         const toml::date_time& t = dt->get();
         return almanac::InstantOf({t.date.year, t.date.month, t.date.day, t.time.hour,
                                    t.time.minute, t.time.second + t.time.nanosecond * 1e-9});
@@ -106,6 +115,12 @@ class TableReader {
 
  private:
   static std::string FormatNumber(double v) {
+    if (!std::isfinite(v)) return v != v ? "nan" : v > 0 ? "inf" : "-inf";
+    if (std::fabs(v) >= 1e9) {
+      char text[32];
+      std::snprintf(text, sizeof text, "%g", v);
+      return text;
+    }
     std::string s = std::to_string(v);
     s.erase(s.find_last_not_of('0') + 1);
     if (s.back() == '.') s.pop_back();
@@ -148,6 +163,10 @@ fix::Track ReadDr(const TableReader& t) {
   dr.Time = t.Time("time");
   dr.At.LatDeg = t.Angle("lat", AngleKind::Latitude);
   dr.At.LonDeg = t.Angle("lon", AngleKind::Longitude);
+  // A run needs both; one alone would be taken with a zero for the other.
+  if (t.Has("course_deg") != t.Has("speed_kn"))
+    t.Fail(t.Has("course_deg") ? "course_deg" : "speed_kn",
+           "give course_deg and speed_kn together, or neither");
   dr.CourseDeg = t.Number("course_deg", 0, 360, 0.0);
   dr.SpeedKn = t.Number("speed_kn", 0, 60, 0.0);
   return dr;
@@ -179,6 +198,10 @@ fix::SightEntry ReadSight(const TableReader& t) {
 }  // namespace
 
 SightLog ReadSightLog(std::string_view text, const std::string& fileName) {
+  if (text.size() > kLargestLogBytes)
+    throw SightLogError(fileName, "the log has " + std::to_string(text.size() >> 20) +
+                                      " MiB; a sight log is at most " +
+                                      std::to_string(kLargestLogBytes >> 20) + " MiB");
   // A sight log's keys have two parts at most; far deeper ones would overflow
   // the stack in toml++.
   constexpr std::size_t kDeepestKey = 8;
@@ -197,10 +220,17 @@ SightLog ReadSightLog(std::string_view text, const std::string& fileName) {
 
   SightLog log;
   log.Observer = ReadObserver({NeedTable(root, "observer", fileName), fileName, "observer"});
-  log.Dr = ReadDr({NeedTable(root, "dr", fileName), fileName, "dr"});
+  const toml::table& dr = NeedTable(root, "dr", fileName);
+  log.Dr = ReadDr({dr, fileName, "dr"});
+  log.DrWhere = Where(fileName, dr.source()) + ": dr";
 
   const toml::array* sights = root["sight"].as_array();
   if (!sights || sights->empty()) throw SightLogError(fileName, "no [[sight]] in the log");
+  if (sights->size() > kMostSights)
+    throw SightLogError(fileName, std::to_string(sights->size()) + " sights: a log holds at most " +
+                                      std::to_string(kMostSights));
+  log.Sights.reserve(sights->size());
+  log.Places.reserve(sights->size());
   for (size_t k = 0; k < sights->size(); ++k) {
     const toml::node& node = (*sights)[k];
     const std::string context = "sight " + std::to_string(k + 1);

@@ -31,17 +31,26 @@ struct SightPlace {
 struct SightLog {
   fix::Observer Observer;
   fix::Track Dr;
+  std::string DrWhere;  // "sights.toml:5:1: dr"
   std::vector<fix::SightEntry> Sights;
   std::vector<SightPlace> Places;  // one per sight
 };
+
+// The most a log may hold: enough for any voyage's sights, and a bound on
+// the memory and time of reading and fixing them (some 3 s and 110 MB for
+// the most sights; under 200 MB to read the largest file).
+inline constexpr size_t kMostSights = 100000;
+inline constexpr size_t kLargestLogBytes = size_t{16} << 20;
 
 // ReadSightLog
 //   Given:    text      the file's contents
 //             fileName  its name as the user gave it, for the messages
 //   Notes:    Angles in the forms of the command line (cli/AngleText.h), or
-//             plain numbers of degrees; times as almanac::ParseTime reads them
-//             (strings), or TOML date-times. Unknown keys are refused, so that
-//             a misspelt one is not silently left out.
+//             TOML numbers of decimal degrees; times as almanac::ParseTime
+//             reads them (strings), or TOML date-times in UT (Z). Unknown
+//             keys are refused, so that a misspelt one is not silently left
+//             out; so are a course without a speed and the reverse, and logs
+//             beyond kMostSights or kLargestLogBytes.
 SightLog ReadSightLog(std::string_view text, const std::string& fileName);
 
 }  // namespace sextaro::cli

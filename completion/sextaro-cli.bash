@@ -9,7 +9,7 @@ _sextaro_cli_options() {
     identify) echo "--lat --alt --az --zn --format -o --output --help" ;;
     almanac) echo "--bodies --dut1 --day --paper --format -o --output --help" ;;
     examples) echo "--check --format -o --output --help" ;;
-    fix) echo "--format -o --output --at --method --plot --help" ;;
+    fix) echo "--format -o --output --at --long-run --method --plot --help" ;;
     plan) echo "--dr --date --course --speed --twilight --format -o --output --plot --help" ;;
     help) echo "--help" ;;
   esac

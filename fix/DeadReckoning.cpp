@@ -1,5 +1,6 @@
 #include "fix/DeadReckoning.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace sextaro::fix {
@@ -7,7 +8,6 @@ namespace sextaro::fix {
 namespace {
 
 constexpr long double kDegPerRad = 57.295779513082320876798L;
-constexpr double kLatLimit = 89.9999;
 
 long double Rad(long double degrees) {
   return degrees / kDegPerRad;
@@ -25,14 +25,42 @@ long double MeridionalPart(long double latDeg) {
   return std::log(std::tan(Rad(45.0L + latDeg / 2)));
 }
 
+// A course due north or south: its rhumb line is the meridian.
+bool Meridional(double courseDeg) {
+  return std::fmod(courseDeg, 180.0) == 0;
+}
+
 }  // namespace
+
+bool AtPole(const Position& p) {
+  return std::fabs(p.LatDeg) >= 90;
+}
+
+bool RhumbReachesPole(const Position& from, double courseDeg, double distanceNm) {
+  if (distanceNm == 0 || Meridional(courseDeg)) return false;
+  if (AtPole(from)) return true;
+  const long double lat2 = from.LatDeg + distanceNm * std::cos(Rad(courseDeg)) / 60.0L;
+  return std::fabs(lat2) >= 90;
+}
 
 Position AlongRhumb(const Position& from, double courseDeg, double distanceNm) {
   const long double c = Rad(courseDeg);
   const long double dLatDeg = distanceNm * std::cos(c) / 60.0L;
   long double lat2 = from.LatDeg + dLatDeg;
-  if (lat2 > kLatLimit) lat2 = kLatLimit;
-  if (lat2 < -kLatLimit) lat2 = -kLatLimit;
+  if (Meridional(courseDeg) || AtPole(from)) {
+    // Along the meridian: each pass over a pole folds the latitude back and
+    // turns to the meridian opposite.
+    double lon = from.LonDeg;
+    lat2 = std::fmod(lat2 + 90.0L, 360.0L);
+    if (lat2 < 0) lat2 += 360;
+    lat2 -= 90;  // now -90 to 270
+    if (lat2 > 90) {
+      lat2 = 180 - lat2;
+      lon += 180;
+    }
+    return {static_cast<double>(lat2), WrapLongitude(lon)};
+  }
+  if (std::fabs(lat2) >= 90) return {lat2 > 0 ? 90.0 : -90.0, from.LonDeg};
   const long double dPhi = Rad(lat2 - from.LatDeg);
   const long double dPsi = MeridionalPart(lat2) - MeridionalPart(from.LatDeg);
   // The ratio of latitude to meridional-part difference: the cosine of the
@@ -41,6 +69,39 @@ Position AlongRhumb(const Position& from, double courseDeg, double distanceNm) {
       std::fabs(dPhi) > 1e-12L ? dPhi / dPsi : std::cos(Rad(from.LatDeg + dLatDeg / 2));
   const long double dLonDeg = distanceNm * std::sin(c) / 60.0L / q;
   return {static_cast<double>(lat2), WrapLongitude(static_cast<double>(from.LonDeg + dLonDeg))};
+}
+
+Position GreatCircleStep(const Position& from, const Offset& offset) {
+  const long double d = std::hypot(offset.NorthNm, offset.EastNm) / 60.0L / kDegPerRad;
+  const long double b = std::atan2(static_cast<long double>(offset.EastNm), offset.NorthNm);
+  if (AtPole(from) && d > 0) {
+    // North and east at a pole are those of its meridian `from.LonDeg` as
+    // it reaches the pole: north runs on over the pole (down the meridian
+    // opposite at the North Pole, back up its own at the South), east a
+    // quarter of the way round.
+    const double bearingDeg = static_cast<double>(b * kDegPerRad);
+    const double lon = from.LatDeg > 0 ? from.LonDeg + 180 - bearingDeg : from.LonDeg + bearingDeg;
+    const double lat = (from.LatDeg > 0 ? 90.0 : -90.0) -
+                       std::copysign(static_cast<double>(d * kDegPerRad), from.LatDeg);
+    return {lat, WrapLongitude(lon)};
+  }
+  const long double lat1 = Rad(from.LatDeg);
+  const long double sinLat2 =
+      std::sin(lat1) * std::cos(d) + std::cos(lat1) * std::sin(d) * std::cos(b);
+  const long double lat2 = std::asin(std::clamp(sinLat2, -1.0L, 1.0L));
+  const long double dLon = std::atan2(std::sin(b) * std::sin(d) * std::cos(lat1),
+                                      std::cos(d) - std::sin(lat1) * sinLat2);
+  return {static_cast<double>(lat2 * kDegPerRad),
+          WrapLongitude(static_cast<double>(from.LonDeg + dLon * kDegPerRad))};
+}
+
+double DistanceNm(const Position& a, const Position& b) {
+  // The haversine, which keeps its digits for short distances.
+  const long double dLat = Rad(b.LatDeg - a.LatDeg), dLon = Rad(b.LonDeg - a.LonDeg);
+  const long double h = std::pow(std::sin(dLat / 2), 2) + std::cos(Rad(a.LatDeg)) *
+                                                              std::cos(Rad(b.LatDeg)) *
+                                                              std::pow(std::sin(dLon / 2), 2);
+  return static_cast<double>(2 * std::asin(std::sqrt(std::clamp(h, 0.0L, 1.0L))) * kDegPerRad * 60);
 }
 
 double HoursBetween(const almanac::Instant& a, const almanac::Instant& b) {

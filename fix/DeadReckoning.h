@@ -15,6 +15,12 @@ struct Position {
   double LonDeg = 0;
 };
 
+// Nautical miles north and east of a position.
+struct Offset {
+  double NorthNm = 0;
+  double EastNm = 0;
+};
+
 // AlongRhumb
 //   Given:    from         the starting position
 //             courseDeg    the true course, degrees
@@ -23,9 +29,33 @@ struct Position {
 //   Notes:    On the sphere with 1' of latitude = 1 NM: dLat = d cos C, and
 //             dLon = dLat tan C divided into the difference of meridional
 //             parts (Bowditch, rhumb-line sailing), which is mid-latitude
-//             sailing in the limit of an east-west course. A run across a
-//             pole is not handled: the latitude is limited to +-89.9999.
+//             sailing in the limit of an east-west course. A course due north
+//             or south runs along the meridian, over a pole and down the
+//             meridian opposite. Any other rhumb line spirals into a pole
+//             with no end to its longitude: a run that reaches one stops
+//             there (RhumbReachesPole says when), its longitude undefined
+//             and given as the start's.
 Position AlongRhumb(const Position& from, double courseDeg, double distanceNm);
+
+// Whether the rhumb line of AlongRhumb reaches a pole within the run (or
+// starts at one) on a course other than due north or south, where it has
+// no longitude.
+bool RhumbReachesPole(const Position& from, double courseDeg, double distanceNm);
+
+// A position at a pole, where the longitude means nothing.
+bool AtPole(const Position& p);
+
+// GreatCircleStep
+//   Given:    from         a position
+//             offset       nautical miles north and east at `from`
+//   Returned: the position the length of the offset away along the great
+//             circle of its bearing (the spherical direct problem: sin lat2
+//             = sin lat1 cos d + cos lat1 sin d cos B), across a pole when it
+//             leads there; latitudes within +-90, longitudes within +-180.
+Position GreatCircleStep(const Position& from, const Offset& offset);
+
+// The great-circle distance between two positions, nautical miles.
+double DistanceNm(const Position& a, const Position& b);
 
 // The dead-reckoning track: a position at one time and the run that follows.
 struct Track {
@@ -44,10 +74,6 @@ Position DeadReckon(const Track& track, const almanac::Instant& when);
 // A position as plane offsets from an origin, in nautical miles north and
 // east (the local flat chart, east scaled by the cosine of the origin's
 // latitude), and back. Good for the few tens of miles of a plotting sheet.
-struct Offset {
-  double NorthNm = 0;
-  double EastNm = 0;
-};
 Offset OffsetFrom(const Position& origin, const Position& p);
 Position PositionAt(const Position& origin, const Offset& offset);
 

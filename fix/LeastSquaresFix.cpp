@@ -4,71 +4,163 @@
 #include <cmath>
 
 #include "fix/Intercept.h"
+#include "fix/ParallelFor.h"
 
 namespace sextaro::fix {
 
 namespace {
 
 constexpr double kDegPerRad = 57.29577951308232;
-constexpr int kMaxIterations = 50;
-constexpr double kConvergedNm = 1e-5;
+constexpr int kMaxIterations = 100;
+constexpr double kConvergedNm = 1e-4;
+// A step is halved at most this many times in search of a lower sum of
+// squares.
+constexpr int kMaxHalvings = 40;
 // Lines closer to parallel than this (the determinant of the normal matrix)
 // have no crossing to solve for.
 constexpr double kParallelDeterminant = 1e-10;
 
-// Each sight worked from a trial fix run back to the sight's time.
+// The finite difference of the run's longitude against the latitude it
+// starts from, degrees: far above its rounding, far below its curvature.
+constexpr double kDifferenceDeg = 0.01 / 60;
+
+// Each sight worked from a trial fix run back to the sight's time, and (on
+// request) the row of A: how its intercept falls per NM the trial moves north
+// and east. That is the unit vector toward the body, (cos Zn, sin Zn), as
+// far as the run back moves with the trial: a longitude moves with it degree
+// for degree (so east NM scale by the cosines of the two latitudes), a
+// latitude too, while a rhumb line's change of longitude depends on the
+// latitude it starts from. A step that left the run out would not settle on
+// a running fix.
 struct Linearised {
   std::vector<double> ResidualsNm;
   std::vector<double> ZnDeg;
+  std::vector<Offset> Rows;
 };
 
 Linearised WorkFrom(const Position& trial, const std::vector<LineSight>& sights, const Track& track,
-                    const almanac::Instant& fixTime) {
+                    const almanac::Instant& fixTime, bool withRows) {
   Linearised l;
-  for (const LineSight& s : sights) {
-    const double runBackNm = -track.SpeedKn * HoursBetween(s.Time, fixTime);
-    const Position at = AlongRhumb(trial, track.CourseDeg, runBackNm);
-    const Intercept i = InterceptAt(at, s.GhaDeg, s.DecDeg, s.HoDeg);
-    l.ResidualsNm.push_back(i.InterceptNm);
-    l.ZnDeg.push_back(i.ZnDeg);
-  }
+  l.ResidualsNm.resize(sights.size());
+  l.ZnDeg.resize(sights.size());
+  if (withRows) l.Rows.resize(sights.size());
+  const double cosTrial = std::cos(trial.LatDeg / kDegPerRad);
+  const double h = trial.LatDeg + kDifferenceDeg <= 90 ? kDifferenceDeg : -kDifferenceDeg;
+  ParallelFor(sights.size(), [&](size_t begin, size_t end) {
+    for (size_t k = begin; k < end; ++k) {
+      const LineSight& s = sights[k];
+      const double runBackNm = -track.SpeedKn * HoursBetween(s.Time, fixTime);
+      const Position at = AlongRhumb(trial, track.CourseDeg, runBackNm);
+      const Intercept i = InterceptAt(at, s.GhaDeg, s.DecDeg, s.HoDeg);
+      l.ResidualsNm[k] = i.InterceptNm;
+      l.ZnDeg[k] = i.ZnDeg;
+      if (!withRows) continue;
+      const double un = std::cos(i.ZnDeg / kDegPerRad), ue = std::sin(i.ZnDeg / kDegPerRad);
+      if (runBackNm == 0) {
+        l.Rows[k] = {un, ue};
+        continue;
+      }
+      const Position moved =
+          AlongRhumb({trial.LatDeg + h, trial.LonDeg}, track.CourseDeg, runBackNm);
+      const double latPerDeg = (moved.LatDeg - at.LatDeg) / h;
+      const double lonPerDeg = std::remainder(moved.LonDeg - at.LonDeg, 360.0) / h;
+      const double cosAt = std::cos(at.LatDeg / kDegPerRad);
+      l.Rows[k] = {un * latPerDeg + ue * cosAt * lonPerDeg, ue * cosAt / cosTrial};
+    }
+  });
   return l;
 }
 
-// The normal matrix sum(u u^T) of the unit vectors toward the bodies.
+Linearised Linearise(const Position& trial, const std::vector<LineSight>& sights,
+                     const Track& track, const almanac::Instant& fixTime) {
+  return WorkFrom(trial, sights, track, fixTime, true);
+}
+
+// The normal matrix A^T A of the rows.
 struct Normal {
   double Nn = 0, Ne = 0, Ee = 0;
   double Det() const { return Nn * Ee - Ne * Ne; }
 };
 
-Normal NormalOf(const std::vector<double>& znDeg) {
+Normal NormalOf(const std::vector<Offset>& rows) {
   Normal m;
-  for (double zn : znDeg) {
-    const double n = std::cos(zn / kDegPerRad);
-    const double e = std::sin(zn / kDegPerRad);
-    m.Nn += n * n;
-    m.Ne += n * e;
-    m.Ee += e * e;
+  for (const Offset& u : rows) {
+    m.Nn += u.NorthNm * u.NorthNm;
+    m.Ne += u.NorthNm * u.EastNm;
+    m.Ee += u.EastNm * u.EastNm;
   }
   return m;
 }
 
 // The step that best moves every line through the trial: (A^T A)^-1 A^T r.
 Offset LeastSquaresStep(const Linearised& l) {
-  const Normal m = NormalOf(l.ZnDeg);
+  const Normal m = NormalOf(l.Rows);
   double bn = 0, be = 0;
-  for (size_t k = 0; k < l.ZnDeg.size(); ++k) {
-    bn += std::cos(l.ZnDeg[k] / kDegPerRad) * l.ResidualsNm[k];
-    be += std::sin(l.ZnDeg[k] / kDegPerRad) * l.ResidualsNm[k];
+  for (size_t k = 0; k < l.Rows.size(); ++k) {
+    bn += l.Rows[k].NorthNm * l.ResidualsNm[k];
+    be += l.Rows[k].EastNm * l.ResidualsNm[k];
   }
   const double det = m.Det();
   return {(m.Ee * bn - m.Ne * be) / det, (m.Nn * be - m.Ne * bn) / det};
 }
 
-// Along the first line's azimuth by its intercept: its point nearest the trial.
-Offset StepToLine(const Linearised& l) {
-  return {l.ResidualsNm[0] * std::cos(l.ZnDeg[0] / kDegPerRad),
-          l.ResidualsNm[0] * std::sin(l.ZnDeg[0] / kDegPerRad)};
+// Along line k's gradient by its intercept: its point nearest the trial.
+Offset StepToLine(const Linearised& l, size_t k) {
+  const Offset& u = l.Rows[k];
+  const double scale = l.ResidualsNm[k] / (u.NorthNm * u.NorthNm + u.EastNm * u.EastNm);
+  return {u.NorthNm * scale, u.EastNm * scale};
+}
+
+double SumOfSquares(const Linearised& l) {
+  double sum = 0;
+  for (double r : l.ResidualsNm) sum += r * r;
+  return sum;
+}
+
+double LengthNm(const Offset& o) {
+  return std::hypot(o.NorthNm, o.EastNm);
+}
+
+struct Settled {
+  Position At;
+  Linearised Lines;
+  bool Converged = false;
+};
+
+// Gauss-Newton from `start` with the step of `stepOf`, each step halved until
+// the sum of squares falls: it cannot run away on lines that barely cross.
+template <typename StepOf>
+Settled Iterate(const Position& start, const std::vector<LineSight>& sights, const Track& track,
+                const almanac::Instant& fixTime, StepOf stepOf) {
+  Settled s{start, Linearise(start, sights, track, fixTime), false};
+  double cost = SumOfSquares(s.Lines);
+  for (int k = 0; k < kMaxIterations && std::isfinite(cost); ++k) {
+    const Offset step = stepOf(s.Lines);
+    // No step at all: the intercepts do not move with the trial (a run back
+    // held at a pole), or the lines are parallel there.
+    if (!std::isfinite(LengthNm(step))) return s;
+    if (!(LengthNm(step) < kConvergedNm)) {
+      double scale = 1;
+      bool fell = false;
+      for (int h = 0; h < kMaxHalvings && !fell; ++h, scale /= 2) {
+        const Position trial = GreatCircleStep(s.At, {step.NorthNm * scale, step.EastNm * scale});
+        const double trialCost = SumOfSquares(WorkFrom(trial, sights, track, fixTime, false));
+        if (trialCost < cost) {
+          s.At = trial;
+          s.Lines = Linearise(trial, sights, track, fixTime);
+          cost = trialCost;
+          fell = true;
+        }
+      }
+      if (fell) continue;
+      // No step lowers the sum: settled only when the step was a rounding.
+      s.Converged = LengthNm(step) < 100 * kConvergedNm;
+      return s;
+    }
+    s.Converged = true;
+    return s;
+  }
+  return s;
 }
 
 ErrorEllipse EllipseOf(const Normal& m, double sigmaNm) {
@@ -96,13 +188,13 @@ std::vector<bool> OutliersOf(const Linearised& l) {
   const size_t n = l.ResidualsNm.size();
   std::vector<bool> flags(n, false);
   if (n < 4) return flags;
-  const Normal m = NormalOf(l.ZnDeg);
+  const Normal m = NormalOf(l.Rows);
   const double det = m.Det();
   double sumSquares = 0;
   for (double r : l.ResidualsNm) sumSquares += r * r;
   for (size_t k = 0; k < n; ++k) {
-    const double un = std::cos(l.ZnDeg[k] / kDegPerRad);
-    const double ue = std::sin(l.ZnDeg[k] / kDegPerRad);
+    const double un = l.Rows[k].NorthNm;
+    const double ue = l.Rows[k].EastNm;
     const double leverage = (m.Ee * un * un - 2 * m.Ne * un * ue + m.Nn * ue * ue) / det;
     const double r = l.ResidualsNm[k];
     const double othersVariance =
@@ -116,10 +208,25 @@ std::vector<bool> OutliersOf(const Linearised& l) {
 }  // namespace
 
 double WidestCrossing(const std::vector<double>& azimuthsDeg) {
+  // A line's direction is its azimuth on the half circle; the widest
+  // crossing is the pair farthest apart there, so each direction looks for
+  // the one nearest 90 deg on.
+  std::vector<double> half;
+  half.reserve(2 * azimuthsDeg.size());
+  for (double zn : azimuthsDeg) {
+    double d = std::fmod(zn, 180.0);
+    if (d < 0) d += 180;
+    half.push_back(d);
+  }
+  std::sort(half.begin(), half.end());
+  const size_t n = half.size();
+  for (size_t k = 0; k < n; ++k) half.push_back(half[k] + 180);
   double widest = 0;
-  for (size_t a = 0; a < azimuthsDeg.size(); ++a) {
-    for (size_t b = a + 1; b < azimuthsDeg.size(); ++b) {
-      const double d = std::fmod(std::fabs(azimuthsDeg[a] - azimuthsDeg[b]), 180.0);
+  for (size_t k = 0; k < n; ++k) {
+    const auto near = std::lower_bound(half.begin(), half.end(), half[k] + 90);
+    for (auto it : {near, near - 1}) {
+      if (it < half.begin() || it >= half.end()) continue;
+      const double d = std::fabs(*it - half[k]);
       widest = std::max(widest, std::min(d, 180.0 - d));
     }
   }
@@ -130,28 +237,60 @@ Fix LeastSquaresFix(const std::vector<LineSight>& sights, const Track& track,
                     const almanac::Instant& fixTime) {
   Fix fix;
   fix.Time = fixTime;
-  fix.At = DeadReckon(track, fixTime);
-  Linearised l = WorkFrom(fix.At, sights, track, fixTime);
-  const bool crossing = sights.size() > 1 && NormalOf(l.ZnDeg).Det() > kParallelDeterminant;
-  for (int k = 0; k < kMaxIterations; ++k) {
-    const Offset step = crossing ? LeastSquaresStep(l) : StepToLine(l);
-    fix.At = PositionAt(fix.At, step);
-    l = WorkFrom(fix.At, sights, track, fixTime);
-    if (std::hypot(step.NorthNm, step.EastNm) < kConvergedNm) break;
+  const Position drAtFix = DeadReckon(track, fixTime);
+  const Linearised fromDr = Linearise(drAtFix, sights, track, fixTime);
+  fix.CrossingAngleDeg = WidestCrossing(fromDr.ZnDeg);
+
+  // Each line's point nearest the DR: the foot of its intercept from the DR
+  // at the sight's time (on the circle of position: the great circle
+  // toward the body changes the zenith distance by just its length),
+  // advanced along the run to the fix's time.
+  fix.NearestToDr.reserve(sights.size());
+  for (size_t k = 0; k < sights.size(); ++k) {
+    const double runNm = track.SpeedKn * HoursBetween(sights[k].Time, fixTime);
+    const Position dr = AlongRhumb(drAtFix, track.CourseDeg, -runNm);
+    const double zn = fromDr.ZnDeg[k] / kDegPerRad, r = fromDr.ResidualsNm[k];
+    const Position foot = GreatCircleStep(dr, {r * std::cos(zn), r * std::sin(zn)});
+    fix.NearestToDr.push_back(AlongRhumb(foot, track.CourseDeg, runNm));
   }
-  fix.ResidualsNm = l.ResidualsNm;
-  fix.CrossingAngleDeg = WidestCrossing(l.ZnDeg);
-  fix.Weak = sights.size() > 1 && fix.CrossingAngleDeg < kWeakCrossingDeg;
-  fix.Outlier = crossing ? OutliersOf(l) : std::vector<bool>(sights.size(), false);
-  if (crossing) {
-    double sigma = kSightSigmaNm;
-    if (sights.size() > 2) {
-      double sum = 0;
-      for (double r : l.ResidualsNm) sum += r * r;
-      sigma = std::max(sigma, std::sqrt(sum / static_cast<double>(sights.size() - 2)));
+
+  fix.At = drAtFix;
+  fix.ResidualsNm = fromDr.ResidualsNm;
+  fix.Outlier.assign(sights.size(), false);
+  const bool crossing = sights.size() > 1 && fix.CrossingAngleDeg >= kNoFixCrossingDeg &&
+                        NormalOf(fromDr.Rows).Det() > kParallelDeterminant;
+  if (sights.size() > 1 && !crossing) {
+    fix.Outcome = FixOutcome::NoCrossing;
+    return fix;
+  }
+  const Settled s = crossing ? Iterate(drAtFix, sights, track, fixTime, LeastSquaresStep)
+                             : Iterate(drAtFix, sights, track, fixTime,
+                                       [](const Linearised& l) { return StepToLine(l, 0); });
+  if (!s.Converged) {
+    fix.Outcome = FixOutcome::NotConverged;
+    return fix;
+  }
+  for (const LineSight& sight : sights)
+    if (RhumbReachesPole(s.At, track.CourseDeg,
+                         -track.SpeedKn * HoursBetween(sight.Time, fixTime))) {
+      fix.Outcome = FixOutcome::RunCrossesPole;
+      return fix;
     }
-    fix.Ellipse = EllipseOf(NormalOf(l.ZnDeg), sigma);
-  }
+  fix.Outcome = crossing ? FixOutcome::Fix : FixOutcome::OneLine;
+  fix.At = s.At;
+  fix.ResidualsNm = s.Lines.ResidualsNm;
+  for (double r : fix.ResidualsNm)
+    fix.LargestResidualNm = std::max(fix.LargestResidualNm, std::fabs(r));
+  if (!crossing) return fix;
+  fix.CrossingAngleDeg = WidestCrossing(s.Lines.ZnDeg);
+  fix.Weak = fix.CrossingAngleDeg < kWeakCrossingDeg;
+  fix.Disagree = fix.LargestResidualNm > kDisagreeNm;
+  fix.Outlier = OutliersOf(s.Lines);
+  double sigma = kSightSigmaNm;
+  if (sights.size() > 2)
+    sigma =
+        std::max(sigma, std::sqrt(SumOfSquares(s.Lines) / static_cast<double>(sights.size() - 2)));
+  fix.Ellipse = EllipseOf(NormalOf(s.Lines.Rows), sigma);
   return fix;
 }
 

@@ -54,6 +54,15 @@ class SightRefused : public std::runtime_error {
   size_t Index;
 };
 
+// A log that cannot be worked as a whole: the time of the fix, or the DR's
+// run between the times of the log.
+class RunRefused : public std::runtime_error {
+ public:
+  enum class About { FixTime, Dr };
+  RunRefused(About about, const std::string& what) : std::runtime_error(what), Of(about) {}
+  About Of;
+};
+
 // A body is taken as below the horizon when its apparent altitude, or its
 // altitude computed at the DR, is lower than this; the refraction formula
 // holds no further.
@@ -63,10 +72,22 @@ inline constexpr double kLowestAltitudeDeg = -1.0;
 //   Notes:    Throws SightRefused (index 0) for a sight below the horizon.
 WorkedSight WorkSight(const Observer& observer, const Track& dr, const SightEntry& sight);
 
+// Lines carried further than this along the DR are dead reckoning rather
+// than a running fix (and a time this far off is more often a typing
+// slip): a sight this far from the DR's time, or a fix this far from a
+// sight, is refused unless a long run is asked for.
+inline constexpr double kLongestRunHours = 24;
+
+struct FixRequest {
+  std::optional<almanac::Instant> At;  // the time of the fix; the last sight's when none
+  bool LongRun = false;                // allow runs beyond kLongestRunHours
+};
+
 // WorkSights
-//   Given:    at  the time of the fix; the last sight's when none
-//   Notes:    Throws SightRefused naming the first sight that cannot be worked.
+//   Notes:    Throws SightRefused naming the first sight that cannot be
+//             worked, RunRefused for a fix time too far from the sights or a
+//             DR whose rhumb line reaches a pole on the way.
 Working WorkSights(const Observer& observer, const Track& dr, const std::vector<SightEntry>& sights,
-                   std::optional<almanac::Instant> at);
+                   const FixRequest& request);
 
 }  // namespace sextaro::fix

@@ -340,8 +340,9 @@ void DrawPlottingSheet(cairo_t* cr, const PlottedFix& plot) {
   cairo_set_source_rgb(cr, 0, 0, 0);
   const std::string kind = plot.Lines.size() == 1 ? "Line of position" : "Fix";
   Text(cr, kLeft, 22,
-       "Plotting sheet: " + kind + " " + almanac::IsoText(f.Time) + "   " +
-           degmin::LatText(f.At.LatDeg) + " " + degmin::LonText(f.At.LonDeg),
+       f.HasFix() ? "Plotting sheet: " + kind + " " + almanac::IsoText(f.Time) + "   " +
+                        degmin::LatText(f.At.LatDeg) + " " + degmin::LonText(f.At.LonDeg)
+                  : "Plotting sheet: lines of position at " + almanac::IsoText(f.Time) + ", no fix",
        13, 0, 0, true);
   char sub[160];
   std::snprintf(sub, sizeof sub,
@@ -357,10 +358,22 @@ void DrawPlottingSheet(cairo_t* cr, const PlottedFix& plot) {
   cairo_clip(cr);
   DrawTrack(cr, c, plot);
   DrawLines(cr, c, plot);
-  DrawFix(cr, c, plot);
+  if (f.HasFix()) DrawFix(cr, c, plot);
   cairo_restore(cr);
   DrawScale(cr, c);
-  if (f.Ellipse) {
+  if (!f.HasFix()) {
+    char note[120];
+    if (f.Outcome == fix::FixOutcome::NoCrossing)
+      std::snprintf(note, sizeof note,
+                    "No fix: the lines cross at %.1f° at most, less than the %.0f° a fix needs.",
+                    f.CrossingAngleDeg, fix::kNoFixCrossingDeg);
+    else
+      std::snprintf(note, sizeof note, "No fix: %s.",
+                    f.Outcome == fix::FixOutcome::NotConverged
+                        ? "the least-squares position did not settle"
+                        : "the run between a sight and the fix crosses a pole");
+    Text(cr, kRight, kSheetHeightPt - 30, note, 8, 1, 0);
+  } else if (f.Ellipse) {
     char note[120];
     std::snprintf(note, sizeof note, "Ellipse (one sigma): %.1f by %.1f NM, major axis %s%s",
                   f.Ellipse->MajorNm, f.Ellipse->MinorNm,

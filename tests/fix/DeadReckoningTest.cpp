@@ -39,6 +39,48 @@ TEST(AlongRhumbTest, ANegativeRunComesBack) {
   ExpectAt(start, AlongRhumb(there, 235, -130), 1e-9);
 }
 
+TEST(AlongRhumbTest, AtThePolesStaysOnTheSphere) {
+  // Due north or south, over the pole and down the meridian opposite.
+  const struct {
+    Position from;
+    double course, distance;
+    Position want;
+  } meridian[] = {
+      {{89, 10}, 0, 120, {89, -170}},
+      {{-89.5, 0}, 180, 60, {-89.5, -180}},
+      {{90, 45}, 180, 600, {80, 45}},
+      {{80, 0}, 0, 60 * 100, {0, -180}},  // over the pole, a quarter of the way round
+  };
+  for (const auto& c : meridian) {
+    ExpectAt(c.want, AlongRhumb(c.from, c.course, c.distance), 1e-9);
+    EXPECT_FALSE(RhumbReachesPole(c.from, c.course, c.distance));
+  }
+  // Any other course spirals into the pole: it stops there, its longitude
+  // undefined but a number, and says so.
+  const Position spiral = AlongRhumb({85, 20}, 45, 600);
+  EXPECT_EQ(spiral.LatDeg, 90);
+  EXPECT_TRUE(std::isfinite(spiral.LonDeg));
+  EXPECT_TRUE(RhumbReachesPole({85, 20}, 45, 600));
+  EXPECT_TRUE(RhumbReachesPole({-88, 0}, 20, -200));  // run backwards, south
+  EXPECT_FALSE(RhumbReachesPole({85, 20}, 45, 400));
+  EXPECT_TRUE(RhumbReachesPole({90, 0}, 45, 1));
+}
+
+TEST(GreatCircleStepTest, CrossesThePoleAndComesBackByItsDistance) {
+  const Position near{89.5, 0};
+  ExpectAt({89.5, -180}, GreatCircleStep(near, {60, 0}), 1e-9);
+  // From a pole, north and east are those of its meridian there.
+  ExpectAt({89, 10}, GreatCircleStep({90, 10}, {-60, 0}), 1e-9);
+  ExpectAt({89, -170}, GreatCircleStep({90, 10}, {60, 0}), 1e-9);
+  ExpectAt({89, 100}, GreatCircleStep({90, 10}, {0, 60}), 1e-9);
+  ExpectAt({-89, 100}, GreatCircleStep({-90, 10}, {0, 60}), 1e-9);
+  ExpectAt({-89, 10}, GreatCircleStep({-90, 10}, {60, 0}), 1e-9);
+  ExpectAt({0, -179}, GreatCircleStep({0, 179}, {0, 120}), 1e-9);
+  const Position there = GreatCircleStep({41, -70}, {-300, 400});
+  EXPECT_NEAR(DistanceNm({41, -70}, there), 500, 1e-6);
+  EXPECT_NEAR(DistanceNm({89.5, 0}, {89.5, 180}), 60, 1e-6);
+}
+
 TEST(DeadReckonTest, RunsTheTrackForwardAndBack) {
   const almanac::Instant t0{2461040.5, 0.0, 2461040.5, 0.0};
   const Track track{{41 + 10.0 / 60, -(70 + 15.0 / 60)}, t0, 235, 6.5};

@@ -42,7 +42,7 @@ double MissNm(const fix::Position& a, const fix::Position& b) {
 }
 
 fix::Working Work(const cli::SightLog& log) {
-  return fix::WorkSights(log.Observer, log.Dr, log.Sights, std::nullopt);
+  return fix::WorkSights(log.Observer, log.Dr, log.Sights, {});
 }
 
 TEST(FixAccuracyTest, FixesComeBackToTheTruth) {

@@ -14,11 +14,6 @@ almanac::Instant HoursAfter(double hours) {
   return {2461040.5, hours / 24, 2461040.5, hours / 24};
 }
 
-double DistanceNm(const Position& a, const Position& b) {
-  const Offset o = OffsetFrom(a, b);
-  return std::hypot(o.NorthNm, o.EastNm);
-}
-
 // A body that stands at altitude h and true azimuth zn from `at`, and the
 // sight of it (Ho = h, plus an error in arc-minutes).
 LineSight SightOf(const Position& at, double h, double zn, double hours, double errorArcmin = 0) {
@@ -68,16 +63,107 @@ TEST(LeastSquaresFixTest, LinesNearlyOnOneAzimuthMakeAWeakFixWithALongEllipse) {
   const Track track{{41.1, -70.4}, HoursAfter(0), 0, 0};
   const Fix good = LeastSquaresFix({SightOf(kTruth, 40, 80, 0), SightOf(kTruth, 40, 170, 0)}, track,
                                    HoursAfter(0));
-  const Fix weak = LeastSquaresFix({SightOf(kTruth, 40, 80, 0), SightOf(kTruth, 40, 88, 0)}, track,
+  const Fix weak = LeastSquaresFix({SightOf(kTruth, 40, 70, 0), SightOf(kTruth, 40, 90, 0)}, track,
                                    HoursAfter(0));
   EXPECT_FALSE(good.Weak);
   EXPECT_TRUE(weak.Weak);
-  EXPECT_NEAR(weak.CrossingAngleDeg, 8, 1e-6);
+  EXPECT_EQ(weak.Outcome, FixOutcome::Fix);
+  EXPECT_NEAR(weak.CrossingAngleDeg, 20, 1e-6);
   ASSERT_TRUE(good.Ellipse && weak.Ellipse);
-  EXPECT_GT(weak.Ellipse->MajorNm, 5 * good.Ellipse->MajorNm);
-  // The long axis lies along the lines, across the mean azimuth of 084.
-  EXPECT_NEAR(weak.Ellipse->OrientationDeg, 174, 0.5);
+  EXPECT_GT(weak.Ellipse->MajorNm, 3 * good.Ellipse->MajorNm);
+  // The long axis lies along the lines, across the mean azimuth of 080.
+  EXPECT_NEAR(weak.Ellipse->OrientationDeg, 170, 0.5);
   EXPECT_LT(DistanceNm(weak.At, kTruth), 0.01);
+}
+
+TEST(LeastSquaresFixTest, LinesCrossingAtLessThanTenDegreesMakeNoFix) {
+  // 8 deg apart, one of them 0.5' off: a "fix" would slide 3.6 NM along
+  // the lines for it; the answer is the lines and each one's point nearest
+  // the DR.
+  const Position dr{41.1, -70.4};
+  const Fix f = LeastSquaresFix({SightOf(kTruth, 40, 80, 0), SightOf(kTruth, 40, 88, 0, 0.5)},
+                                {dr, HoursAfter(0), 0, 0}, HoursAfter(0));
+  EXPECT_EQ(f.Outcome, FixOutcome::NoCrossing);
+  EXPECT_FALSE(f.HasFix());
+  EXPECT_FALSE(f.Ellipse);
+  ASSERT_EQ(f.NearestToDr.size(), 2u);
+  for (size_t k = 0; k < 2; ++k) {
+    // On its line (Ho = Hc there), as far from the DR as the intercept.
+    const LineSight line =
+        std::vector<LineSight>{SightOf(kTruth, 40, 80, 0), SightOf(kTruth, 40, 88, 0, 0.5)}[k];
+    EXPECT_NEAR(InterceptAt(f.NearestToDr[k], line.GhaDeg, line.DecDeg, line.HoDeg).InterceptNm, 0,
+                0.01);
+    EXPECT_NEAR(DistanceNm(dr, f.NearestToDr[k]), std::fabs(f.ResidualsNm[k]), 0.01);
+  }
+}
+
+TEST(LeastSquaresFixTest, ThreeLinesFarApartDisagree) {
+  // Well spread, but each read a degree or so wrong: no outlier test can
+  // pick one out of three, and the residuals are far beyond a sextant's.
+  const Track track{{41.1, -70.4}, HoursAfter(0), 0, 0};
+  const Fix bad = LeastSquaresFix({SightOf(kTruth, 40, 20, 0, 66), SightOf(kTruth, 40, 140, 0, 73),
+                                   SightOf(kTruth, 40, 260, 0, 23)},
+                                  track, HoursAfter(0));
+  EXPECT_EQ(bad.Outcome, FixOutcome::Fix);
+  EXPECT_TRUE(bad.Disagree);
+  EXPECT_GT(bad.LargestResidualNm, kDisagreeNm);
+  const Fix good = LeastSquaresFix({SightOf(kTruth, 40, 20, 0, 1), SightOf(kTruth, 40, 140, 0, -1),
+                                    SightOf(kTruth, 40, 260, 0, 0.5)},
+                                   track, HoursAfter(0));
+  EXPECT_FALSE(good.Disagree);
+  EXPECT_LT(good.LargestResidualNm, 2);
+}
+
+TEST(LeastSquaresFixTest, RunningFixOfOneStarNearThePoleStaysOnTheSphere) {
+  // Kochab-like sights every two hours from 88 N running at 20 kn: the
+  // lines turn with the star, the run passes near the pole.
+  const double course = 10, speed = 20;
+  const Position truthAtEnd{88.5, 30};
+  auto truthAt = [&](double h) { return AlongRhumb(truthAtEnd, course, -speed * (6 - h)); };
+  std::vector<LineSight> sights;
+  for (double h : {0.0, 2.0, 4.0, 6.0}) sights.push_back(SightOf(truthAt(h), 30, 40 * h, h, 0.3));
+  const Track track{AlongRhumb(truthAt(0), 100, 5), HoursAfter(0), course, speed};
+  const Fix f = LeastSquaresFix(sights, track, HoursAfter(6));
+  ASSERT_EQ(f.Outcome, FixOutcome::Fix);
+  EXPECT_LE(std::fabs(f.At.LatDeg), 90);
+  EXPECT_LE(std::fabs(f.At.LonDeg), 180);
+  EXPECT_LT(DistanceNm(f.At, truthAtEnd), 1);
+}
+
+TEST(LeastSquaresFixTest, ADrAtThePoleStillMovesToTheFix) {
+  // Every direction leaves the pole southward; the steps must still go
+  // toward the lines, not down one meridian whatever they say.
+  const Position truth{89.8, 120};
+  const Fix f = LeastSquaresFix(
+      {SightOf(truth, 30, 20, 0), SightOf(truth, 45, 110, 0), SightOf(truth, 50, 230, 0)},
+      {{90, 0}, HoursAfter(0), 0, 0}, HoursAfter(0));
+  ASSERT_EQ(f.Outcome, FixOutcome::Fix);
+  EXPECT_LT(DistanceNm(f.At, truth), 0.01);
+}
+
+TEST(WidestCrossingTest, FindsThePairNearestSquareOnTheHalfCircle) {
+  const struct {
+    std::vector<double> zn;
+    double want;
+  } cases[] = {
+      {{}, 0},       {{42}, 0},           {{10, 100}, 90},           {{0, 179}, 1},
+      {{0, 180}, 0}, {{350, 10, 95}, 85}, {{359.5, 0.5, 200}, 20.5},
+  };
+  for (const auto& c : cases) EXPECT_NEAR(WidestCrossing(c.zn), c.want, 1e-9);
+  // Against every pair, on azimuths at random.
+  std::vector<double> zn;
+  unsigned seed = 7;
+  for (int k = 0; k < 300; ++k) {
+    seed = seed * 1103515245u + 12345u;
+    zn.push_back((seed >> 8) % 36000 / 100.0);
+    double all = 0;
+    for (double a : zn)
+      for (double b : zn) {
+        const double d = std::fmod(std::fabs(a - b), 180.0);
+        all = std::max(all, std::min(d, 180 - d));
+      }
+    ASSERT_NEAR(WidestCrossing(zn), all, 1e-9) << k;
+  }
 }
 
 TEST(LeastSquaresFixTest, OneSightGivesThePointOnItsLineNearestTheDr) {

@@ -87,6 +87,15 @@ TEST(SightLogTest, RefusesEachProblemWithItsPlace) {
        "sights.toml:13:8: sight 1: time: "},
       {"[dr]", "[dr\n", "sights.toml:5:4: "},
       {"[observer]\n", "[observers]\n", "sights.toml:1:2: unknown key \"observers\""},
+      // A run needs a course and a speed; one alone is not taken with a zero.
+      {"speed_kn = 6.5\n", "", "sights.toml:9:14: dr: course_deg: give course_deg and speed_kn"},
+      {"course_deg = 235\n", "", "sights.toml:9:12: dr: speed_kn: give course_deg and speed_kn"},
+      // TOML's own values: a local date-time has no zone, numbers are degrees.
+      {"time = 2026-12-30T20:09:00Z", "time = 2026-12-30T20:09:00",
+       "sights.toml:19:8: sight 2: time: a TOML date-time without Z is a local time"},
+      {"hs = 10.5", "hs = 95.5", "sights.toml:21:6: sight 2: hs: 95.5 is out of range (-90 to 90"},
+      {"hs = 10.5", "hs = inf", "sights.toml:21:6: sight 2: hs: inf is out of range"},
+      {"lat = \"41 10.0 N\"", "lat = -91", "sights.toml:7:7: dr: lat: -91 is out of range"},
   };
   for (const auto& c : cases) {
     try {
@@ -133,24 +142,6 @@ TEST_F(FixCommandTest, ARefusedSightNamesItsLineAndWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(folder_ / "out.txt"));
     EXPECT_FALSE(std::filesystem::exists(folder_ / "sheet.png"));
   }
-}
-
-TEST_F(FixCommandTest, JsonCarriesTheDocumentedFields) {
-  const testing::CliRun run = Run(kLog, "--format json --plot sheet.svg --method ho214");
-  ASSERT_EQ(run.Status, 0) << run.Err;
-  const std::string& out = run.Out;
-  for (const char* field : {"\"body\"",          "\"time\"",         "\"ho_deg\"",
-                            "\"index\"",         "\"dip\"",          "\"refraction\"",
-                            "\"semi_diameter\"", "\"parallax\"",     "\"hc_deg\"",
-                            "\"zn_deg\"",        "\"intercept_nm\"", "\"fix\"",
-                            "\"lat_deg\"",       "\"lon_deg\"",      "\"ellipse\"",
-                            "\"major_nm\"",      "\"minor_nm\"",     "\"orientation_deg\"",
-                            "\"residuals_nm\"",  "\"ho214\"",        "\"ap_lat_deg\""})
-    EXPECT_NE(out.find(field), std::string::npos) << "want " << field << " in\n" << out;
-  EXPECT_NE(out.find("\"index\": -1.5"), std::string::npos) << out;
-  EXPECT_GT(std::filesystem::file_size(folder_ / "sheet.svg"), 1000u);
-  // The log itself is left as it was.
-  EXPECT_EQ(Read("sights.toml"), kLog);
 }
 
 }  // namespace

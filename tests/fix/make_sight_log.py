@@ -3,12 +3,19 @@
 the independent reference of the fix's accuracy tests.
 
     make_sight_log.py SCENARIO
+    make_sight_log.py random SEED
 
 prints a TOML sight log whose sextant altitudes are PyEphem's topocentric
 apparent altitudes (its own refraction for the log's air) of the observed limb,
 with the index error and dip put back in. The ship's true position at the
 fix's time (the last sight) is a comment line "# truth LAT LON" (degrees,
-north and east positive)."""
+north and east positive).
+
+"random SEED" makes a log of the hard cases at random (the DR near a pole,
+repeated shots of one body, running fixes above 74 deg, any body and time),
+some sights read a few minutes wrong, and sometimes a line "# at TIME" for
+a fix time of its own."""
+import random
 import math
 import os
 import sys
@@ -66,7 +73,8 @@ def hs_of(name, limb, when, lat, lon):
 
 
 # Each: the true track (position at t0, course, speed), the DR's error at t0,
-# and the sights (UT, body, limb).
+# and the sights (UT, body, limb, and optionally an error of the sextant
+# reading in arc-minutes).
 SCENARIOS = {
     "three-stars": ((41.0833, -70.3333), 0.0, 0.0, (5.0, 4.0), "2026-12-30 22:40:00", [
         ("2026-12-30 22:40:00", "Kochab", None),
@@ -85,14 +93,81 @@ SCENARIOS = {
     "weak": ((41.0833, -70.3333), 0.0, 0.0, (5.0, 4.0), "2026-12-30 22:40:00", [
         ("2026-12-30 22:40:00", "Hamal", None),
         ("2026-12-30 22:40:00", "Rigel", None)]),
+    # Two stars far south on a run, an hour and a half apart, their lines
+    # all but parallel.
+    "peacock-72s": ((-72.0, 60.0), 229.6, 8.4, (-2.5, 1.7), "2026-06-15 22:31:14", [
+        ("2026-06-15 22:31:14", "Peacock", None, 0.95),
+        ("2026-06-16 00:09:54", "Al Na'ir", None, 0.88)]),
+    # One star twice, a minute apart: the lines all but coincide.
+    "deneb-minute": ((41.0833, -70.3333), 0.0, 0.0, (5.0, 4.0), "2026-12-30 22:40:00", [
+        ("2026-12-30 22:40:00", "Deneb", None),
+        ("2026-12-30 22:41:00", "Deneb", None, 0.5)]),
+    # Capella rising opposite the setting Sun: lines crossing at a fine angle.
+    "capella-low-sun": ((41.0833, -70.3333), 0.0, 0.0, (5.0, 4.0), "2026-12-30 20:50:00", [
+        ("2026-12-30 20:50:00", "Sun", "lower"),
+        ("2026-12-30 20:52:00", "Capella", None, 3.0)]),
+    # Three good stars read a degree or so wrong: lines that disagree.
+    "disagree": ((41.0833, -70.3333), 0.0, 0.0, (5.0, 4.0), "2026-12-30 22:40:00", [
+        ("2026-12-30 22:40:00", "Kochab", None, 66.0),
+        ("2026-12-30 22:40:00", "Hamal", None, 73.0),
+        ("2026-12-30 22:40:00", "Enif", None, 23.0)]),
 }
 
 
+RANDOM_BODIES = ["Sun", "Moon", "Venus", "Jupiter", "Polaris", "Kochab", "Deneb", "Vega",
+                 "Capella", "Sirius", "Canopus", "Rigil Kentaurus", "Peacock", "Al Na'ir",
+                 "Achernar", "Acrux", "Dubhe", "Arcturus"]
+
+
+def random_scenario(seed):
+    """A scenario as in SCENARIOS, drawn at random, and a fix time or None."""
+    rng = random.Random(seed)
+    kind = rng.choice(["pole", "repeat", "running74", "any"])
+    if kind == "pole":
+        lat = rng.choice([1, -1]) * rng.uniform(80, 90)
+    elif kind == "running74":
+        lat = rng.choice([1, -1]) * rng.uniform(74, 89)
+    else:
+        lat = rng.uniform(-85, 85)
+    if rng.random() < 0.05:
+        lat = rng.choice([90.0, -90.0])
+    lon = rng.uniform(-180, 180)
+    course = rng.choice([0.0, 180.0, rng.uniform(0, 360)])
+    speed = rng.uniform(0, 25) if kind != "any" or rng.random() < 0.7 else 0.0
+    start = ephem.Date("%d/%d/%d %d:%d:00" % (rng.choice([2026, rng.randint(1901, 2099)]),
+                                              rng.randint(1, 12), rng.randint(1, 28),
+                                              rng.randint(0, 23), rng.randint(0, 59)))
+    one = rng.choice(RANDOM_BODIES)
+    span = rng.choice([0.1, 2, 12, 23])
+    sights = []
+    for _ in range(rng.randint(1, 20)):
+        name = one if kind == "repeat" else rng.choice(RANDOM_BODIES)
+        limb = rng.choice(["lower", "upper"]) if name in ("Sun", "Moon") else None
+        error = rng.uniform(-3, 3) if rng.random() < 0.1 else 0.0
+        when = ephem.Date(start + rng.uniform(0, span) / 24)
+        sights.append((text_of(when), name, limb, error))
+    at = None
+    if rng.random() < 0.2:
+        at = text_of(ephem.Date(start + rng.uniform(-30, 30) / 24))
+    dr_error = (rng.uniform(-10, 10), rng.uniform(-10, 10))
+    return ((lat, lon), course, speed, dr_error, text_of(start), sights), at
+
+
+def text_of(when):
+    return ephem.Date(when).datetime().strftime("%Y-%m-%d %H:%M:%S")
+
+
 def main():
-    (lat0, lon0), course, speed, (dn, de), t0, sights = SCENARIOS[sys.argv[1]]
+    at = None
+    if sys.argv[1] == "random":
+        scenario, at = random_scenario(int(sys.argv[2]))
+    else:
+        scenario = SCENARIOS[sys.argv[1]]
+    (lat0, lon0), course, speed, (dn, de), t0, sights = scenario
     start = ephem.Date(t0)
-    drlat = lat0 + dn / NM_PER_DEG
-    drlon = lon0 + de / NM_PER_DEG / math.cos(math.radians(lat0))
+    drlat = max(-90.0, min(90.0, lat0 + dn / NM_PER_DEG))
+    drlon = lon0 + de / NM_PER_DEG / max(0.01, math.cos(math.radians(lat0)))
+    drlon = (drlon + 180) % 360 - 180
     print("# made by make_sight_log.py %s" % sys.argv[1])
     print("[observer]\nheight_of_eye_m = %.1f\nindex_error_arcmin = %.1f" %
           (HEIGHT_OF_EYE_M, INDEX_ERROR))
@@ -101,17 +176,26 @@ def main():
     print('lat = "%s"\nlon = "%s"' % (dm(drlat, "NS"), dm(drlon, "EW")))
     print("course_deg = %.1f\nspeed_kn = %.1f" % (course, speed))
     last = None
-    for when, name, limb in sights:
+    for when, name, limb, *error in sights:
         hours = (ephem.Date(when) - start) * 24
-        lat, lon = along(lat0, lon0, course, speed * hours)
+        try:
+            lat, lon = along(lat0, lon0, course, speed * hours)
+        except (ValueError, ZeroDivisionError):
+            continue  # a random track into a pole
         hs, az = hs_of(name, limb, when, lat, lon)
+        hs += sum(error) / 60
+        if abs(lat) > 90 or not 0.5 < hs < 89.5:
+            continue  # below the horizon, or a random track past a pole
         print('\n[[sight]]\ntime = "%sZ"\nbody = "%s"\nhs = "%s"' %
               (when.replace(" ", "T"), name, dm(hs)))
         if limb:
             print('limb = "%s"' % limb)
         print('note = "true azimuth %.1f"' % az)
         last = (lat, lon)
-    print("\n# truth %.7f %.7f" % last)
+    if last:
+        print("\n# truth %.7f %.7f" % last)
+    if at:
+        print("# at %sZ" % at.replace(" ", "T"))
 
 
 main()

@@ -39,7 +39,8 @@ inline void ExpectPlanTime(const nlohmann::json& time, const std::string& date,
                            const std::string& where) {
   ASSERT_TRUE(time.is_string()) << where;
   const std::string text = time.get<std::string>();
-  ASSERT_TRUE(std::regex_match(text, std::regex(R"((19\d\d|20\d\d|2100)-\d\d-\d\dT\d\d:\d\d:\d\dZ)")))
+  ASSERT_TRUE(
+      std::regex_match(text, std::regex(R"((19\d\d|20\d\d|2100)-\d\d-\d\dT\d\d:\d\d:\d\dZ)")))
       << where << ": " << text;
   const int days = DayNumber(text) - DayNumber(date);
   EXPECT_TRUE(days >= -1 && days <= 1) << where << ": " << text << " for " << date;

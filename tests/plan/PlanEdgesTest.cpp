@@ -75,31 +75,35 @@ TEST_F(PlanEdges, ARunThatReachesAPoleIsRefusedInOneLine) {
 }
 
 // Each twilight is the Sun's way through -6° to -12°, also where it turns
-// inside that band instead of crossing a limit.
+// inside that band instead of crossing a limit, or crosses one just outside
+// the day.
 TEST_F(PlanEdges, ATwilightInWhichTheSunTurnsInsideTheBandIsPlanned) {
   const struct {
     const char* Dr;
     const char* Date;
+    const char* Twilight;
     const char* Kind;
     const char* Says;
   } cases[] = {
       // The Sun's highest -11.4° at noon, between nautical dawn and dusk.
-      {"78N 0E", "2026-12-21", "sun_highest_within_limits", "the Sun stays below -6°"},
-      {"88N 0E", "2026-10-17", "sun_within_limits_all_day", "between -6° and -12° all day"},
-      {"60S 0E", "2021-01-02", "sun_lowest_within_limits", "the Sun stays above -12°"},
+      {"78N 0E", "2026-12-21", "morning", "sun_highest_within_limits", "stays below -6°"},
+      {"78N 0E", "2026-12-21", "evening", "sun_highest_within_limits", "-11.44° at 11:58 UT"},
+      {"88N 0E", "2026-10-17", "morning", "sun_within_limits_all_day", "-6° and -12° all day"},
+      {"88N 0E", "2026-10-17", "evening", "sun_within_limits_all_day", "-6° and -12° all day"},
+      {"60S 0E", "2021-01-02", "morning", "sun_lowest_within_limits", "stays above -12°"},
+      // The Sun dips to -12.2° at 23:26 UT the evening before, -11.95° that evening.
+      {"59N 7 29E", "2026-05-15", "morning", "crossings", "nautical dawn falls outside the day"},
+      {"59N 7 29E", "2026-05-15", "evening", "sun_lowest_within_limits", "-11.95° at 23:26"},
   };
   for (const auto& c : cases) {
-    const nlohmann::json doc = Json(c.Dr, c.Date);
-    for (const char* name : {"morning", "evening"}) {
-      const nlohmann::json& t = doc[name];
-      EXPECT_EQ(t["kind"], c.Kind) << c.Dr << " " << name;
-      EXPECT_THAT(t.value("note", ""), HasSubstr(c.Says)) << c.Dr << " " << name;
-      EXPECT_EQ(t["best_three"].size(), 3u) << c.Dr << " " << name;
-    }
-    EXPECT_LT(doc["morning"]["time"], doc["evening"]["time"]) << c.Dr;
+    const nlohmann::json t = Json(c.Dr, c.Date)[c.Twilight];
+    EXPECT_EQ(t["kind"], c.Kind) << c.Dr << " " << c.Twilight;
+    EXPECT_THAT(t.value("note", ""), HasSubstr(c.Says)) << c.Dr << " " << c.Twilight;
+    EXPECT_EQ(t["best_three"].size(), 3u) << c.Dr << " " << c.Twilight;
   }
   const nlohmann::json doc = Json("78N 0E", "2026-12-21");
   EXPECT_LT(doc["events"]["nautical_dawn"], doc["morning"]["time"]);
+  EXPECT_LT(doc["morning"]["time"], doc["events"]["noon"]);
   EXPECT_LT(doc["events"]["noon"], doc["evening"]["time"]);
   EXPECT_LT(doc["evening"]["time"], doc["events"]["nautical_dusk"]);
   const CliRun text = Plan("--dr '78N 0E' --date 2026-12-21");

@@ -69,8 +69,8 @@ PlanCase RandomCase(std::mt19937& random, int index) {
   std::snprintf(date, sizeof date, "%04ld-%02d-%02ld", uniform(1901, 2099), index % 12 + 1,
                 uniform(1, 28));
   c.Date = date;
-  c.Arguments = "--dr '" + AngleText(c.LatHundredths, 'N', 'S') + " " +
-                AngleText(lon, 'E', 'W') + "' --date " + c.Date;
+  c.Arguments = "--dr '" + AngleText(c.LatHundredths, 'N', 'S') + " " + AngleText(lon, 'E', 'W') +
+                "' --date " + c.Date;
   if (uniform(0, 1)) {
     c.SpeedKn = static_cast<double>(uniform(0, 600)) / 10;
     char run[64];

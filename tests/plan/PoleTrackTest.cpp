@@ -19,14 +19,14 @@ TEST(HoursToPoleTest, WhenTheRunIsAtAPoleWithinTheWindow) {
     double Lat, Course, Speed, From, To;
     std::optional<double> Hours;
   } cases[] = {
-      {89, 0, 6, -12, 36, 10},          // 60 NM north at 6 kn
-      {89, 45, 6, -12, 36, 10 * M_SQRT2},  // the rhumb line's 85 NM spiral
-      {89, 0, 6, -12, 9, std::nullopt},    // reached after the window
-      {-89, 180, 10, -12, 36, 6},          // the South Pole
-      {-89, 0, 10, -12, 36, -6},           // the South Pole behind the run
-      {60, 0, 60, -36, 36, 30},            // north ahead, not south behind
-      {90, 90, 5, -12, 36, 0},             // a run from the pole
-      {90, 0, 0, -12, 36, std::nullopt},   // at rest at the pole
+      {89, 0, 6, -12, 36, 10},                // 60 NM north at 6 kn
+      {89, 45, 6, -12, 36, 10 * M_SQRT2},     // the rhumb line's 85 NM spiral
+      {89, 0, 6, -12, 9, std::nullopt},       // reached after the window
+      {-89, 180, 10, -12, 36, 6},             // the South Pole
+      {-89, 0, 10, -12, 36, -6},              // the South Pole behind the run
+      {60, 0, 60, -36, 36, 30},               // north ahead, not south behind
+      {90, 90, 5, -12, 36, 0},                // a run from the pole
+      {90, 0, 0, -12, 36, std::nullopt},      // at rest at the pole
       {89.9, 90, 60, -12, 36, std::nullopt},  // along the parallel
   };
   for (const auto& c : cases) {

@@ -273,7 +273,9 @@ render::SkyChart ChartOf(const Plan& plan, const plan::TwilightPlan& t) {
   const int zone = plan::ZoneAt(plan.Track, *t.Time);
   chart.Title = name + " twilight " + plan::MinuteText(*t.Time) + " UT";
   chart.Subtitle = "DR " + PositionText(t.Dr);
-  if (plan::PoleOf(plan.Track) == plan::Pole::None) {
+  if (plan::PoleOf(plan.Track) != plan::Pole::None) {
+    chart.Subtitle += "   Zn as on the meridian " + degmin::LonText(plan.Track.At.LonDeg);
+  } else {
     chart.Subtitle += "   zone time " + plan::MinuteText(*t.Time, zone).substr(11) + " (ZD " +
                       plan::ZoneDescriptionText(zone) + ")";
   }

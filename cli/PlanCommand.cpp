@@ -248,6 +248,7 @@ void WriteJson(std::ostream& out, const Plan& plan) {
     }
     if (t.Time) {
       twilight["time"] = almanac::IsoText(*t.Time);
+      twilight["sun_hc_deg"] = t.SunHcDeg;
       twilight["best_three_reason"] = t.Three.Reason;
       twilight["best_pair_reason"] = t.Pair.Reason;
     }

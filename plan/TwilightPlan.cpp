@@ -196,6 +196,7 @@ TwilightPlan PlanTwilight(const fix::Track& track, const DayEvents& events, Twil
   plan.Time = sight.Time;
   plan.Note = sight.Note;
   if (!plan.Time) return plan;
+  plan.SunHcDeg = SunAltitude(track, *plan.Time);
   plan.Dr = DrAt(track, *plan.Time);
   const std::vector<SkyBody> sky = SkyAt(track, *plan.Time);
   plan.Bodies = ListedBodies(sky);

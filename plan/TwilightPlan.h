@@ -36,6 +36,7 @@ struct TwilightPlan {
   TwilightKind Kind = TwilightKind::None;
   std::optional<almanac::Instant> Time;  // none when there is no such twilight
   std::string Note;                      // why there is none, or how the time was taken
+  double SunHcDeg = 0;                   // the Sun's centre then, -12 to -6
   fix::Position Dr;
   std::vector<SkyBody> Bodies;  // listed between 10° and 75°, brightest first
   Choice Three;

@@ -68,6 +68,8 @@ inline void ExpectSanePlanJson(const nlohmann::json& doc, const std::string& dat
       continue;
     }
     ExpectPlanTime(t["time"], date, where);
+    EXPECT_GE(t["sun_hc_deg"].get<double>(), -12) << where;
+    EXPECT_LE(t["sun_hc_deg"].get<double>(), -6) << where;
     for (const nlohmann::json& body : t["bodies"]) {
       EXPECT_GE(body["hc_deg"].get<double>(), 10) << where;
       EXPECT_LE(body["hc_deg"].get<double>(), 75) << where;

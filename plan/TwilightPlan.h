@@ -6,7 +6,9 @@
 // twilight its way down. The sight time is the middle of the stretch of that
 // way spent inside the band: between civil and nautical twilight where the
 // Sun crosses both limits; where it turns inside the band without crossing a
-// limit, its lowest (or highest) moment ends the stretch instead.
+// limit, its lowest (or highest) moment ends the stretch instead. The
+// twilight of the day is the first such stretch whose middle falls in the
+// day, which may reach into the day before or after.
 #pragma once
 
 #include <optional>
@@ -22,13 +24,15 @@ namespace sextaro::plan {
 
 enum class Twilight { Morning, Evening };
 
-// How the Sun's way through the band goes this day.
+// How the twilight's stretch ends. An end that is not a crossing is the Sun's
+// turn, or the end of the span searched (at a pole, where it only climbs or
+// sinks).
 enum class TwilightKind {
   None,           // no such twilight this day (the note says why)
-  Crossings,      // it crosses -12° and -6°
-  LowestInBand,   // it crosses -6° only: its lowest is above -12°
-  HighestInBand,  // it crosses -12° only: its highest is below -6°
-  InBandAllDay,   // it stays between -6° and -12° all day
+  Crossings,      // the Sun crosses -12° and -6°
+  LowestInBand,   // it crosses -6° only: on this way it stays above -12°
+  HighestInBand,  // it crosses -12° only: on this way it stays below -6°
+  StaysInBand,    // it crosses neither: on this way it stays between them
 };
 
 struct TwilightPlan {
@@ -47,7 +51,7 @@ struct TwilightPlan {
 const char* TwilightName(Twilight which);
 
 // "none", "crossings", "sun_lowest_within_limits", "sun_highest_within_limits",
-// "sun_within_limits_all_day"
+// "sun_stays_within_limits"
 const char* TwilightKindName(TwilightKind kind);
 
 // Every navigational star and planet at the track's position then, at any

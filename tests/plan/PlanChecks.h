@@ -54,8 +54,7 @@ inline void ExpectSanePlanJson(const nlohmann::json& doc, const std::string& dat
     EXPECT_LE(std::fabs(doc["noon_hc_deg"].get<double>()), 90);
   }
   static const std::set<std::string> kinds{"none", "crossings", "sun_lowest_within_limits",
-                                           "sun_highest_within_limits",
-                                           "sun_within_limits_all_day"};
+                                           "sun_highest_within_limits", "sun_stays_within_limits"};
   for (const char* name : {"morning", "evening"}) {
     if (!doc.contains(name)) continue;
     const nlohmann::json& t = doc[name];

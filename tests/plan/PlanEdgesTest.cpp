@@ -48,7 +48,7 @@ TEST_F(PlanEdges, AtAPoleThePlanIsInUtWithNoNoon) {
   // an evening twilight, its stars at midday.
   const nlohmann::json doc = Json("90N 10E", "2026-10-20");
   EXPECT_EQ(doc["morning"]["kind"], "none");
-  EXPECT_EQ(doc["evening"]["kind"], "sun_within_limits_all_day");
+  EXPECT_EQ(doc["evening"]["kind"], "sun_stays_within_limits");
   EXPECT_EQ(doc["evening"]["time"], "2026-10-20T12:00:00Z");
   EXPECT_EQ(doc["evening"]["best_three"].size(), 3u);
 }
@@ -87,13 +87,15 @@ TEST_F(PlanEdges, ATwilightInWhichTheSunTurnsInsideTheBandIsPlanned) {
   } cases[] = {
       // The Sun's highest -11.4° at noon, between nautical dawn and dusk.
       {"78N 0E", "2026-12-21", "morning", "sun_highest_within_limits", "stays below -6°"},
-      {"78N 0E", "2026-12-21", "evening", "sun_highest_within_limits", "-11.44° at 11:58 UT"},
-      {"88N 0E", "2026-10-17", "morning", "sun_within_limits_all_day", "-6° and -12° all day"},
-      {"88N 0E", "2026-10-17", "evening", "sun_within_limits_all_day", "-6° and -12° all day"},
+      {"78N 0E", "2026-12-21", "evening", "sun_highest_within_limits",
+       "-11.44° at 2026-12-21 11:58 UT"},
+      {"88N 0E", "2026-10-17", "morning", "sun_stays_within_limits", "stays between -6° and -12°"},
+      {"88N 0E", "2026-10-17", "evening", "sun_stays_within_limits", "stays between -6° and -12°"},
       {"60S 0E", "2021-01-02", "morning", "sun_lowest_within_limits", "stays above -12°"},
       // The Sun dips to -12.2° at 23:26 UT the evening before, -11.95° that evening.
       {"59N 7 29E", "2026-05-15", "morning", "crossings", "nautical dawn falls outside the day"},
-      {"59N 7 29E", "2026-05-15", "evening", "sun_lowest_within_limits", "-11.95° at 23:26"},
+      {"59N 7 29E", "2026-05-15", "evening", "sun_lowest_within_limits",
+       "-11.95° at 2026-05-15 23:26"},
   };
   for (const auto& c : cases) {
     const nlohmann::json t = Json(c.Dr, c.Date)[c.Twilight];

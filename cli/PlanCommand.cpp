@@ -45,11 +45,6 @@ struct Plan {
   std::vector<plan::TwilightPlan> Twilights;
 };
 
-// The plan's times reach half a day before and after its 24 hours (the
-// Sun's lowest or highest moment on either side of a twilight).
-constexpr double kReachBeforeH = -12;
-constexpr double kReachAfterH = 36;
-
 // A pole has a latitude only.
 std::string PositionText(const fix::Position& p) {
   if (std::fabs(p.LatDeg) >= 90) {
@@ -74,7 +69,8 @@ Plan MakePlan(const PlanRequest& request) {
   const int zone = plan::PoleOf(plan.Track) != plan::Pole::None ? 0 : plan::ZoneOf(dr.LonDeg);
   const almanac::Instant start = plan::ZoneMidnight(request.Date, zone);
   plan.Track.Time = start;
-  if (const auto hours = plan::HoursToPole(plan.Track, kReachBeforeH, kReachAfterH)) {
+  if (const auto hours =
+          plan::HoursToPole(plan.Track, -plan::kTwilightReachH, 24 + plan::kTwilightReachH)) {
     const std::string where = *hours == 0
                                   ? "starts at a pole, where a course has no meaning"
                                   : "reaches a pole at " +

@@ -12,9 +12,7 @@ namespace sextaro::plan {
 namespace {
 
 constexpr double kDay = 86400;
-// The span searched: half a day on either side of the day, where the far
-// end of a twilight that the day holds the middle of may lie.
-constexpr double kMargin = kDay / 2;
+constexpr double kMargin = kTwilightReachH * 3600;
 
 almanac::Instant Middle(const almanac::Instant& a, const almanac::Instant& b) {
   return almanac::Later(a, fix::HoursBetween(a, b) * 1800);

@@ -47,6 +47,11 @@ struct TwilightPlan {
   Choice Pair;
 };
 
+// The twilights are searched for from this many hours before the day to as
+// many after it: the far end of a twilight whose middle the day holds may lie
+// there, and so the DR is reckoned there too.
+inline constexpr double kTwilightReachH = 12;
+
 // "morning", "evening"
 const char* TwilightName(Twilight which);
 

@@ -20,6 +20,7 @@
 #include "degmin/DegMin.h"
 #include "fix/DeadReckoning.h"
 #include "plan/DayEvents.h"
+#include "plan/PoleTrack.h"
 #include "plan/TwilightPlan.h"
 #include "plan/ZoneTime.h"
 #include "render/SkyChart.h"
@@ -45,17 +46,40 @@ struct Plan {
   std::vector<plan::TwilightPlan> Twilights;
 };
 
+// A pole has a latitude only.
 std::string PositionText(const fix::Position& p) {
+  if (std::fabs(p.LatDeg) >= 90) {
+    return degmin::LatText(p.LatDeg) + ", " +
+           plan::PoleName(p.LatDeg > 0 ? plan::Pole::North : plan::Pole::South);
+  }
   return degmin::LatText(p.LatDeg) + " " + degmin::LonText(p.LonDeg);
+}
+
+// The dates whose plan stays within the years the program takes.
+bool DateInRange(const almanac::CalendarTime& d) {
+  const bool first = d.Year == almanac::kFirstYear && d.Month == 1 && d.Day == 1;
+  const bool last = d.Year == almanac::kLastYear && d.Month == 12 && d.Day == 31;
+  return !first && !last;
 }
 
 Plan MakePlan(const PlanRequest& request) {
   Plan plan;
   const fix::Position dr{static_cast<double>(request.Dr.LatDeg),
                          static_cast<double>(request.Dr.LonDeg)};
-  const int zone = plan::ZoneOf(dr.LonDeg);
+  plan.Track = {dr, {}, static_cast<double>(request.CourseDeg), request.SpeedKn.value_or(0)};
+  const int zone = plan::PoleOf(plan.Track) != plan::Pole::None ? 0 : plan::ZoneOf(dr.LonDeg);
   const almanac::Instant start = plan::ZoneMidnight(request.Date, zone);
-  plan.Track = {dr, start, static_cast<double>(request.CourseDeg), request.SpeedKn.value_or(0)};
+  plan.Track.Time = start;
+  if (const auto hours =
+          plan::HoursToPole(plan.Track, -plan::kTwilightReachH, 24 + plan::kTwilightReachH)) {
+    const std::string where = *hours == 0
+                                  ? "starts at a pole, where a course has no meaning"
+                                  : "reaches a pole at " +
+                                        plan::MinuteText(almanac::Later(start, *hours * 3600)) +
+                                        " UT, where a rhumb line ends";
+    throw UsageError("--course",
+                     "the DR run " + where + "; plan at the pole without --course and --speed");
+  }
   plan.Events = plan::FindDayEvents(plan.Track, start, zone);
   if (request.Twilight != "evening") {
     plan.Twilights.push_back(plan::PlanTwilight(plan.Track, plan.Events, plan::Twilight::Morning));
@@ -79,7 +103,8 @@ std::string Missing(const plan::RiseAndSet& pair, const char* body, const char* 
   return "none this day";
 }
 
-// One event line: name, UT, zone time and zone description, or why there is none.
+// One event line: name, UT, zone time and zone description (UT alone at a
+// pole), or why there is none.
 void EventLine(std::ostream& out, const Plan& plan, const char* name,
                const std::optional<almanac::Instant>& when, const std::string& missing,
                const std::string& extra = "") {
@@ -88,6 +113,10 @@ void EventLine(std::ostream& out, const Plan& plan, const char* name,
   out << label;
   if (!when) {
     out << missing << '\n';
+    return;
+  }
+  if (plan::PoleOf(plan.Track) != plan::Pole::None) {
+    out << plan::MinuteText(*when) << extra << '\n';
     return;
   }
   const int zone = plan::ZoneAt(plan.Track, *when);
@@ -112,21 +141,39 @@ void WriteReason(std::ostream& out, const std::string& label, const std::string&
   }
 }
 
+// A paragraph within 80 columns from `indent`, its lines after the first
+// `hanging` further in.
+void WriteIndented(std::ostream& out, const std::string& text, const std::string& indent,
+                   const std::string& hanging) {
+  const std::vector<std::string> lines = WrapWords(text, 80 - indent.size() - hanging.size());
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    out << indent << (i == 0 ? "" : hanging) << lines[i] << '\n';
+}
+
 void WriteText(std::ostream& out, const PlanRequest& request, const Plan& plan) {
   const plan::DayEvents& e = plan.Events;
-  out << "Plan for " << request.DateText << " at DR " << PositionText(plan.Track.At)
-      << " (00:00 zone time, ZD " << plan::ZoneDescriptionText(e.Zone) << ")";
+  const bool atPole = plan::PoleOf(plan.Track) != plan::Pole::None;
+  out << "Plan for " << request.DateText << " at DR " << PositionText(plan.Track.At);
+  if (atPole) {
+    out << " (00:00 UT)\nNo zone time at the pole: all times are UT. Every way is "
+        << (plan.Track.At.LatDeg > 0 ? "south" : "north")
+        << " there: Zn are\nreckoned as just off the pole on the meridian "
+        << degmin::LonText(plan.Track.At.LonDeg) << ".";
+  } else {
+    out << " (00:00 zone time, ZD " << plan::ZoneDescriptionText(e.Zone) << ")";
+  }
   if (request.SpeedKn) {
     char run[48];
     std::snprintf(run, sizeof run, "\nThe DR run on course %03.0f°, speed %.1f kn",
                   plan.Track.CourseDeg, plan.Track.SpeedKn);
     out << run;
   }
-  out << "\n\n  Event          UT                 Zone time           ZD\n";
+  out << (atPole ? "\n\n  Event          UT\n"
+                 : "\n\n  Event          UT                 Zone time           ZD\n");
   EventLine(out, plan, "Nautical dawn", e.Nautical.Rise, Missing(e.Nautical, "Sun", "-12°"));
   EventLine(out, plan, "Civil dawn", e.Civil.Rise, Missing(e.Civil, "Sun", "-6°"));
   EventLine(out, plan, "Sunrise", e.Sun.Rise, Missing(e.Sun, "Sun", "the horizon"));
-  EventLine(out, plan, "Noon", e.Noon, "none this day",
+  EventLine(out, plan, "Noon", e.Noon, atPole ? "none at the pole" : "none this day",
             "   Sun Hc " + degmin::DegMinText(e.NoonHcDeg));
   EventLine(out, plan, "Sunset", e.Sun.Set, Missing(e.Sun, "Sun", "the horizon"));
   EventLine(out, plan, "Civil dusk", e.Civil.Set, Missing(e.Civil, "Sun", "-6°"));
@@ -137,15 +184,18 @@ void WriteText(std::ostream& out, const PlanRequest& request, const Plan& plan) 
   for (const plan::TwilightPlan& t : plan.Twilights) {
     std::string name = plan::TwilightName(t.Which);
     name[0] = static_cast<char>(name[0] - 'a' + 'A');
-    out << '\n' << name << " twilight: ";
+    out << '\n';
     if (!t.Time) {
-      out << t.Note << '\n';
+      WriteIndented(out, name + " twilight: " + t.Note, "", "  ");
       continue;
     }
-    const int zone = plan::ZoneAt(plan.Track, *t.Time);
-    out << plan::MinuteText(*t.Time) << " UT, " << plan::MinuteText(*t.Time, zone).substr(11)
-        << " zone time, DR " << PositionText(t.Dr) << '\n';
-    if (!t.Note.empty()) out << "  (" << t.Note << ")\n";
+    out << name << " twilight: " << plan::MinuteText(*t.Time) << " UT, ";
+    if (!atPole) {
+      out << plan::MinuteText(*t.Time, plan::ZoneAt(plan.Track, *t.Time)).substr(11)
+          << " zone time, ";
+    }
+    out << "DR " << PositionText(t.Dr) << '\n';
+    if (!t.Note.empty()) WriteIndented(out, "(" + t.Note + ")", "  ", " ");
     out << "  Body               Hc        Zn     Mag\n";
     for (const plan::SkyBody& b : t.Bodies) {
       char line[80];
@@ -182,6 +232,10 @@ void WriteJson(std::ostream& out, const Plan& plan) {
   put("noon", e.Noon);
   nlohmann::json doc = {{"events", events}};
   if (e.Noon) doc["noon_hc_deg"] = e.NoonHcDeg;
+  if (const plan::Pole pole = plan::PoleOf(plan.Track); pole != plan::Pole::None) {
+    doc["pole"] = pole == plan::Pole::North ? "north" : "south";
+    doc["zn_meridian_lon_deg"] = plan.Track.At.LonDeg;
+  }
   for (const plan::TwilightPlan& t : plan.Twilights) {
     nlohmann::json twilight = nlohmann::json::object();
     nlohmann::json bodies = nlohmann::json::array();
@@ -191,9 +245,11 @@ void WriteJson(std::ostream& out, const Plan& plan) {
     }
     if (t.Time) {
       twilight["time"] = almanac::IsoText(*t.Time);
+      twilight["sun_hc_deg"] = t.SunHcDeg;
       twilight["best_three_reason"] = t.Three.Reason;
       twilight["best_pair_reason"] = t.Pair.Reason;
     }
+    twilight["kind"] = plan::TwilightKindName(t.Kind);
     if (!t.Note.empty()) twilight["note"] = t.Note;
     twilight["bodies"] = bodies;
     twilight["best_three"] = Names(t.Three);
@@ -214,9 +270,13 @@ render::SkyChart ChartOf(const Plan& plan, const plan::TwilightPlan& t) {
   }
   const int zone = plan::ZoneAt(plan.Track, *t.Time);
   chart.Title = name + " twilight " + plan::MinuteText(*t.Time) + " UT";
-  chart.Subtitle = "DR " + PositionText(t.Dr) + "   zone time " +
-                   plan::MinuteText(*t.Time, zone).substr(11) + " (ZD " +
-                   plan::ZoneDescriptionText(zone) + ")";
+  chart.Subtitle = "DR " + PositionText(t.Dr);
+  if (plan::PoleOf(plan.Track) != plan::Pole::None) {
+    chart.Subtitle += "   Zn as on the meridian " + degmin::LonText(plan.Track.At.LonDeg);
+  } else {
+    chart.Subtitle += "   zone time " + plan::MinuteText(*t.Time, zone).substr(11) + " (ZD " +
+                      plan::ZoneDescriptionText(zone) + ")";
+  }
   for (const plan::SkyBody& b : t.Bodies) {
     bool chosen = false;
     for (const plan::SkyBody& c : t.Three.Bodies) chosen = chosen || c.Name == b.Name;
@@ -240,6 +300,11 @@ std::unique_ptr<OutputFile> DrawPlot(const std::string& path, const Plan& plan) 
 void Run(const PlanRequest& request) {
   if (request.SpeedKn && !request.CourseGiven) throw UsageError("--speed", "needs --course");
   if (request.CourseGiven && !request.SpeedKn) throw UsageError("--course", "needs --speed");
+  if (!DateInRange(request.Date)) {
+    throw UsageError("--date",
+                     "a plan reaches into the days on either side of its date: "
+                     "take a date from 1900-01-02 to 2100-12-30");
+  }
   const Plan plan = MakePlan(request);
   std::unique_ptr<OutputFile> chart;
   if (!request.Plot.empty()) chart = DrawPlot(request.Plot, plan);

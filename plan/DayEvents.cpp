@@ -5,6 +5,7 @@
 
 #include "fix/Intercept.h"
 #include "plan/PlaceTable.h"
+#include "plan/PoleTrack.h"
 #include "plan/RootSearch.h"
 #include "plan/Sky.h"
 
@@ -45,7 +46,7 @@ RiseAndSet Crossings(const almanac::Instant& start, const std::function<double(d
 }  // namespace
 
 double SunAltitude(const fix::Track& track, const almanac::Instant& instant) {
-  return HorizontalOf(almanac::PlaceOf(Sun(), instant), fix::DeadReckon(track, instant)).HcDeg;
+  return HorizontalOf(almanac::PlaceOf(Sun(), instant), DrAt(track, instant)).HcDeg;
 }
 
 almanac::Instant ZoneMidnight(const almanac::CalendarTime& date, int zone) {
@@ -61,7 +62,7 @@ DayEvents FindDayEvents(const fix::Track& track, const almanac::Instant& start, 
   events.Start = start;
   events.Zone = zone;
   const auto at = [&](double seconds) { return almanac::Later(start, seconds); };
-  const auto dr = [&](double seconds) { return fix::DeadReckon(track, at(seconds)); };
+  const auto dr = [&](double seconds) { return DrAt(track, at(seconds)); };
   const PlaceTable sun(Sun(), start, kDay);
   const PlaceTable moon(Moon(), start, kDay);
 
@@ -79,6 +80,8 @@ DayEvents FindDayEvents(const fix::Track& track, const almanac::Instant& start, 
     return HorizontalOf(place, dr(s)).HcDeg - horizon;
   });
 
+  // At a pole the Sun's altitude does not follow its hour angle: no noon.
+  if (PoleOf(track) != Pole::None) return events;
   // Upper transit: the Sun's LHA, taken from -180 to 180, passes 0 going up
   // (its jump from 180 to -180 is the lower transit and goes down).
   const auto meridianAngle = [&](double s) {

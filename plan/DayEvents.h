@@ -8,7 +8,8 @@
 //   nautical twilight   the centre at -12°
 //   moonrise, moonset   the upper limb on the horizon: the geocentric centre
 //                       at HP - SD - 34', from the Moon's HP and SD then
-//   noon                the Sun on the meridian (LHA 0), with its Hc
+//   noon                the Sun on the meridian (LHA 0), with its Hc; none
+//                       at a pole, where the altitude follows the declination
 #pragma once
 
 #include <optional>

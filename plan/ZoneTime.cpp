@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "plan/PoleTrack.h"
+
 namespace sextaro::plan {
 
 int ZoneOf(double lonDeg) {
@@ -12,7 +14,8 @@ int ZoneOf(double lonDeg) {
 }
 
 int ZoneAt(const fix::Track& track, const almanac::Instant& instant) {
-  return ZoneOf(fix::DeadReckon(track, instant).LonDeg);
+  if (PoleOf(track) != Pole::None) return 0;
+  return ZoneOf(DrAt(track, instant).LonDeg);
 }
 
 std::string ZoneDescriptionText(int zone) {

@@ -15,6 +15,7 @@ int ZoneOf(double lonDeg);
 
 // The zone kept aboard at an instant: the zone of the DR then, so that a
 // track across the date line changes from +12 to -12 (or back) on the way.
+// At a pole, where every meridian meets, there is no zone: 0, and times are UT.
 int ZoneAt(const fix::Track& track, const almanac::Instant& instant);
 
 // "+5", "-12", "0": the zone description of a zone.

@@ -2,6 +2,7 @@
 // text and JSON it writes, the picture, and one-line refusals.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
@@ -30,8 +31,10 @@ struct PlanRun {
 class PlanCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The process id in the name: other builds on the machine run these too.
     dir_ = fs::path(::testing::TempDir()) /
-           ("plan-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("plan-" + std::to_string(getpid()) + "-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }

@@ -77,9 +77,10 @@ CliProcessEnd RunCliProcess(const std::vector<std::string>& arguments, const fs:
 std::string ShellCommand(const std::vector<std::string>& arguments) {
   std::string line = "sextaro-cli";
   for (const std::string& argument : arguments) {
-    const bool plain = !argument.empty() && argument.find_first_not_of(
-                                                "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
-                                                "0123456789.,:_+-/=") == std::string::npos;
+    const bool plain =
+        !argument.empty() && argument.find_first_not_of(
+                                 "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                 "0123456789.,:_+-/=") == std::string::npos;
     if (plain) {
       line += " " + argument;
       continue;

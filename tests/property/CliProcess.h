@@ -10,10 +10,10 @@
 namespace sextaro::testing {
 
 struct CliProcessEnd {
-  int Status = -1;        // the exit status; -1 when it did not exit
-  int Signal = 0;         // the signal that ended it, 0 when none
+  int Status = -1;          // the exit status; -1 when it did not exit
+  int Signal = 0;           // the signal that ended it, 0 when none
   bool KilledLate = false;  // still running at the deadline, then killed
-  double Seconds = 0;     // wall-clock time from start to end
+  double Seconds = 0;       // wall-clock time from start to end
   std::string Out;
   std::string Err;
 };

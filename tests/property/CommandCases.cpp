@@ -49,10 +49,11 @@ CliCase TableCase(Random& random) {
   if (random.OneIn(4)) {
     // A small volume: two latitudes by two declinations.
     const int lastLat = std::min(lat + 1, 90);
-    c.Arguments.insert(c.Arguments.end(),
-                       {"--lat", TableAngle(lat, false, latName) + ".." + TableAngle(lastLat, false, latName),
-                        "--dec", TableAngle(dec, false, decName) + ".." + TableAngle(dec, true, decName),
-                        "--names", random.Pick<std::string>({"same", "contrary", "both"})});
+    c.Arguments.insert(
+        c.Arguments.end(),
+        {"--lat", TableAngle(lat, false, latName) + ".." + TableAngle(lastLat, false, latName),
+         "--dec", TableAngle(dec, false, decName) + ".." + TableAngle(dec, true, decName),
+         "--names", random.Pick<std::string>({"same", "contrary", "both"})});
   } else {
     c.Arguments.insert(c.Arguments.end(), {"--lat", Latitude(random), "--dec",
                                            AngleText(AngleTenths(90, AngleNames::Latitude, random),
@@ -90,13 +91,14 @@ CliCase IdentifyCase(Random& random) {
 
 CliCase AlmanacCase(Random& random) {
   const auto bodies = almanac::Bodies();
-  CliCase c{{"almanac", bodies[random.Below(bodies.size())].Name,
-             TimeText(RandomSecond(random), random), "--format", "json"},
+  CliCase c{{"almanac", bodies[random.Below(bodies.size())].Name, RandomTimeText(random),
+             "--format", "json"},
             "",
             std::nullopt};
   if (random.OneIn(2)) {
-    c.Arguments.insert(c.Arguments.end(),
-                       {"--dut1", Formatted("%.3f", static_cast<double>(random.Between(-899, 899)) / 1000)});
+    c.Arguments.insert(
+        c.Arguments.end(),
+        {"--dut1", Formatted("%.3f", static_cast<double>(random.Between(-899, 899)) / 1000)});
   }
   return c;
 }
@@ -107,9 +109,10 @@ CliCase PlanCase(Random& random) {
             "",
             std::nullopt};
   if (random.OneIn(2)) {
-    c.Arguments.insert(c.Arguments.end(),
-                       {"--course", Formatted("%.1f", static_cast<double>(random.Between(0, 3599)) / 10),
-                        "--speed", Formatted("%.1f", static_cast<double>(random.Between(0, 600)) / 10)});
+    c.Arguments.insert(
+        c.Arguments.end(),
+        {"--course", Formatted("%.1f", static_cast<double>(random.Between(0, 3599)) / 10),
+         "--speed", Formatted("%.1f", static_cast<double>(random.Between(0, 600)) / 10)});
   }
   if (random.OneIn(2)) {
     c.Arguments.insert(c.Arguments.end(),

@@ -79,7 +79,7 @@ Seconds LastSecond() {
 Seconds RandomSecond(Random& random) {
   const long span = (LastSecond() - FirstSecond()).count();
   if (random.OneIn(10)) {
-    const long offset = random.Between(0, 3 * 86400);
+    const long offset = random.OneIn(3) ? 0 : random.Between(0, 3 * 86400);
     return random.OneIn(2) ? FirstSecond() + std::chrono::seconds(offset)
                            : LastSecond() - std::chrono::seconds(offset);
   }
@@ -108,6 +108,14 @@ std::string TimeText(Seconds when, Random& random) {
     default:
       return text.substr(17, 2) == "00" ? text.substr(0, 16) + "Z" : text;
   }
+}
+
+std::string RandomTimeText(Random& random) {
+  std::string text = TimeText(RandomSecond(random), random);
+  if (text.size() >= 19 && random.OneIn(6)) {
+    text.insert(19, "." + std::to_string(random.Below(10)));
+  }
+  return text;
 }
 
 std::string DateText(sys_days day) {

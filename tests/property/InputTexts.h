@@ -38,6 +38,8 @@ Seconds RandomSecond(Random& random);
 // "2026-12-30T17:05:12Z", "2026-12-30 17:05:12" or "2026-12-30T17:05Z" (the
 // seconds dropped only where they are 0).
 std::string TimeText(Seconds when, Random& random);
+// A random second's text, one in six with tenths of a second.
+std::string RandomTimeText(Random& random);
 // The first form always.
 std::string IsoTimeText(Seconds when);
 // "2026-12-30".

@@ -10,13 +10,13 @@
 // the series alone, SEXTARO_PROPERTY_TIME_LIMIT_S sets the limit on one run.
 // A failure prints its seed, case and command line.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -110,7 +110,8 @@ void RunCases(const std::string& command, std::uint64_t commandNumber, CliCase (
     Random random(CaseSeed(series, commandNumber, index));
     const CliCase c = makeCase(random);
     if (!c.LogText.empty()) std::ofstream(folder / "sights.toml") << c.LogText;
-    const CliProcessEnd end = RunCliProcess(c.Arguments, folder.Path(), 10 * rules.TimeLimitSeconds);
+    const CliProcessEnd end =
+        RunCliProcess(c.Arguments, folder.Path(), 10 * rules.TimeLimitSeconds);
     ++statuses[end.Status];
     std::vector<std::string> breaches = RuleBreaches(end, rules);
     if (command == "fix" && CheckFix(c, end, breaches)) ++heldToTruth;
@@ -125,7 +126,8 @@ void RunCases(const std::string& command, std::uint64_t commandNumber, CliCase (
     ADD_FAILURE() << report.str();
   }
   std::ostringstream tally;
-  for (const auto& [status, count] : statuses) tally << " status " << status << ": " << count << ";";
+  for (const auto& [status, count] : statuses)
+    tally << " status " << status << ": " << count << ";";
   std::cout << command << ": " << runs << " runs;" << tally.str() << " " << failures
             << " broke the rules";
   if (command == "fix") std::cout << "; " << heldToTruth << " fixes held to the true position";

@@ -1,9 +1,8 @@
 #include "tests/property/RunChecks.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
 
@@ -17,7 +16,8 @@ constexpr std::string_view kWarning = "sextaro-cli: warning:";
 constexpr std::string_view kMessage = "sextaro-cli: ";
 
 bool EndsWith(const std::string& text, std::string_view tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 // The range a value must lie in, by its field's name; false when the name
@@ -62,13 +62,15 @@ void CheckTimeText(const std::string& path, const std::string& text,
   std::smatch match;
   if (!std::regex_match(text, match, kDate)) return;
   const int year = std::stoi(match[1]);
-  if (year < 1900 || year > 2100) breaches.push_back(path + " = \"" + text + "\": year out of 1900-2100");
+  if (year < 1900 || year > 2100)
+    breaches.push_back(path + " = \"" + text + "\": year out of 1900-2100");
 }
 
 void CheckValue(const json& value, const std::string& key, const std::string& path,
                 std::vector<std::string>& breaches) {
   if (value.is_object()) {
-    for (const auto& [name, field] : value.items()) CheckValue(field, name, path + "." + name, breaches);
+    for (const auto& [name, field] : value.items())
+      CheckValue(field, name, path + "." + name, breaches);
   } else if (value.is_array()) {
     for (std::size_t i = 0; i < value.size(); ++i) {
       CheckValue(value[i], key, path + "[" + std::to_string(i) + "]", breaches);

@@ -47,8 +47,8 @@ std::string ObserverTable(const Air& air, Random& random) {
     text += Formatted("height_of_eye_ft = %.1f\n", air.HeightOfEyeM / 0.3048);
   }
   text += Formatted("index_error_arcmin = %.1f\n", air.IndexErrorArcmin);
-  text += Formatted("temperature_c = %.0f\npressure_hpa = %.0f\n", air.TemperatureC,
-                    air.PressureHpa);
+  text +=
+      Formatted("temperature_c = %.0f\npressure_hpa = %.0f\n", air.TemperatureC, air.PressureHpa);
   return text;
 }
 
@@ -56,19 +56,37 @@ std::string Quoted(const std::string& text) {
   return "\"" + text + "\"";
 }
 
+// How a log writes its values: times and angles as strings, or (random logs
+// now and then) as TOML's own date-times and plain numbers of degrees.
+struct LogStyle {
+  bool TomlTimes = false;
+  bool NumberAltitudes = false;
+  bool TenthsOfSeconds = false;
+};
+
+std::string TimeValue(Seconds time, const LogStyle& style, Random& random) {
+  if (style.TomlTimes) return IsoTimeText(time);
+  std::string text = TimeText(time, random);
+  if (style.TenthsOfSeconds && text.size() >= 19) {
+    text.insert(19, "." + std::to_string(random.Below(10)));
+  }
+  return Quoted(text);
+}
+
 std::string DrTable(Seconds time, long latTenths, long lonTenths, std::optional<double> courseDeg,
-                    double speedKn, Random& random) {
-  std::string text = "\n[dr]\ntime = " + Quoted(TimeText(time, random)) + "\n";
+                    double speedKn, const LogStyle& style, Random& random) {
+  std::string text = "\n[dr]\ntime = " + TimeValue(time, style, random) + "\n";
   text += "lat = " + Quoted(AngleText(latTenths, AngleNames::Latitude, random)) + "\n";
   text += "lon = " + Quoted(AngleText(lonTenths, AngleNames::Longitude, random)) + "\n";
   if (courseDeg) text += Formatted("course_deg = %.1f\nspeed_kn = %.1f\n", *courseDeg, speedKn);
   return text;
 }
 
+// `hs` is the TOML value as written: a quoted angle or a number.
 std::string SightTable(Seconds time, const almanac::Body& body, const char* limb,
-                       const std::string& hs, Random& random) {
-  std::string text = "\n[[sight]]\ntime = " + Quoted(TimeText(time, random)) + "\n";
-  text += "body = " + Quoted(body.Name) + "\nhs = " + Quoted(hs) + "\n";
+                       const std::string& hs, const LogStyle& style, Random& random) {
+  std::string text = "\n[[sight]]\ntime = " + TimeValue(time, style, random) + "\n";
+  text += "body = " + Quoted(body.Name) + "\nhs = " + hs + "\n";
   if (HasLimb(body)) text += "limb = " + Quoted(limb) + "\n";
   return text;
 }
@@ -103,8 +121,9 @@ Altaz AltazAt(LatLon at, double ghaDeg, double decDeg) {
   const double dec = decDeg * kDeg;
   const double hc =
       std::asin(std::sin(lat) * std::sin(dec) + std::cos(lat) * std::cos(dec) * std::cos(lha));
-  const double zn = std::atan2(-std::cos(dec) * std::sin(lha),
-                               std::sin(dec) * std::cos(lat) - std::cos(dec) * std::sin(lat) * std::cos(lha));
+  const double zn =
+      std::atan2(-std::cos(dec) * std::sin(lha),
+                 std::sin(dec) * std::cos(lat) - std::cos(dec) * std::sin(lat) * std::cos(lha));
   return {hc / kDeg, std::fmod(zn / kDeg + 360, 360)};
 }
 
@@ -156,20 +175,25 @@ SightLogCase RandomSightLog(Random& random) {
     course = static_cast<double>(random.Between(0, 3599)) / 10;
     speed = static_cast<double>(random.Between(0, 300)) / 10;
   }
+  const LogStyle style{random.OneIn(8), random.OneIn(8), random.OneIn(6)};
   SightLogCase log;
   log.Text = ObserverTable(RandomAir(random), random) +
              DrTable(drTime, lat, AngleTenths(180, AngleNames::Longitude, random), course, speed,
-                     random);
+                     style, random);
   // One log in four: repeated shots of one body a few minutes apart.
   const bool oneBody = random.OneIn(4);
   const almanac::Body& only = bodies[random.Below(bodies.size())];
   const long n = random.Between(1, 20);
   for (long i = 0; i < n; ++i) {
-    const Seconds time = drTime + std::chrono::seconds(oneBody ? random.Between(0, 600)
-                                                               : random.Between(-6 * 3600, 6 * 3600));
+    const Seconds time =
+        drTime + std::chrono::seconds(oneBody ? random.Between(0, 600)
+                                              : random.Between(-6 * 3600, 6 * 3600));
     const almanac::Body& body = oneBody ? only : bodies[random.Below(bodies.size())];
-    const std::string hs = AngleText(AngleTenths(90, AngleNames::Unnamed, random), AngleNames::Unnamed, random);
-    log.Text += SightTable(time, body, random.OneIn(2) ? "lower" : "upper", hs, random);
+    const long hsTenths = AngleTenths(90, AngleNames::Unnamed, random);
+    const std::string hs = style.NumberAltitudes
+                               ? Formatted("%.4f", static_cast<double>(hsTenths) / 600)
+                               : Quoted(AngleText(hsTenths, AngleNames::Unnamed, random));
+    log.Text += SightTable(time, body, random.OneIn(2) ? "lower" : "upper", hs, style, random);
   }
   if (random.OneIn(4)) {
     log.At = TimeText(drTime + std::chrono::seconds(random.Between(-3 * 3600, 9 * 3600)), random);
@@ -202,8 +226,10 @@ SightLogCase SightsFromTrack(Random& random, bool blunders) {
     return AlongRhumb(p, 90, random.Uniform(-15, 15));
   }(trueStart);
   SightLogCase log;
-  log.Text = ObserverTable(air, random) + DrTable(start, TenthsOf(drStart.Lat), TenthsOf(drStart.Lon),
-                                                  course, speed, random);
+  const LogStyle style;
+  log.Text =
+      ObserverTable(air, random) +
+      DrTable(start, TenthsOf(drStart.Lat), TenthsOf(drStart.Lon), course, speed, style, random);
   // A round of stars within twenty minutes, or a day's sights over four hours.
   const long spanSeconds = random.OneIn(2) ? 1200 : 4 * 3600;
   std::vector<Seconds> times;
@@ -229,7 +255,8 @@ SightLogCase SightsFromTrack(Random& random, bool blunders) {
       if (blunders && (azimuths.empty() || random.OneIn(4))) {
         hs += (random.OneIn(2) ? 1 : -1) * random.Uniform(1, 3);
       }
-      log.Text += SightTable(time, body, lower ? "lower" : "upper", AltitudeText(hs), random);
+      log.Text += SightTable(time, body, lower ? "lower" : "upper", Quoted(AltitudeText(hs)), style,
+                             random);
       azimuths.push_back(seen.ZnDeg);
       break;
     }

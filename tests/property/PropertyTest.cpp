@@ -29,9 +29,10 @@
 namespace sextaro::testing {
 namespace {
 
-// The fix from sights taken at a known position, when they cross widely:
-// the sextant altitudes are written to 0.1', so a few tenths of a mile.
-constexpr double kTrueFixToleranceNm = 2;
+// The fix from sights taken at a known position, when they cross widely: the
+// sextant altitudes are written to 0.1', and such fixes come out within
+// 0.15 NM of it.
+constexpr double kTrueFixToleranceNm = 1;
 // Lines this far from the fix are no sextant sights: the fix must be flagged.
 constexpr double kUnflaggedResidualLimitNm = 30;
 constexpr int kFailuresShown = 20;
@@ -135,7 +136,7 @@ void RunCases(const std::string& command, std::uint64_t commandNumber, CliCase (
 }
 
 TEST(CliProperty, TableEndsDoneOrRefused) {
-  RunCases("table", 1, TableCase, 40);
+  RunCases("table", 1, TableCase, 80);
 }
 
 TEST(CliProperty, ReduceEndsDoneOrRefused) {

@@ -98,16 +98,18 @@ bool CheckFix(const CliCase& c, const CliProcessEnd& end, std::vector<std::strin
 void RunCases(const std::string& command, std::uint64_t commandNumber, CliCase (*makeCase)(Random&),
               std::uint64_t defaultRuns) {
   const std::uint64_t series = EnvNumber("SEXTARO_PROPERTY_SEED", 1);
-  const std::uint64_t runs = EnvNumber("SEXTARO_PROPERTY_RUNS", defaultRuns);
+  // One case alone, or the first `runs` of the series.
   const char* only = std::getenv("SEXTARO_PROPERTY_CASE");
+  const bool oneCase = only != nullptr && *only != '\0';
+  const std::uint64_t first = oneCase ? std::strtoull(only, nullptr, 10) : 0;
+  const std::uint64_t runs = oneCase ? 1 : EnvNumber("SEXTARO_PROPERTY_RUNS", defaultRuns);
   const RunRules rules{command == "fix", TimeLimitSeconds()};
   TestFolder folder("property-" + command);
 
   std::map<int, int> statuses;
   int failures = 0;
   int heldToTruth = 0;
-  for (std::uint64_t index = 0; index < runs; ++index) {
-    if (only != nullptr && *only != '\0' && std::strtoull(only, nullptr, 10) != index) continue;
+  for (std::uint64_t index = first; index < first + runs; ++index) {
     Random random(CaseSeed(series, commandNumber, index));
     const CliCase c = makeCase(random);
     if (!c.LogText.empty()) std::ofstream(folder / "sights.toml") << c.LogText;
@@ -119,7 +121,9 @@ void RunCases(const std::string& command, std::uint64_t commandNumber, CliCase (
     if (breaches.empty()) continue;
     if (++failures > kFailuresShown) continue;
     std::ostringstream report;
-    report << "SEXTARO_PROPERTY_SEED=" << series << " SEXTARO_PROPERTY_CASE=" << index << "\n  "
+    report << "SEXTARO_PROPERTY_SEED=" << series << " SEXTARO_PROPERTY_CASE=" << index
+           << " property_tests --gtest_filter=CliProperty."
+           << ::testing::UnitTest::GetInstance()->current_test_info()->name() << "\n  "
            << ShellCommand(c.Arguments) << "\n";
     for (const std::string& breach : breaches) report << "  - " << breach << "\n";
     if (!end.Err.empty()) report << "  stderr:\n" << end.Err;

@@ -106,7 +106,7 @@ void RunCases(const std::string& command, std::uint64_t commandNumber, CliCase (
   const RunRules rules{command == "fix", TimeLimitSeconds()};
   TestFolder folder("property-" + command);
 
-  std::map<int, int> statuses;
+  std::map<std::string, int> ends;  // "status 0", "signal 6", ...
   int failures = 0;
   int heldToTruth = 0;
   for (std::uint64_t index = first; index < first + runs; ++index) {
@@ -115,7 +115,9 @@ void RunCases(const std::string& command, std::uint64_t commandNumber, CliCase (
     if (!c.LogText.empty()) std::ofstream(folder / "sights.toml") << c.LogText;
     const CliProcessEnd end =
         RunCliProcess(c.Arguments, folder.Path(), 10 * rules.TimeLimitSeconds);
-    ++statuses[end.Status];
+    ++ends[end.Signal != 0  ? "signal " + std::to_string(end.Signal)
+           : end.KilledLate ? std::string("killed late")
+                            : "status " + std::to_string(end.Status)];
     std::vector<std::string> breaches = RuleBreaches(end, rules);
     if (command == "fix" && CheckFix(c, end, breaches)) ++heldToTruth;
     if (breaches.empty()) continue;
@@ -131,8 +133,7 @@ void RunCases(const std::string& command, std::uint64_t commandNumber, CliCase (
     ADD_FAILURE() << report.str();
   }
   std::ostringstream tally;
-  for (const auto& [status, count] : statuses)
-    tally << " status " << status << ": " << count << ";";
+  for (const auto& [how, count] : ends) tally << " " << how << ": " << count << ";";
   std::cout << command << ": " << runs << " runs;" << tally.str() << " " << failures
             << " broke the rules";
   if (command == "fix") std::cout << "; " << heldToTruth << " fixes held to the true position";

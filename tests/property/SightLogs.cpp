@@ -210,8 +210,10 @@ SightLogCase SightsFromTrack(Random& random, bool blunders) {
   const Air air = RandomAir(random);
   const Seconds start = FirstSecond() + std::chrono::days(366) +
                         std::chrono::seconds(random.Between(0, 198L * 365 * 86400));
-  // One track in four in the high latitudes, up to a few miles from a pole.
-  const double latDeg = random.OneIn(4) ? (random.OneIn(2) ? 1 : -1) * random.Uniform(75, 89.9)
+  // One track in four in the high latitudes. It starts within 87 degrees so
+  // that the run (20 kn for up to six hours, 2 degrees) stays short of a pole,
+  // where the truth would be no rhumb line.
+  const double latDeg = random.OneIn(4) ? (random.OneIn(2) ? 1 : -1) * random.Uniform(75, 87)
                                         : random.Uniform(-75, 75);
   const LatLon trueStart{latDeg, random.Uniform(-180, 180)};
   std::optional<double> course;

@@ -66,11 +66,21 @@ void CheckTimeText(const std::string& path, const std::string& text,
     breaches.push_back(path + " = \"" + text + "\": year out of 1900-2100");
 }
 
+// A longitude left null beside its latitude at a pole, where it has no value.
+bool IsLongitudeAtPole(const json& object, const std::string& key) {
+  if (!EndsWith(key, "lon_deg")) return false;
+  const std::string lat = key.substr(0, key.size() - 7) + "lat_deg";
+  return object.contains(lat) && object[lat].is_number() &&
+         std::fabs(object[lat].get<double>()) == 90;
+}
+
 void CheckValue(const json& value, const std::string& key, const std::string& path,
                 std::vector<std::string>& breaches) {
   if (value.is_object()) {
-    for (const auto& [name, field] : value.items())
+    for (const auto& [name, field] : value.items()) {
+      if (field.is_null() && IsLongitudeAtPole(value, name)) continue;
       CheckValue(field, name, path + "." + name, breaches);
+    }
   } else if (value.is_array()) {
     for (std::size_t i = 0; i < value.size(); ++i) {
       CheckValue(value[i], key, path + "[" + std::to_string(i) + "]", breaches);

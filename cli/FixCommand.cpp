@@ -230,7 +230,12 @@ nlohmann::ordered_json FixJson(const fix::Working& working) {
                       {"orientation_deg", f.Ellipse->OrientationDeg}};
   else
     fix["ellipse"] = nullptr;
-  fix["residuals_nm"] = f.ResidualsNm;
+  // Without a fix there is nothing to measure a residual from: each sight's
+  // intercept_nm is its distance from the DR.
+  if (f.HasFix())
+    fix["residuals_nm"] = f.ResidualsNm;
+  else
+    fix["residuals_nm"] = nullptr;
   fix["outliers"] = f.Outlier;
   fix["weak"] = f.Weak;
   fix["crossing_angle_deg"] = f.CrossingAngleDeg;

@@ -74,11 +74,21 @@ bool IsLongitudeAtPole(const json& object, const std::string& key) {
          std::fabs(object[lat].get<double>()) == 90;
 }
 
+// A fix's position and residuals left null where the lines gave no fix,
+// which its outcome names.
+bool IsPositionOfNoFix(const json& object, const std::string& key) {
+  if (key != "lat_deg" && key != "lon_deg" && key != "residuals_nm") return false;
+  if (!object.contains("outcome") || !object["outcome"].is_string()) return false;
+  const std::string outcome = object["outcome"].get<std::string>();
+  return outcome != "fix" && outcome != "one_line";
+}
+
 void CheckValue(const json& value, const std::string& key, const std::string& path,
                 std::vector<std::string>& breaches) {
   if (value.is_object()) {
     for (const auto& [name, field] : value.items()) {
-      if (field.is_null() && IsLongitudeAtPole(value, name)) continue;
+      if (field.is_null() && (IsLongitudeAtPole(value, name) || IsPositionOfNoFix(value, name)))
+        continue;
       CheckValue(field, name, path + "." + name, breaches);
     }
   } else if (value.is_array()) {

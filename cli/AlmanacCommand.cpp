@@ -449,9 +449,22 @@ void AddAlmanacCommand(CLI::App& app) {
   cmd->add_option("BODY", options->BodyName,
                   "Sun, Moon, a planet, a navigational star or Aries (--bodies lists them)");
   cmd->add_option("TIME", options->Time, "2026-12-30T17:05:12Z or \"2026-12-30 17:05:12\"");
-  cmd->add_option("--dut1", options->Dut1,
-                  "UT1 - UTC in seconds, below 0.9 in size: TIME is then UTC")
-      ->type_name("SECONDS");
+  cmd->add_option_function<std::string>(
+         "--dut1", [options](const std::string& text) { options->Dut1 = *ReadDecimal(text); },
+         "UT1 - UTC in seconds, below 0.9 in size: TIME is then UTC")
+      ->type_name("SECONDS")
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            // A decimal number only (no hexadecimal, exponent, nan or inf),
+            // then the limit of DUT1.
+            try {
+              almanac::CheckDut1(ReadDecimal(text).value_or(std::nan("")));
+            } catch (const almanac::TimeError& e) {
+              return e.What;
+            }
+            return std::string();
+          },
+          ""));
   cmd->add_option("--day", options->Days, "Daily pages for DATE or DATE..DATE")
       ->type_name("DATE[..DATE]");
   cmd->add_flag("--bodies", options->ListBodies, "The names BODY may be, one a line");

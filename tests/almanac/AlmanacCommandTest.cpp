@@ -43,6 +43,8 @@ TEST_F(AlmanacCommand, RefusesBadInputWithOneLineAndStatusTwo) {
       {"Sun 2026-01-01T00:00Z --dut1 nan", "--dut1: DUT1 must be a number of seconds"},
       {"Sun 2026-01-01T00:00Z --dut1 inf", "--dut1: DUT1 must be"},
       {"Sun 2026-01-01T00:00Z --dut1 1e999", "--dut1: DUT1 must be"},
+      {"Sun 2026-01-01T00:00Z --dut1 0x0.1", "--dut1: DUT1 must be"},
+      {"Sun 2026-01-01T00:00Z --dut1 1e-1", "--dut1: DUT1 must be"},
       {"Sun 2026-01-01T00:00Z --dut1 100", "--dut1: DUT1 must be"},
       {"Sun 2026-01-01T00:00Z --dut1 -0.9", "--dut1: DUT1 must be"},
       {"Sun \"$(printf '2026-01-01T00:00Z\\nSun')\"",

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "arithmetic/Precision.h"
 #include "console/AngleDisplay.h"
-#include "console/Precision.h"
 #include "console/Screen.h"
 
 namespace sextaro {

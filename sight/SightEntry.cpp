@@ -4,12 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "arithmetic/Precision.h"
 #include "console/Console.h"
-#include "console/Precision.h"
 #include "navmath/RoundToTable.h"
 #include "navmath/Rounding.h"
 #include "navmath/TableEntry.h"
 #include "navmath/TypedEntry.h"
+#include "navmath/WorkingValues.h"
 #include "worksheet/Worksheet.h"
 
 namespace sextaro {
@@ -110,18 +111,22 @@ SightReduction EnterSight(Console& con, Worksheet& ws) {
   return sr;
 }
 
-SightReduction SightFromEntries(const Worksheet& ws) {
+SightReduction SightFromEntries(const SightEntries& entries) {
+  const auto signedAngle = [](const EntryAngle& angle, const SignEntry& sign) {
+    return SignedAngle(angle.Deg, angle.Min, angle.Name, sign);
+  };
   SightReduction sr;
-  sr.DrLat = SignedAngle(ws.LatDeg, ws.LatMin, ws.LatName, kNorthSouth);
-  sr.Dec = SignedAngle(ws.DecDeg, ws.DecMin, ws.DecName, kNorthSouth);
-  sr.Ho = SignedAngle(ws.HoDeg, ws.HoMin, ws.HoSign, kPlusMinus);
-  sr.Gha = AngleMagnitude(ws.GhaDeg, ws.GhaMin);
-  sr.DrLon = SignedAngle(ws.LonDeg, ws.LonMin, ws.LonName, kWestEast);
+  sr.DrLat = signedAngle(entries.Lat, kNorthSouth);
+  sr.Dec = signedAngle(entries.Dec, kNorthSouth);
+  sr.Ho = signedAngle(entries.Ho, kPlusMinus);
+  sr.Gha = AngleMagnitude(entries.Gha.Deg, entries.Gha.Min);
+  sr.DrLon = signedAngle(entries.Lon, kWestEast);
   sr.DrLha = DrLhaOf(sr);
   return sr;
 }
 
-void ChooseAssumedPosition(SightReduction& sr, Worksheet& ws, Method method) {
+void ChooseAssumedPosition(SightReduction& sr, const SightEntries& entries, Method method) {
+  WorkingValues& wv = sr.Working;
   sr.ApLat = RoundWhole(sr.DrLat);
 
   // Method::D moves the AP so that its LHA is a whole degree; the others keep
@@ -136,32 +141,30 @@ void ChooseAssumedPosition(SightReduction& sr, Worksheet& ws, Method method) {
   }
 
   const MeridianAngle table = MeridianAngleOf(method == Method::D ? sr.ApLha : sr.WorkLha);
-  ws.Working.WorkHa = table.Angle;
+  wv.WorkHa = table.Angle;
   sr.WorkHaSign = table.Sign;
   sr.WorkHaName = table.Name;
 
   const MeridianAngle exact = MeridianAngleOf(sr.DrLha);
-  ws.Working.ExactHa = exact.Angle;
+  wv.ExactHa = exact.Angle;
   sr.ExactHaSign = exact.Sign;
   sr.ExactHaName = exact.Name;
 
-  ws.Working.ExactDec = std::fabs(sr.Dec);
-  RoundToTable(ws.Working);
-  ws.Working.WorkDec = ws.Working.TabDec;
+  wv.ExactDec = std::fabs(sr.Dec);
+  RoundToTable(wv);
+  wv.WorkDec = wv.TabDec;
 
   // The table is entered with a latitude that is negative for contrary name.
-  sr.ContraryName = ws.LatName != ws.DecName;
-  ws.Working.WorkLat = std::fabs(sr.ApLat);
-  if (sr.ContraryName && ws.Working.WorkLat != 0) ws.Working.WorkLat = -ws.Working.WorkLat;
+  sr.ContraryName = entries.Lat.Name != entries.Dec.Name;
+  wv.WorkLat = std::fabs(sr.ApLat);
+  if (sr.ContraryName && wv.WorkLat != 0) wv.WorkLat = -wv.WorkLat;
 }
 
-void EnterTable(Worksheet& ws, Method method) {
-  ws.Table = ComputeTableEntry(ws.Working);
-  TableEntry& table = ws.Table;
+void EnterTable(SightReduction& sr, Method method) {
+  sr.Table = ComputeTableEntry(sr.Working);
+  TableEntry& table = sr.Table;
   if (table.AltExactDec < table.Alt) table.DeltaD = -table.DeltaD;
   if (method != Method::D && table.AltExactHa < table.Alt) table.DeltaT = -table.DeltaT;
-  // The tabulated azimuth angle is star identification's next default.
-  ws.AzEntry = table.Az;
 }
 
 }  // namespace sextaro

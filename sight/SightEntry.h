@@ -19,15 +19,15 @@ struct Worksheet;
 SightReduction EnterSight(Console& con, Worksheet& ws);
 
 // The same values from the entries as they stand, without asking.
-SightReduction SightFromEntries(const Worksheet& ws);
+SightReduction SightFromEntries(const SightEntries& entries);
 
 // Fills the AP, the table and DR meridian angles and the name relation, and
-// sets the working values of the table entry (ExactDec rounded to the table).
-void ChooseAssumedPosition(SightReduction& sr, Worksheet& ws, Method method);
+// sets sr.Working, the inputs of the table entry (ExactDec rounded to the
+// table).
+void ChooseAssumedPosition(SightReduction& sr, const SightEntries& entries, Method method);
 
-// Computes ws.Table and signs its DeltaD, and for Method::DT and Method::DTL its
-// DeltaT: positive when the altitude grows toward the exact value. The
-// tabulated Az becomes the default AzEntry of star identification.
-void EnterTable(Worksheet& ws, Method method);
+// Computes sr.Table and signs its DeltaD, and for Method::DT and Method::DTL
+// its DeltaT: positive when the altitude grows toward the exact value.
+void EnterTable(SightReduction& sr, Method method);
 
 }  // namespace sextaro

@@ -1,7 +1,7 @@
 // Main-menu entries 2, 3 and 4: a sight reduced to a line of position by the
 // intercept method, with the d correction, also the t correction, and also the
-// L correction. ReduceSight and PrintSightResults give another program the
-// same values and the same result screen without a terminal.
+// L correction. Reduce and PrintSightResults give another program the same
+// values and the same result screen without a terminal or a worksheet.
 //
 // Latitudes and declinations are north positive, longitudes east positive,
 // local hour angles 0 to 360, meridian angles 0 to 180 with a sign text ("+"
@@ -10,21 +10,16 @@
 
 #include <string>
 
+#include "navmath/TableEntry.h"
 #include "navmath/Triangle.h"
+#include "navmath/WorkingValues.h"
+#include "worksheet/SightEntries.h"
 
 namespace sextaro {
 
 class Console;
 class Screen;
 struct Worksheet;
-
-// The three methods differ in how the AP longitude and the table hour angle
-// are chosen and in the corrections applied to the tabulated altitude.
-enum class Method {
-  D,    // AP longitude moved to a whole-degree LHA; d correction only
-  DT,   // AP at the DR longitude; d and t corrections
-  DTL,  // as DT; d, t and L corrections, plotted from the DR
-};
 
 struct EstimatedPosition {
   double EpLat = 0;  // not limited
@@ -52,6 +47,13 @@ struct SightReduction {
   std::string ExactHaName;
   bool ContraryName = false;
 
+  // The table entry: its inputs (ExactDec rounded to the table) and its line,
+  // DeltaD and for the hour-angle methods DeltaT signed positive where the
+  // altitude grows toward the exact value, Alt rounded to 0.1' as the
+  // corrections take it.
+  WorkingValues Working;
+  TableEntry Table;
+
   // The reduction.
   double DCorr = 0;
   double Hc = 0;
@@ -73,16 +75,17 @@ struct SightReduction {
   DirectSolution Verify{};
 };
 
-// Every value of the reduction from the fourteen sight entries as EnterSight
-// leaves them (names already capitals): the AP, ws.Working and ws.Table
-// (AzEntry takes the tabulated Z), the corrections, Hc, Z, Zn, the intercept,
-// the EP, the error against the body and the direct check. An arithmetic
-// failure throws FatalError as on the screen.
-SightReduction ReduceSight(Worksheet& ws, Method method);
+// Every value of the reduction from the fourteen sight entries (names
+// already capitals): the AP, the table entry, the corrections, Hc, Z, Zn, the
+// intercept, the EP, the error against the body and the direct check. Without
+// zCorrection, Z is the tabulated one. An arithmetic failure throws FatalError
+// as on the screen.
+SightReduction Reduce(const SightEntries& entries, Method method, bool zCorrection);
 
 // The result screen of a reduction: every line from the first after the
 // cleared window to the direct check, as the workflow prints them.
-void PrintSightResults(Screen& out, const SightReduction& sr, const Worksheet& ws, Method method);
+void PrintSightResults(Screen& out, const SightReduction& sr, const SightEntries& entries,
+                       Method method);
 
 // Where the line of position is plotted from, as the intercept line names it.
 struct PlottingPosition {

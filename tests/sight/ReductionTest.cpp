@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "arithmetic/Stops.h"
 #include "console/Console.h"
 #include "console/Screen.h"
-#include "console/Stops.h"
 #include "sight/SightReduction.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/PublishedScreens.h"
@@ -199,15 +199,16 @@ void PrintTo(const WithoutTerminalCase& c, std::ostream* os) {
 class WithoutTerminalTest : public ReductionTest,
                             public ::testing::WithParamInterface<WithoutTerminalCase> {};
 
-TEST_P(WithoutTerminalTest, ReduceSightAndPrintSightResultsGiveTheWorkflowsScreen) {
+TEST_P(WithoutTerminalTest, ReduceAndPrintSightResultsGiveTheWorkflowsScreen) {
   const WithoutTerminalCase& c = GetParam();
   if (c.enter) c.enter(ws);
   Worksheet alone = ws;
   const auto workflowRows = Run(c.reduce, 2);
 
-  const SightReduction sr = ReduceSight(alone, c.method);
+  const SightEntries entries = SightEntriesOf(alone);
+  const SightReduction sr = sextaro::Reduce(entries, c.method, CorrectsZ(alone));
   Screen out;
-  PrintSightResults(out, sr, alone, c.method);
+  PrintSightResults(out, sr, entries, c.method);
   const ScreenRows rows = ReadableRows(out);
   // The workflow adds a blank line and the wait for "Y" after the check.
   const int verifyRow = out.CursorRow() - 1;
@@ -216,8 +217,8 @@ TEST_P(WithoutTerminalTest, ReduceSightAndPrintSightResultsGiveTheWorkflowsScree
     EXPECT_EQ(rows[row - 1], workflowRows[row - 1]) << "row " << row;
   }
   EXPECT_EQ(workflowRows[verifyRow + 1], "PRESS 'Y' TO CONTINUE");
-  EXPECT_EQ(alone.AzEntry, ws.AzEntry);
-  EXPECT_EQ(alone.Table.Alt, ws.Table.Alt);
+  EXPECT_EQ(sr.Table.Az, ws.AzEntry);
+  EXPECT_EQ(sr.Table.Alt, ws.Table.Alt);
 }
 
 INSTANTIATE_TEST_SUITE_P(

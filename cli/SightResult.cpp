@@ -11,6 +11,7 @@
 #include "degmin/DegMin.h"
 #include "fix/TableMethod.h"
 #include "navmath/TypedEntry.h"
+#include "sight/SightReduction.h"
 
 namespace sextaro::cli {
 namespace {

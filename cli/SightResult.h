@@ -8,7 +8,7 @@
 
 #include "cli/Records.h"
 #include "cli/SightEntries.h"
-#include "sight/SightReduction.h"
+#include "reduction/SightReduction.h"
 #include "worksheet/SightEntries.h"
 
 namespace sextaro::cli {

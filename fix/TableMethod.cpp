@@ -6,7 +6,7 @@
 #include "arithmetic/Stops.h"
 #include "degmin/AngleRange.h"
 #include "degmin/DegMin.h"
-#include "sight/SightReduction.h"
+#include "reduction/SightReduction.h"
 #include "worksheet/SightEntries.h"
 
 namespace sextaro::fix {

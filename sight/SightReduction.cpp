@@ -1,6 +1,5 @@
-// The three reductions share one sequence; the method decides the assumed
-// position, the corrections applied after the d correction and the plotting
-// position of the line of position.
+// The result screen of the three reductions, and the workflows that print each
+// part of it as soon as it is computed.
 #include "sight/SightReduction.h"
 
 #include <cmath>
@@ -9,71 +8,13 @@
 #include "arithmetic/Precision.h"
 #include "console/AngleDisplay.h"
 #include "console/Console.h"
-#include "navmath/Rounding.h"
-#include "navmath/Triangle.h"
-#include "sight/LineOfPosition.h"
+#include "reduction/LineOfPosition.h"
+#include "sight/LineOfPositionLines.h"
 #include "sight/SightEntry.h"
 #include "worksheet/Worksheet.h"
 
 namespace sextaro {
 namespace {
-
-bool CorrectsHourAngle(Method method) {
-  return method != Method::D;
-}
-bool CorrectsLatitude(Method method) {
-  return method == Method::DTL;
-}
-
-void ComputeCorrections(SightReduction& sr, const SightEntries& entries, Method method,
-                        bool zCorrection) {
-  TableEntry& table = sr.Table;
-  const WorkingValues& wv = sr.Working;
-  sr.DCorr = RoundTenthMinute(Store(Extended{table.DeltaD} / 100 * wv.DecIncrement));
-  table.Alt = RoundTenthMinute(table.Alt);
-
-  if (CorrectsHourAngle(method)) {
-    sr.TDif = RoundTenthMinute(Store(std::fabs(Extended{wv.ExactHa} - wv.WorkHa)));
-    sr.TCorr = Store(Extended{table.DeltaT} / 100 * sr.TDif);
-  }
-
-  if (CorrectsLatitude(method)) {
-    // The altitude change per minute of latitude is cos Z. A DR farther from
-    // the equator than the AP loses altitude when the body lies toward the
-    // equator (Z above 90) and gains it when the body lies toward the pole.
-    sr.DeltaL = Store(std::fabs(std::floor(100 * std::cos(Extended{table.Az} / DegPerRad) + 0.5)));
-    const bool drFarther = std::fabs(sr.DrLat) > std::fabs(sr.ApLat);
-    bool positive = table.Az > 90 ? !drFarther : drFarther;
-    // An AP on the equator enters the table without the contrary-name turn,
-    // so Z is measured from the declination's pole, and a DR on the side
-    // contrary to the declination moves away from that pole: the other sign.
-    if (sr.ApLat == 0 && sr.DrLat != 0 && sr.ContraryName) positive = !positive;
-    if (!positive) sr.DeltaL = -sr.DeltaL;
-    sr.LDif =
-        RoundTenthMinute(Store(std::fabs(Extended{std::fabs(sr.DrLat)} - std::fabs(sr.ApLat))));
-    sr.LCorr = Store(Extended{sr.DeltaL} / 100 * sr.LDif);
-  }
-
-  // TCorr and LCorr are zero where the method does not apply them.
-  sr.Hc = Store(Extended{table.Alt} + sr.DCorr + sr.TCorr + sr.LCorr);
-
-  // Z interpolated from the tabulated toward the adjoining declination.
-  const bool adjoiningHigher = wv.AdjDec > wv.TabDec;
-  const double zHigher = adjoiningHigher ? table.AdjAz : table.Az;
-  const double zLower = adjoiningHigher ? table.Az : table.AdjAz;
-  sr.AzDiff =
-      RoundTenthDegree(Store(Extended{RoundTenthDegree(zHigher)} - RoundTenthDegree(zLower)));
-  const double fraction = Store(Quotient(RoundTenthMinute(Store(Extended{wv.ExactDec} - wv.TabDec)),
-                                         std::fabs(Extended{wv.TabDec} - wv.AdjDec)));
-  sr.AzCorr = zCorrection ? RoundTenthDegree(Store(Extended{sr.AzDiff} * fraction)) : 0;
-  sr.Z = Store(Extended{RoundTenthDegree(table.Az)} + sr.AzCorr);
-
-  // On the equator Z is measured from the declination's pole.
-  sr.Zn = ZnFromZ(sr.Z, wv.WorkLat != 0 ? entries.Lat.Name : entries.Dec.Name, sr.ApLha);
-
-  sr.TowardAway = sr.Ho > sr.Hc ? "Toward, Ho>Hc," : "Away, Ho<Hc,";
-  sr.HcMinusHo = Store(Extended{sr.Hc} - sr.Ho);
-}
 
 // "~d =-0.50, ": one table difference, given in hundredths of a minute.
 void PrintDifference(Screen& out, const char* letter, double hundredths) {
@@ -274,25 +215,11 @@ void PrintReduction(Screen& out, const SightReduction& sr, const SightEntries& e
   PrintIntercept(out, sr, method);
 }
 
-// The EP on the line of position, its miss against the body, and the check.
-void SolveLineOfPosition(SightReduction& sr, const SightEntries& entries, Method method) {
-  const PlottingPosition plot = PlottingPositionOf(sr, method);
-  sr.Ep = LopEstimatedPosition(plot.Lat, plot.Lon, sr.Zn, sr.HcMinusHo);
-  sr.BodyError = LopBodyError(sr.Ep.EpLat, sr.Ep.EpLon, sr.Dec, sr.Gha, sr.Ho);
-  sr.Verify = SolveDirect(plot.Lat, sr.Dec, plot.Lha, entries.Lat.Name, entries.Dec.Name);
-}
-
 void PrintLineOfPosition(Screen& out, const SightReduction& sr) {
   PrintEstimatedPosition(out, sr.Ep);
   PrintBodyError(out, sr.BodyError);
   out.PrintLine();
   PrintVerify(out, sr.Verify);
-}
-
-// The AP and the table entry, from entries already converted.
-void EnterReduction(SightReduction& sr, const SightEntries& entries, Method method) {
-  ChooseAssumedPosition(sr, entries, method);
-  EnterTable(sr, method);
 }
 
 // The worksheet keeps the table entry between workflows, and the tabulated Az
@@ -328,20 +255,6 @@ void RunReduction(Console& con, Worksheet& ws, Method method) {
 }
 
 }  // namespace
-
-PlottingPosition PlottingPositionOf(const SightReduction& sr, Method method) {
-  if (method == Method::D) return {sr.ApLat, sr.ApLon, sr.ApLha, "AP Lat and AP Lon"};
-  if (method == Method::DT) return {sr.ApLat, sr.DrLon, sr.DrLha, "AP Lat and DR Lon"};
-  return {sr.DrLat, sr.DrLon, sr.DrLha, "DR Lat and DR Lon"};
-}
-
-SightReduction Reduce(const SightEntries& entries, Method method, bool zCorrection) {
-  SightReduction sr = SightFromEntries(entries);
-  EnterReduction(sr, entries, method);
-  ComputeCorrections(sr, entries, method, zCorrection);
-  SolveLineOfPosition(sr, entries, method);
-  return sr;
-}
 
 void PrintSightResults(Screen& out, const SightReduction& sr, const SightEntries& entries,
                        Method method) {

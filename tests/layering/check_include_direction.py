@@ -17,6 +17,7 @@ CORE_LAYERS = [
     ["console"],
     ["navmath"],
     ["worksheet"],
+    ["reduction"],  # a sight reduced without a screen
     ["tablepage", "sight", "starid", "examples"],
     ["driver"],
     ["terminal"],  # the interactive program

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "arithmetic/Stops.h"
+#include "reduction/AssumedPosition.h"
 #include "sight/SightEntry.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/Session.h"

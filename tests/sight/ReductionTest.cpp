@@ -196,6 +196,10 @@ void PrintTo(const WithoutTerminalCase& c, std::ostream* os) {
   *os << c.name;
 }
 
+void TurnZCorrectionOff(Worksheet& ws) {
+  ws.ZCorrection = "OFF";
+}
+
 class WithoutTerminalTest : public ReductionTest,
                             public ::testing::WithParamInterface<WithoutTerminalCase> {};
 
@@ -223,12 +227,29 @@ TEST_P(WithoutTerminalTest, ReduceAndPrintSightResultsGiveTheWorkflowsScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     ReductionTest, WithoutTerminalTest,
-    ::testing::Values(WithoutTerminalCase{"StartValuesD", ReduceSightD, Method::D, nullptr},
-                      WithoutTerminalCase{"StartValuesDTL", ReduceSightDTL, Method::DTL, nullptr},
-                      WithoutTerminalCase{"Example3DT", ReduceSightDT, Method::DT, EnterExample3},
-                      WithoutTerminalCase{"Example6_3DTL", ReduceSightDTL, Method::DTL,
-                                          EnterExample6_3}),
+    ::testing::Values(
+        WithoutTerminalCase{"StartValuesD", ReduceSightD, Method::D, nullptr},
+        WithoutTerminalCase{"StartValuesDTL", ReduceSightDTL, Method::DTL, nullptr},
+        WithoutTerminalCase{"Example3DT", ReduceSightDT, Method::DT, EnterExample3},
+        WithoutTerminalCase{"Example6_3DTL", ReduceSightDTL, Method::DTL, EnterExample6_3},
+        WithoutTerminalCase{"ZCorrectionOffDT", ReduceSightDT, Method::DT, TurnZCorrectionOff}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// The worksheet keeps the table entry of the last reduction, as Reduce gives
+// it for the entries the workflow leaves, for the workflows after it.
+TEST_F(ReductionTest, TheWorksheetKeepsTheTableEntryOfReduce) {
+  EnterExample6_3(ws);
+  Run(ReduceSightDTL, 4);
+  const SightReduction sr = sextaro::Reduce(SightEntriesOf(ws), Method::DTL, true);
+  const auto fields = [](const WorkingValues& w, const TableEntry& t) {
+    return std::vector<double>{w.WorkLat,      w.WorkDec,   w.ExactDec, w.TabDec, w.AdjDec,
+                               w.DecIncrement, w.WorkHa,    w.ExactHa,  t.Alt,    t.AltExactHa,
+                               t.AltExactDec,  t.Az,        t.DeltaD,   t.DeltaT, t.AdjAlt,
+                               t.AdjAz,        t.AdjDeltaD, t.AdjDeltaT};
+  };
+  EXPECT_EQ(fields(ws.Working, ws.Table), fields(sr.Working, sr.Table));
+  EXPECT_EQ(ws.AzEntry, sr.Table.Az);
+}
 
 TEST_F(ReductionTest, ZCorrectionOffLeavesTheTabulatedZ) {
   ws.ZCorrection = "OFF";

@@ -21,7 +21,8 @@ struct EstimatedPosition {
   double EpLon = 0;  // -180 to 180
 };
 
-// The values of one sight reduction; dropped when the reduction ends.
+// The values of one sight reduction. The menu workflows keep its table entry
+// in the worksheet; the rest is dropped when the reduction ends.
 struct SightReduction {
   // From the entries.
   double DrLat = 0;
@@ -44,8 +45,8 @@ struct SightReduction {
 
   // The table entry: its inputs (ExactDec rounded to the table) and its line,
   // DeltaD and for the hour-angle methods DeltaT signed positive where the
-  // altitude grows toward the exact value, Alt rounded to 0.1' as the
-  // corrections take it.
+  // altitude grows toward the exact value; Alt is rounded to 0.1' once the
+  // corrections are computed.
   WorkingValues Working;
   TableEntry Table;
 

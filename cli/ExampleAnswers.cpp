@@ -7,7 +7,6 @@
 #include "cli/SightResult.h"
 #include "console/AngleDisplay.h"
 #include "console/Screen.h"
-#include "examples/Examples.h"
 
 namespace sextaro::cli {
 namespace {
@@ -54,9 +53,7 @@ std::vector<ExampleDisagreement> CheckExamples(
   for (int number = 1; number <= kExampleCount; ++number) {
     const Example& example = ExampleTable[static_cast<std::size_t>(number - 1)];
     const ExampleAnswer& answer = answers[static_cast<std::size_t>(number - 1)];
-    Worksheet entries = StartWorksheet();
-    LoadExample(entries, number);
-    const SightReduction sr = ReduceEntries(entries, MethodOfExample(example.Method)).Result;
+    const SightReduction sr = ReduceEntries(example.Entries, example.Method, true).Result;
     const std::string title = example.Title;
     auto disagree = [&](const std::string& what, const std::string& stated,
                         const std::string& reduced) {

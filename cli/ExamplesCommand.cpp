@@ -11,6 +11,7 @@
 #include "cli/Records.h"
 #include "cli/Run.h"
 #include "cli/SightResult.h"
+#include "examples/ExampleTable.h"
 #include "examples/Examples.h"
 
 namespace sextaro::cli {
@@ -26,10 +27,8 @@ void ListExamples(std::ostream& out) {
 }
 
 void ShowExample(std::ostream& out, int number, OutputFormat format) {
-  Worksheet entries = StartWorksheet();
-  LoadExample(entries, number);
   const Example& example = ExampleNumber(number);
-  const ReducedSight reduced = ReduceEntries(entries, MethodOfExample(example.Method));
+  const ReducedSight reduced = ReduceEntries(example.Entries, example.Method, true);
   if (format == OutputFormat::Text) {
     out << ExampleMenuLine(number) << "\n\n";
     for (const std::string& line : ResultLines(reduced)) out << line << '\n';

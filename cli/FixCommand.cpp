@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "almanac/Time.h"
+#include "arithmetic/Stops.h"
 #include "cli/Commands.h"
 #include "cli/InputFile.h"
 #include "cli/JsonWriter.h"
@@ -16,7 +17,6 @@
 #include "cli/Run.h"
 #include "cli/SightLog.h"
 #include "cli/WrapWords.h"
-#include "console/Stops.h"
 #include "degmin/DegMin.h"
 #include "fix/SightWork.h"
 #include "fix/TableMethod.h"

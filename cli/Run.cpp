@@ -7,10 +7,10 @@
 #include <memory>
 #include <sstream>
 
+#include "arithmetic/Stops.h"
 #include "cli/CommandLineProblem.h"
 #include "cli/WrapWords.h"
 #include "console/EscapedText.h"
-#include "console/Stops.h"
 
 namespace sextaro::cli {
 namespace {

@@ -1,21 +1,15 @@
-// Angles from the command line put into the worksheet's entries, degrees and
+// Angles from the command line as the sight entries of the core, degrees and
 // minutes apart with the name or sign as the interactive program takes them,
 // so that the core works on exactly what a user would have typed.
 #pragma once
 
-#include <string>
-
 #include "cli/AngleText.h"
-
-namespace sextaro {
-struct Worksheet;
-}
+#include "worksheet/SightEntries.h"
 
 namespace sextaro::cli {
 
 // Degrees, minutes and a name: `positive` ("N", "E", "+") or `negative`.
-void PutEntry(const AngleParts& angle, double& deg, double& min, std::string& name,
-              const char* positive, const char* negative);
+EntryAngle EntryOf(const AngleParts& angle, const char* positive, const char* negative);
 
 // The fourteen sight entries: DR latitude, declination, GHA, DR longitude, Ho.
 struct SightAngles {
@@ -26,6 +20,6 @@ struct SightAngles {
   AngleParts Ho;
 };
 
-void PutSight(Worksheet& ws, const SightAngles& sight);
+SightEntries EntriesOf(const SightAngles& sight);
 
 }  // namespace sextaro::cli

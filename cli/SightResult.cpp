@@ -3,20 +3,21 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "arithmetic/Stops.h"
 #include "cli/Run.h"
 #include "cli/ScreenLines.h"
 #include "console/Screen.h"
-#include "console/Stops.h"
 #include "degmin/AngleRange.h"
 #include "degmin/DegMin.h"
 #include "fix/TableMethod.h"
 #include "navmath/TypedEntry.h"
+#include "sight/SightReduction.h"
 
 namespace sextaro::cli {
 namespace {
 
-void CheckTabulated(const Worksheet& entries) {
-  const double dec = AngleMagnitude(entries.DecDeg, entries.DecMin);
+void CheckTabulated(const SightEntries& entries) {
+  const double dec = AngleMagnitude(entries.Dec.Deg, entries.Dec.Min);
   if (!fix::TableTabulates(dec)) throw SightRefused("dec", fix::BeyondTheTable(dec));
 }
 
@@ -48,19 +49,16 @@ SightRefused::SightRefused(const std::string& entry, const std::string& problem)
       Problem(problem) {}
 
 ReducedSight ReduceSightOf(const SightAngles& sight, sextaro::Method method, bool z_correction) {
-  Worksheet entries = StartWorksheet();
-  PutSight(entries, sight);
-  entries.ZCorrection = z_correction ? "ON" : "OFF";
-  return ReduceEntries(entries, method);
+  return ReduceEntries(EntriesOf(sight), method, z_correction);
 }
 
-ReducedSight ReduceEntries(const Worksheet& entries, sextaro::Method method) {
+ReducedSight ReduceEntries(const SightEntries& entries, sextaro::Method method, bool z_correction) {
   CheckTabulated(entries);
   ReducedSight reduced;
   reduced.Entries = entries;
   reduced.Method = method;
   try {
-    reduced.Result = ReduceSight(reduced.Entries, method);
+    reduced.Result = Reduce(entries, method, z_correction);
   } catch (const FatalError& e) {
     throw UsageError("the reduction stopped: " + e.message);
   }
@@ -112,18 +110,6 @@ const std::vector<std::string>& ResultColumns() {
                                                    "verify_hc_deg",
                                                    "verify_zn_deg"};
   return columns;
-}
-
-sextaro::Method MethodOfExample(ExampleMethod method) {
-  switch (method) {
-    case ExampleMethod::D:
-      return sextaro::Method::D;
-    case ExampleMethod::DT:
-      return sextaro::Method::DT;
-    case ExampleMethod::DTL:
-      return sextaro::Method::DTL;
-  }
-  return sextaro::Method::D;
 }
 
 std::string MethodName(sextaro::Method method) {

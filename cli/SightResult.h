@@ -8,14 +8,13 @@
 
 #include "cli/Records.h"
 #include "cli/SightEntries.h"
-#include "examples/ExampleTable.h"
-#include "sight/SightReduction.h"
-#include "worksheet/Worksheet.h"
+#include "reduction/SightReduction.h"
+#include "worksheet/SightEntries.h"
 
 namespace sextaro::cli {
 
 struct ReducedSight {
-  Worksheet Entries;
+  SightEntries Entries;
   SightReduction Result;
   sextaro::Method Method = sextaro::Method::D;
 };
@@ -33,8 +32,8 @@ class SightRefused : public std::invalid_argument {
 // Throws SightRefused, or std::runtime_error when the core's arithmetic
 // stops (as the interactive program stops with its message).
 ReducedSight ReduceSightOf(const SightAngles& sight, sextaro::Method method, bool z_correction);
-// The same for the sight entries of a worksheet as they stand.
-ReducedSight ReduceEntries(const Worksheet& entries, sextaro::Method method);
+// The same for the core's sight entries.
+ReducedSight ReduceEntries(const SightEntries& entries, sextaro::Method method, bool z_correction);
 
 // The result screen as the interactive program prints it, from the AP lines to
 // the direct check; the Zn lines within 0 to 359.9.
@@ -45,9 +44,6 @@ std::vector<std::string> ResultLines(const ReducedSight& reduced);
 // -180 to 180, the LHA and Zn within [0, 360), Z within [0, 180].
 Record ResultRecord(const ReducedSight& reduced);
 const std::vector<std::string>& ResultColumns();
-
-// The reduction that reproduces a worked example.
-sextaro::Method MethodOfExample(ExampleMethod method);
 
 // "d", "dt", "dtl".
 std::string MethodName(sextaro::Method method);

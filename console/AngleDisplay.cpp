@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "console/Precision.h"
+#include "arithmetic/Precision.h"
 #include "console/Screen.h"
 
 namespace sextaro {

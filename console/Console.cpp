@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "arithmetic/Stops.h"
 #include "console/LineEditor.h"
-#include "console/Stops.h"
 
 namespace sextaro {
 

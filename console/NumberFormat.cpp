@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/Stops.h"
+#include "arithmetic/Stops.h"
 
 namespace sextaro {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "arithmetic/Stops.h"
 #include "console/NumberFormat.h"
-#include "console/Stops.h"
 
 namespace sextaro {
 

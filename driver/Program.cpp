@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "arithmetic/Stops.h"
 #include "console/Console.h"
-#include "console/Stops.h"
 #include "version/Version.h"
 #include "worksheet/Worksheet.h"
 

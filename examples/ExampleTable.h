@@ -4,27 +4,14 @@
 
 #include <array>
 
+#include "worksheet/SightEntries.h"
+
 namespace sextaro {
 
-// The sight reduction that reproduces an example: by the d correction, also
-// the t correction, also the L correction.
-enum class ExampleMethod { D, DT, DTL };
-
-// Degrees, minutes and the name or sign text, as the sight entry asks them.
-struct EntryAngle {
-  double Deg;
-  double Min;
-  const char* Name = "";
-};
-
 struct Example {
-  const char* Title;  // "EXAMPLE 2-1"
-  ExampleMethod Method;
-  EntryAngle Lat;  // LatDeg, LatMin, LatName
-  EntryAngle Dec;  // DecDeg, DecMin, DecName
-  EntryAngle Gha;  // GhaDeg, GhaMin (no name)
-  EntryAngle Lon;  // LonDeg, LonMin, LonName
-  EntryAngle Ho;   // HoDeg, HoMin, HoSign
+  const char* Title;       // "EXAMPLE 2-1"
+  sextaro::Method Method;  // the sight reduction that reproduces it
+  SightEntries Entries;
 };
 
 inline constexpr int kExampleCount = 12;

@@ -11,13 +11,13 @@ namespace sextaro {
 
 namespace {
 
-const char* MethodText(ExampleMethod method) {
+const char* MethodText(Method method) {
   switch (method) {
-    case ExampleMethod::D:
+    case Method::D:
       return "delta d";
-    case ExampleMethod::DT:
+    case Method::DT:
       return "delta d, delta t";
-    case ExampleMethod::DTL:
+    case Method::DTL:
       return "delta d, delta t, delta L";
   }
   return "";
@@ -55,21 +55,7 @@ void ExamplesMenu(Console& con, Worksheet& ws) {
 
 void LoadExample(Worksheet& ws, int number) {
   if (number < 1 || number > kExampleCount) return;  // not a row of the table
-  const Example& example = ExampleTable[number - 1];
-  ws.LatDeg = example.Lat.Deg;
-  ws.LatMin = example.Lat.Min;
-  ws.LatName = example.Lat.Name;
-  ws.DecDeg = example.Dec.Deg;
-  ws.DecMin = example.Dec.Min;
-  ws.DecName = example.Dec.Name;
-  ws.GhaDeg = example.Gha.Deg;
-  ws.GhaMin = example.Gha.Min;
-  ws.LonDeg = example.Lon.Deg;
-  ws.LonMin = example.Lon.Min;
-  ws.LonName = example.Lon.Name;
-  ws.HoDeg = example.Ho.Deg;
-  ws.HoMin = example.Ho.Min;
-  ws.HoSign = example.Ho.Name;
+  PutSightEntries(ws, ExampleTable[number - 1].Entries);
 }
 
 }  // namespace sextaro

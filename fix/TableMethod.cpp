@@ -3,21 +3,22 @@
 #include <cmath>
 #include <string>
 
-#include "console/Stops.h"
+#include "arithmetic/Stops.h"
 #include "degmin/AngleRange.h"
 #include "degmin/DegMin.h"
-#include "sight/SightReduction.h"
-#include "worksheet/Worksheet.h"
+#include "reduction/SightReduction.h"
+#include "worksheet/SightEntries.h"
 
 namespace sextaro::fix {
 
 namespace {
 
-// Whole degrees and minutes of a magnitude, as the entries take them.
-void Split(double deg, double& whole, double& minutes) {
+// Whole degrees and minutes of a magnitude and its name, as the entries take
+// them.
+EntryAngle EntryOf(double deg, const char* positive, const char* negative) {
   const double magnitude = std::fabs(deg);
-  whole = std::trunc(magnitude);
-  minutes = (magnitude - whole) * 60;
+  const double whole = std::trunc(magnitude);
+  return {whole, (magnitude - whole) * 60, deg < 0 ? negative : positive};
 }
 
 }  // namespace
@@ -37,17 +38,10 @@ TableReduction ReduceByTable(const Position& dr, double ghaDeg, double decDeg, d
     throw FatalError{"Dec " + degmin::DegMinText(std::fabs(decDeg)) + " beyond its " +
                      degmin::DegMinText(kLastTabulatedDecDeg)};
   }
-  Worksheet ws = StartWorksheet();
-  Split(dr.LatDeg, ws.LatDeg, ws.LatMin);
-  ws.LatName = dr.LatDeg < 0 ? "S" : "N";
-  Split(decDeg, ws.DecDeg, ws.DecMin);
-  ws.DecName = decDeg < 0 ? "S" : "N";
-  Split(ghaDeg, ws.GhaDeg, ws.GhaMin);
-  Split(dr.LonDeg, ws.LonDeg, ws.LonMin);
-  ws.LonName = dr.LonDeg < 0 ? "W" : "E";
-  Split(hoDeg, ws.HoDeg, ws.HoMin);
-  ws.HoSign = hoDeg < 0 ? "-" : "+";
-  const SightReduction sr = ReduceSight(ws, Method::D);
+  const SightEntries entries{EntryOf(dr.LatDeg, "N", "S"), EntryOf(decDeg, "N", "S"),
+                             EntryOf(ghaDeg, "", ""), EntryOf(dr.LonDeg, "E", "W"),
+                             EntryOf(hoDeg, "+", "-")};
+  const SightReduction sr = Reduce(entries, Method::D, true);
   return {{sr.ApLat, degmin::LongitudeDeg(sr.ApLon)},
           degmin::OnCircleDeg(sr.ApLha),
           sr.Hc,

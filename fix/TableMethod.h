@@ -32,9 +32,9 @@ struct TableReduction {
 // ReduceByTable
 //   Given:    dr       the DR at the sight's time
 //             ghaDeg   0 to 360; decDeg north positive; hoDeg the observed altitude
-//   Notes:    The fourteen sight entries are filled from these as a user would
+//   Notes:    The fourteen sight entries are made from these as a user would
 //             type them (degrees, minutes to the unrounded value, names) and
-//             reduced by ReduceSight with the d correction. Throws the core's
+//             reduced by the core's Reduce with the d correction (Z corrected). Throws the core's
 //             FatalError where the table cannot be entered: a declination
 //             beyond it, or the core's arithmetic stops. The AP longitude is
 //             kept within -180 to 180, the LHA and Zn within [0, 360).

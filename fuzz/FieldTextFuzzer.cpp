@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "arithmetic/Stops.h"
 #include "console/NumberFormat.h"
-#include "console/Stops.h"
 #include "fuzz/Reference.h"
 
 namespace sextaro::fuzz {

@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
+#include "arithmetic/Stops.h"
 #include "console/Console.h"
 #include "console/NumberFormat.h"
-#include "console/Stops.h"
 #include "fuzz/Reference.h"
 
 namespace sextaro::fuzz {

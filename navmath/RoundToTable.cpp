@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "console/Precision.h"
+#include "arithmetic/Precision.h"
 
 namespace sextaro {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "console/Precision.h"
+#include "arithmetic/Precision.h"
 #include "navmath/Triangle.h"
 
 namespace sextaro {

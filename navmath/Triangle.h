@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "console/Precision.h"
+#include "arithmetic/Precision.h"
 
 namespace sextaro {
 

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "console/Precision.h"
+#include "arithmetic/Precision.h"
 
 namespace sextaro {
 

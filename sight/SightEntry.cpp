@@ -1,15 +1,11 @@
 #include "sight/SightEntry.h"
 
-#include <cmath>
 #include <string>
 #include <string_view>
 
 #include "console/Console.h"
-#include "console/Precision.h"
-#include "navmath/RoundToTable.h"
-#include "navmath/Rounding.h"
-#include "navmath/TableEntry.h"
 #include "navmath/TypedEntry.h"
+#include "reduction/AssumedPosition.h"
 #include "worksheet/Worksheet.h"
 
 namespace sextaro {
@@ -32,22 +28,16 @@ void AskDegreesMinutes(Console& con, const std::string& what, double& degrees, d
 }
 
 // The third entry of a group: its prompt, the lower-case letters rewritten as
-// capitals, and the text that makes the angle negative.
+// capitals, and the rule that signs the angle.
 struct SignEntry {
   const char* Prompt;
   std::string_view LowerCase;
-  const char* Negative;
+  double (*AngleOf)(const EntryAngle&);
 };
 
-constexpr SignEntry kNorthSouth{" NAME (N/S) ", "ns", "S"};
-constexpr SignEntry kWestEast{" NAME (W/E) ", "we", "W"};
-constexpr SignEntry kPlusMinus{" SIGN (+/-) ", "", "-"};
-
-// The signed angle of a group of degrees, minutes and a name or sign.
-double SignedAngle(double degrees, double minutes, const std::string& name, const SignEntry& sign) {
-  const double magnitude = AngleMagnitude(degrees, minutes);
-  return name == sign.Negative ? -magnitude : magnitude;
-}
+constexpr SignEntry kNorthSouth{" NAME (N/S) ", "ns", NorthSouthAngle};
+constexpr SignEntry kWestEast{" NAME (W/E) ", "we", WestEastAngle};
+constexpr SignEntry kPlusMinus{" SIGN (+/-) ", "", PlusMinusAngle};
 
 // A group asked: the signed angle, taken once all three are asked and the
 // name rewritten.
@@ -56,31 +46,7 @@ double AskSignedAngle(Console& con, const std::string& what, double& degrees, do
   AskDegreesMinutes(con, what, degrees, minutes);
   Ask(con, "ENTER " + what + sign.Prompt, name);
   CapitaliseName(name, sign.LowerCase);
-  return SignedAngle(degrees, minutes, name, sign);
-}
-
-// One turn added or taken away at most; 360 itself stays 360.
-double ReduceLha(double lha) {
-  if (lha > 360) lha = Store(Extended{lha} - 360);
-  if (lha < 0) lha = Store(Extended{lha} + 360);
-  return lha;
-}
-
-// The DR's local hour angle from the GHA and the DR longitude.
-double DrLhaOf(const SightReduction& sr) {
-  return ReduceLha(Store(Extended{sr.Gha} + sr.DrLon));
-}
-
-struct MeridianAngle {
-  double Angle;
-  const char* Sign;
-  const char* Name;
-};
-
-// Above 180 the body is east of the meridian; 180 itself is west.
-MeridianAngle MeridianAngleOf(double lha) {
-  if (lha > 180) return {Store(360 - Extended{lha}), "-", "E"};
-  return {lha, "+", "W"};
+  return sign.AngleOf({degrees, minutes, name});
 }
 
 }  // namespace
@@ -101,67 +67,13 @@ SightReduction EnterSight(Console& con, Worksheet& ws) {
   out.PrintLine();
   out.PrintLine(" (IF DR LONGITUDE IS 0, THEN LHA CAN BE ENTERED)");
   AskDegreesMinutes(con, "GHA", ws.GhaDeg, ws.GhaMin);
-  sr.Gha = AngleMagnitude(ws.GhaDeg, ws.GhaMin);
+  sr.Gha = UnnamedAngle({ws.GhaDeg, ws.GhaMin, ""});
 
   out.PrintLine();
   sr.DrLon = AskSignedAngle(con, "DR LONGITUDE", ws.LonDeg, ws.LonMin, ws.LonName, kWestEast);
 
-  sr.DrLha = DrLhaOf(sr);
+  sr.DrLha = DrLhaOf(sr.Gha, sr.DrLon);
   return sr;
-}
-
-SightReduction SightFromEntries(const Worksheet& ws) {
-  SightReduction sr;
-  sr.DrLat = SignedAngle(ws.LatDeg, ws.LatMin, ws.LatName, kNorthSouth);
-  sr.Dec = SignedAngle(ws.DecDeg, ws.DecMin, ws.DecName, kNorthSouth);
-  sr.Ho = SignedAngle(ws.HoDeg, ws.HoMin, ws.HoSign, kPlusMinus);
-  sr.Gha = AngleMagnitude(ws.GhaDeg, ws.GhaMin);
-  sr.DrLon = SignedAngle(ws.LonDeg, ws.LonMin, ws.LonName, kWestEast);
-  sr.DrLha = DrLhaOf(sr);
-  return sr;
-}
-
-void ChooseAssumedPosition(SightReduction& sr, Worksheet& ws, Method method) {
-  sr.ApLat = RoundWhole(sr.DrLat);
-
-  // Method::D moves the AP so that its LHA is a whole degree; the others keep
-  // the DR longitude and correct the hour-angle difference later.
-  sr.WorkLha = RoundWhole(sr.DrLha);
-  if (method == Method::D) {
-    sr.ApLon = Store((Extended{sr.WorkLha} - sr.DrLha) + sr.DrLon);
-    sr.ApLha = ReduceLha(Store(Extended{sr.Gha} + sr.ApLon));
-  } else {
-    sr.ApLon = sr.DrLon;
-    sr.ApLha = sr.DrLha;
-  }
-
-  const MeridianAngle table = MeridianAngleOf(method == Method::D ? sr.ApLha : sr.WorkLha);
-  ws.Working.WorkHa = table.Angle;
-  sr.WorkHaSign = table.Sign;
-  sr.WorkHaName = table.Name;
-
-  const MeridianAngle exact = MeridianAngleOf(sr.DrLha);
-  ws.Working.ExactHa = exact.Angle;
-  sr.ExactHaSign = exact.Sign;
-  sr.ExactHaName = exact.Name;
-
-  ws.Working.ExactDec = std::fabs(sr.Dec);
-  RoundToTable(ws.Working);
-  ws.Working.WorkDec = ws.Working.TabDec;
-
-  // The table is entered with a latitude that is negative for contrary name.
-  sr.ContraryName = ws.LatName != ws.DecName;
-  ws.Working.WorkLat = std::fabs(sr.ApLat);
-  if (sr.ContraryName && ws.Working.WorkLat != 0) ws.Working.WorkLat = -ws.Working.WorkLat;
-}
-
-void EnterTable(Worksheet& ws, Method method) {
-  ws.Table = ComputeTableEntry(ws.Working);
-  TableEntry& table = ws.Table;
-  if (table.AltExactDec < table.Alt) table.DeltaD = -table.DeltaD;
-  if (method != Method::D && table.AltExactHa < table.Alt) table.DeltaT = -table.DeltaT;
-  // The tabulated azimuth angle is star identification's next default.
-  ws.AzEntry = table.Az;
 }
 
 }  // namespace sextaro

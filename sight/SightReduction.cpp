@@ -1,78 +1,20 @@
-// The three reductions share one sequence; the method decides the assumed
-// position, the corrections applied after the d correction and the plotting
-// position of the line of position.
+// The result screen of the three reductions, and the workflows that print each
+// part of it as soon as it is computed.
 #include "sight/SightReduction.h"
 
 #include <cmath>
 #include <string>
 
+#include "arithmetic/Precision.h"
 #include "console/AngleDisplay.h"
 #include "console/Console.h"
-#include "console/Precision.h"
-#include "navmath/Rounding.h"
-#include "navmath/Triangle.h"
-#include "sight/LineOfPosition.h"
+#include "reduction/LineOfPosition.h"
+#include "sight/LineOfPositionLines.h"
 #include "sight/SightEntry.h"
 #include "worksheet/Worksheet.h"
 
 namespace sextaro {
 namespace {
-
-bool CorrectsHourAngle(Method method) {
-  return method != Method::D;
-}
-bool CorrectsLatitude(Method method) {
-  return method == Method::DTL;
-}
-
-void ComputeCorrections(SightReduction& sr, Worksheet& ws, Method method) {
-  TableEntry& table = ws.Table;
-  sr.DCorr = RoundTenthMinute(Store(Extended{table.DeltaD} / 100 * ws.Working.DecIncrement));
-  table.Alt = RoundTenthMinute(table.Alt);
-
-  if (CorrectsHourAngle(method)) {
-    sr.TDif = RoundTenthMinute(Store(std::fabs(Extended{ws.Working.ExactHa} - ws.Working.WorkHa)));
-    sr.TCorr = Store(Extended{table.DeltaT} / 100 * sr.TDif);
-  }
-
-  if (CorrectsLatitude(method)) {
-    // The altitude change per minute of latitude is cos Z. A DR farther from
-    // the equator than the AP loses altitude when the body lies toward the
-    // equator (Z above 90) and gains it when the body lies toward the pole.
-    sr.DeltaL = Store(std::fabs(std::floor(100 * std::cos(Extended{table.Az} / DegPerRad) + 0.5)));
-    const bool drFarther = std::fabs(sr.DrLat) > std::fabs(sr.ApLat);
-    bool positive = table.Az > 90 ? !drFarther : drFarther;
-    // An AP on the equator enters the table without the contrary-name turn,
-    // so Z is measured from the declination's pole, and a DR on the side
-    // contrary to the declination moves away from that pole: the other sign.
-    if (sr.ApLat == 0 && sr.DrLat != 0 && sr.ContraryName) positive = !positive;
-    if (!positive) sr.DeltaL = -sr.DeltaL;
-    sr.LDif =
-        RoundTenthMinute(Store(std::fabs(Extended{std::fabs(sr.DrLat)} - std::fabs(sr.ApLat))));
-    sr.LCorr = Store(Extended{sr.DeltaL} / 100 * sr.LDif);
-  }
-
-  // TCorr and LCorr are zero where the method does not apply them.
-  sr.Hc = Store(Extended{table.Alt} + sr.DCorr + sr.TCorr + sr.LCorr);
-
-  // Z interpolated from the tabulated toward the adjoining declination.
-  const bool adjoiningHigher = ws.Working.AdjDec > ws.Working.TabDec;
-  const double zHigher = adjoiningHigher ? table.AdjAz : table.Az;
-  const double zLower = adjoiningHigher ? table.Az : table.AdjAz;
-  sr.AzDiff =
-      RoundTenthDegree(Store(Extended{RoundTenthDegree(zHigher)} - RoundTenthDegree(zLower)));
-  const double fraction =
-      Store(Quotient(RoundTenthMinute(Store(Extended{ws.Working.ExactDec} - ws.Working.TabDec)),
-                     std::fabs(Extended{ws.Working.TabDec} - ws.Working.AdjDec)));
-  sr.AzCorr = ws.ZCorrection == "OFF" ? 0 : RoundTenthDegree(Store(Extended{sr.AzDiff} * fraction));
-  sr.Z = Store(Extended{RoundTenthDegree(table.Az)} + sr.AzCorr);
-
-  // On the equator Z is measured from the declination's pole.
-  sr.Zn = ZnFromZ(sr.Z, ws.Working.WorkLat != 0 ? ws.LatName : ws.DecName, sr.ApLha);
-
-  sr.TowardAway = sr.Ho > sr.Hc ? "Toward, Ho>Hc," : "Away, Ho<Hc,";
-  sr.HcMinusHo = Store(Extended{sr.Hc} - sr.Ho);
-}
 
 // "~d =-0.50, ": one table difference, given in hundredths of a minute.
 void PrintDifference(Screen& out, const char* letter, double hundredths) {
@@ -105,11 +47,11 @@ void PrintZRule(Screen& out) {
   out.TabTo(44);
   out.PrintText("     -------");
 }
-void PrintZ(Screen& out, const SightReduction& sr, const Worksheet& ws) {
+void PrintZ(Screen& out, const SightReduction& sr, const SightEntries& entries) {
   out.TabTo(44);
   out.PrintText(" Z  = ");
   out.PrintField("###.#", sr.Z);
-  out.PrintText(DegreeText + " " + ws.LatName + " " + sr.WorkHaName);
+  out.PrintText(DegreeText + " " + entries.Lat.Name + " " + sr.WorkHaName);
 }
 void PrintZn(Screen& out, const SightReduction& sr) {
   out.TabTo(44);
@@ -118,55 +60,58 @@ void PrintZn(Screen& out, const SightReduction& sr) {
   out.PrintText(DegreeText);
 }
 
-// The result lines from the AP to the intercept.
-void PrintReduction(Screen& out, const SightReduction& sr, const Worksheet& ws, Method method) {
-  const TableEntry& table = ws.Table;
-  const WorkingValues& wv = ws.Working;
-
-  out.PrintLine();
+// The AP beside the DR: latitude and declination, then the GHA beside Ho.
+void PrintLatitudesAndGha(Screen& out, const SightReduction& sr, const SightEntries& entries) {
   out.PrintText(" AP Lat =  ");
   PrintDegMinTenths(out, sr.ApLat);
-  out.PrintText(ws.LatName);
+  out.PrintText(entries.Lat.Name);
   out.TabTo(25);
   out.PrintText(" DR Lat = ");
   PrintDegMinTenthsSigned(out, sr.DrLat);
-  out.PrintLine(ws.LatName);
+  out.PrintLine(entries.Lat.Name);
 
   out.PrintText(" AP Dec = ");
-  PrintDegMinTenthsSigned(out, wv.TabDec);
-  out.PrintText(ws.DecName);
+  PrintDegMinTenthsSigned(out, sr.Working.TabDec);
+  out.PrintText(entries.Dec.Name);
   out.TabTo(25);
   out.PrintText(" Dec    = ");
   PrintDegMinTenthsSigned(out, sr.Dec);
-  out.PrintLine(ws.DecName);
+  out.PrintLine(entries.Dec.Name);
 
   out.PrintText(" GHA    =");
   PrintDeg3MinTenthsSigned(out, sr.Gha);
   out.TabTo(25);
   out.PrintText(" Ho     = ");
-  out.PrintText(ws.HoSign);
+  out.PrintText(entries.Ho.Name);
   PrintDegMinTenths(out, sr.Ho);
   out.EndLine();
+}
 
+// The AP beside the DR: longitude, then the meridian angle.
+void PrintLongitudesAndHourAngles(Screen& out, const SightReduction& sr,
+                                  const SightEntries& entries) {
   out.PrintText(" AP Lon =");
   PrintDeg3MinTenthsSigned(out, sr.ApLon);
-  out.PrintText(ws.LonName);
+  out.PrintText(entries.Lon.Name);
   out.TabTo(25);
   out.PrintText(" DR Lon =");
   PrintDeg3MinTenthsSigned(out, sr.DrLon);
-  out.PrintLine(ws.LonName);
+  out.PrintLine(entries.Lon.Name);
 
   out.PrintText(" AP H.A.=");
   out.PrintText(sr.WorkHaSign);
-  PrintDeg3MinTenths(out, wv.WorkHa);
+  PrintDeg3MinTenths(out, sr.Working.WorkHa);
   out.PrintText(sr.WorkHaName);
   out.TabTo(25);
   out.PrintText(" DR H.A.=");
   out.PrintText(sr.ExactHaSign);
-  PrintDeg3MinTenths(out, wv.ExactHa);
+  PrintDeg3MinTenths(out, sr.Working.ExactHa);
   out.PrintLine(sr.ExactHaName);
-  out.PrintLine();
+}
 
+// Where the table is entered, and the differences read from it.
+void PrintTableEntry(Screen& out, const SightReduction& sr, Method method) {
+  const WorkingValues& wv = sr.Working;
   out.PrintText(" Table Entry: Lat ");
   out.PrintField("##", std::fabs(sr.ApLat));
   out.PrintText(DegreeText + ", Dec ");
@@ -177,36 +122,44 @@ void PrintReduction(Screen& out, const SightReduction& sr, const Worksheet& ws, 
   out.PrintLine(sr.ContraryName ? ", CONTRARY NAME" : ", SAME NAME");
 
   out.PrintText(" Table: ");
-  PrintDifference(out, "d", table.DeltaD);
-  if (CorrectsHourAngle(method)) PrintDifference(out, "t", table.DeltaT);
+  PrintDifference(out, "d", sr.Table.DeltaD);
+  if (CorrectsHourAngle(method)) PrintDifference(out, "t", sr.Table.DeltaT);
   if (CorrectsLatitude(method)) PrintDifference(out, "L", sr.DeltaL);
   out.PrintText(DeltaText + "Az =");
   out.PrintField("###.#", sr.AzDiff);
   out.PrintText(DegreeText + ", Adjoining Dec ");
   PrintDegMin(out, wv.AdjDec);
   out.EndLine();
-  out.PrintLine();
+}
 
+// The tabulated altitude and Z, and the d correction beside the Z correction.
+void PrintTabulatedValues(Screen& out, const SightReduction& sr) {
   out.PrintText(" Table: Alt.=");
-  PrintDegMinTenthsSigned(out, table.Alt);
+  PrintDegMinTenthsSigned(out, sr.Table.Alt);
   out.TabTo(44);
   out.PrintText(" Az.= ");
-  out.PrintField("###.#", table.Az);
+  out.PrintField("###.#", sr.Table.Az);
   out.PrintLine(DegreeText);
 
-  PrintCorrection(out, "d", sr.DCorr, wv.DecIncrement);
+  PrintCorrection(out, "d", sr.DCorr, sr.Working.DecIncrement);
   out.TabTo(40);
   out.PrintText("Az corr = ");
   out.PrintField("###.#", sr.AzCorr);
   out.PrintLine(DegreeText);
+}
 
+// The corrections after d down to Hc on the left, and beside them the rule,
+// Z and Zn on the right: a method with more corrections starts the right
+// column higher, beside them.
+void PrintCorrectionsToHc(Screen& out, const SightReduction& sr, const SightEntries& entries,
+                          Method method) {
   switch (method) {
     case Method::D:
       PrintHcRule(out);
       PrintZRule(out);
       out.EndLine();
       PrintHc(out, sr);
-      PrintZ(out, sr, ws);
+      PrintZ(out, sr, entries);
       out.EndLine();
       PrintZn(out, sr);
       out.EndLine();
@@ -216,7 +169,7 @@ void PrintReduction(Screen& out, const SightReduction& sr, const Worksheet& ws, 
       PrintZRule(out);
       out.EndLine();
       PrintHcRule(out);
-      PrintZ(out, sr, ws);
+      PrintZ(out, sr, entries);
       out.EndLine();
       PrintHc(out, sr);
       PrintZn(out, sr);
@@ -227,7 +180,7 @@ void PrintReduction(Screen& out, const SightReduction& sr, const Worksheet& ws, 
       PrintZRule(out);
       out.EndLine();
       PrintCorrection(out, "L", sr.LCorr, sr.LDif);
-      PrintZ(out, sr, ws);
+      PrintZ(out, sr, entries);
       out.EndLine();
       PrintHcRule(out);
       PrintZn(out, sr);
@@ -236,22 +189,30 @@ void PrintReduction(Screen& out, const SightReduction& sr, const Worksheet& ws, 
       out.EndLine();
       break;
   }
-  out.PrintLine();
+}
 
-  // The miles are formed after the label: an intercept beyond the double
-  // range stops the program there.
+// The miles are formed after the label: an intercept beyond the double range
+// stops the program there.
+void PrintIntercept(Screen& out, const SightReduction& sr, Method method) {
   out.PrintText(" Intercept =");
   out.PrintField("####.#", NauticalMiles(sr.HcMinusHo));
   out.PrintText(" NM " + sr.TowardAway + " Plot LOP from ");
   out.PrintLine(PlottingPositionOf(sr, method).Text);
 }
 
-// The EP on the line of position, its miss against the body, and the check.
-void SolveLineOfPosition(SightReduction& sr, const Worksheet& ws, Method method) {
-  const PlottingPosition plot = PlottingPositionOf(sr, method);
-  sr.Ep = LopEstimatedPosition(plot.Lat, plot.Lon, sr.Zn, sr.HcMinusHo);
-  sr.BodyError = LopBodyError(sr.Ep.EpLat, sr.Ep.EpLon, sr.Dec, sr.Gha, sr.Ho);
-  sr.Verify = SolveDirect(plot.Lat, sr.Dec, plot.Lha, ws.LatName, ws.DecName);
+// The result lines from the AP to the intercept.
+void PrintReduction(Screen& out, const SightReduction& sr, const SightEntries& entries,
+                    Method method) {
+  out.PrintLine();
+  PrintLatitudesAndGha(out, sr, entries);
+  PrintLongitudesAndHourAngles(out, sr, entries);
+  out.PrintLine();
+  PrintTableEntry(out, sr, method);
+  out.PrintLine();
+  PrintTabulatedValues(out, sr);
+  PrintCorrectionsToHc(out, sr, entries, method);
+  out.PrintLine();
+  PrintIntercept(out, sr, method);
 }
 
 void PrintLineOfPosition(Screen& out, const SightReduction& sr) {
@@ -261,24 +222,30 @@ void PrintLineOfPosition(Screen& out, const SightReduction& sr) {
   PrintVerify(out, sr.Verify);
 }
 
-// The AP and the table entry, from entries already converted.
-void EnterReduction(SightReduction& sr, Worksheet& ws, Method method) {
-  ChooseAssumedPosition(sr, ws, method);
-  EnterTable(ws, method);
+// The worksheet keeps the table entry between workflows, and the tabulated Az
+// becomes star identification's next default AzEntry.
+void KeepTableEntry(Worksheet& ws, const SightReduction& sr) {
+  ws.Working = sr.Working;
+  ws.Table = sr.Table;
+  ws.AzEntry = sr.Table.Az;
 }
 
-// The workflow: the steps of ReduceSight with each part printed as soon as it
-// is computed, so that a stop on absurd entries shows where it always has:
-// over the entries, on the cleared window, or after the intercept line.
+// The workflow: the steps of Reduce with each part printed as soon as it is
+// computed, so that a stop on absurd entries shows where it always has: over
+// the entries, on the cleared window, or after the intercept line. The
+// worksheet takes the table entry as each step leaves it.
 void RunReduction(Console& con, Worksheet& ws, Method method) {
   SightReduction sr = EnterSight(con, ws);
-  EnterReduction(sr, ws, method);
+  const SightEntries entries = SightEntriesOf(ws);
+  EnterReduction(sr, entries, method);
+  KeepTableEntry(ws, sr);
 
   Screen& out = con.screen;
   out.ClearWindow();
-  ComputeCorrections(sr, ws, method);
-  PrintReduction(out, sr, ws, method);
-  SolveLineOfPosition(sr, ws, method);
+  ComputeCorrections(sr, entries, method, CorrectsZ(ws));
+  KeepTableEntry(ws, sr);
+  PrintReduction(out, sr, entries, method);
+  SolveLineOfPosition(sr, entries, method);
   PrintLineOfPosition(out, sr);
   out.PrintLine();
   con.WaitForYes();
@@ -289,22 +256,9 @@ void RunReduction(Console& con, Worksheet& ws, Method method) {
 
 }  // namespace
 
-PlottingPosition PlottingPositionOf(const SightReduction& sr, Method method) {
-  if (method == Method::D) return {sr.ApLat, sr.ApLon, sr.ApLha, "AP Lat and AP Lon"};
-  if (method == Method::DT) return {sr.ApLat, sr.DrLon, sr.DrLha, "AP Lat and DR Lon"};
-  return {sr.DrLat, sr.DrLon, sr.DrLha, "DR Lat and DR Lon"};
-}
-
-SightReduction ReduceSight(Worksheet& ws, Method method) {
-  SightReduction sr = SightFromEntries(ws);
-  EnterReduction(sr, ws, method);
-  ComputeCorrections(sr, ws, method);
-  SolveLineOfPosition(sr, ws, method);
-  return sr;
-}
-
-void PrintSightResults(Screen& out, const SightReduction& sr, const Worksheet& ws, Method method) {
-  PrintReduction(out, sr, ws, method);
+void PrintSightResults(Screen& out, const SightReduction& sr, const SightEntries& entries,
+                       Method method) {
+  PrintReduction(out, sr, entries, method);
   PrintLineOfPosition(out, sr);
 }
 

@@ -1,16 +1,11 @@
 // Main-menu entries 2, 3 and 4: a sight reduced to a line of position by the
 // intercept method, with the d correction, also the t correction, and also the
-// L correction. ReduceSight and PrintSightResults give another program the
-// same values and the same result screen without a terminal.
-//
-// Latitudes and declinations are north positive, longitudes east positive,
-// local hour angles 0 to 360, meridian angles 0 to 180 with a sign text ("+"
-// west, "-" east) and a name ("W" or "E"). Angles are decimal degrees.
+// L correction (reduction/SightReduction.h). PrintSightResults gives another
+// program the same result screen without a terminal or a worksheet.
 #pragma once
 
-#include <string>
-
-#include "navmath/Triangle.h"
+#include "reduction/SightReduction.h"
+#include "worksheet/SightEntries.h"
 
 namespace sextaro {
 
@@ -18,80 +13,10 @@ class Console;
 class Screen;
 struct Worksheet;
 
-// The three methods differ in how the AP longitude and the table hour angle
-// are chosen and in the corrections applied to the tabulated altitude.
-enum class Method {
-  D,    // AP longitude moved to a whole-degree LHA; d correction only
-  DT,   // AP at the DR longitude; d and t corrections
-  DTL,  // as DT; d, t and L corrections, plotted from the DR
-};
-
-struct EstimatedPosition {
-  double EpLat = 0;  // not limited
-  double EpLon = 0;  // -180 to 180
-};
-
-// The values of one sight reduction; dropped when the reduction ends.
-struct SightReduction {
-  // From the entries.
-  double DrLat = 0;
-  double Dec = 0;
-  double Ho = 0;
-  double Gha = 0;  // as entered, not reduced to 0-360
-  double DrLon = 0;
-  double DrLha = 0;
-
-  // The assumed position and the table hour angle.
-  double ApLat = 0;  // a whole number of degrees
-  double ApLon = 0;
-  double ApLha = 0;  // the LHA the true-azimuth rule is given
-  double WorkLha = 0;
-  std::string WorkHaSign;
-  std::string WorkHaName;
-  std::string ExactHaSign;
-  std::string ExactHaName;
-  bool ContraryName = false;
-
-  // The reduction.
-  double DCorr = 0;
-  double Hc = 0;
-  double AzDiff = 0;
-  double AzCorr = 0;
-  double Z = 0;
-  double Zn = 0;
-  double HcMinusHo = 0;  // the intercept, degrees; positive is away
-  std::string TowardAway;
-  double TDif = 0;
-  double TCorr = 0;
-  double DeltaL = 0;  // hundredths of a minute, signed
-  double LDif = 0;
-  double LCorr = 0;
-
-  // The line of position.
-  EstimatedPosition Ep;
-  double BodyError = 0;  // Ho minus the altitude at the EP, degrees
-  DirectSolution Verify{};
-};
-
-// Every value of the reduction from the fourteen sight entries as EnterSight
-// leaves them (names already capitals): the AP, ws.Working and ws.Table
-// (AzEntry takes the tabulated Z), the corrections, Hc, Z, Zn, the intercept,
-// the EP, the error against the body and the direct check. An arithmetic
-// failure throws FatalError as on the screen.
-SightReduction ReduceSight(Worksheet& ws, Method method);
-
 // The result screen of a reduction: every line from the first after the
 // cleared window to the direct check, as the workflow prints them.
-void PrintSightResults(Screen& out, const SightReduction& sr, const Worksheet& ws, Method method);
-
-// Where the line of position is plotted from, as the intercept line names it.
-struct PlottingPosition {
-  double Lat;
-  double Lon;
-  double Lha;
-  const char* Text;  // "AP Lat and AP Lon"
-};
-PlottingPosition PlottingPositionOf(const SightReduction& sr, Method method);
+void PrintSightResults(Screen& out, const SightReduction& sr, const SightEntries& entries,
+                       Method method);
 
 void ReduceSightD(Console& con, Worksheet& ws);
 void ReduceSightDT(Console& con, Worksheet& ws);

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "arithmetic/Precision.h"
 #include "console/AngleDisplay.h"
 #include "console/Console.h"
-#include "console/Precision.h"
 #include "navmath/Triangle.h"
 #include "navmath/TypedEntry.h"
 #include "worksheet/Worksheet.h"

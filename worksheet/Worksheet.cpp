@@ -21,4 +21,33 @@ Worksheet StartWorksheet() {
   return ws;
 }
 
+SightEntries SightEntriesOf(const Worksheet& ws) {
+  return {{ws.LatDeg, ws.LatMin, ws.LatName},
+          {ws.DecDeg, ws.DecMin, ws.DecName},
+          {ws.GhaDeg, ws.GhaMin, ""},
+          {ws.LonDeg, ws.LonMin, ws.LonName},
+          {ws.HoDeg, ws.HoMin, ws.HoSign}};
+}
+
+void PutSightEntries(Worksheet& ws, const SightEntries& entries) {
+  ws.LatDeg = entries.Lat.Deg;
+  ws.LatMin = entries.Lat.Min;
+  ws.LatName = entries.Lat.Name;
+  ws.DecDeg = entries.Dec.Deg;
+  ws.DecMin = entries.Dec.Min;
+  ws.DecName = entries.Dec.Name;
+  ws.GhaDeg = entries.Gha.Deg;
+  ws.GhaMin = entries.Gha.Min;
+  ws.LonDeg = entries.Lon.Deg;
+  ws.LonMin = entries.Lon.Min;
+  ws.LonName = entries.Lon.Name;
+  ws.HoDeg = entries.Ho.Deg;
+  ws.HoMin = entries.Ho.Min;
+  ws.HoSign = entries.Ho.Name;
+}
+
+bool CorrectsZ(const Worksheet& ws) {
+  return ws.ZCorrection != "OFF";
+}
+
 }  // namespace sextaro

@@ -7,6 +7,7 @@
 
 #include "navmath/TableEntry.h"
 #include "navmath/WorkingValues.h"
+#include "worksheet/SightEntries.h"
 
 namespace sextaro {
 
@@ -51,5 +52,13 @@ struct Worksheet {
 // A worksheet as the program starts with it: the fourteen sight entries hold
 // their start values.
 Worksheet StartWorksheet();
+
+// The fourteen sight entries as they stand, and the same put back.
+SightEntries SightEntriesOf(const Worksheet& ws);
+void PutSightEntries(Worksheet& ws, const SightEntries& entries);
+
+// Whether the reductions correct Z for the declination increment: any text
+// but "OFF" leaves it on.
+bool CorrectsZ(const Worksheet& ws);
 
 }  // namespace sextaro

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "arithmetic/Stops.h"
 #include "cli/Run.h"
-#include "console/Stops.h"
 #include "tests/support/CliRun.h"
 
 namespace sextaro::cli {

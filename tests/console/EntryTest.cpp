@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "arithmetic/Stops.h"
 #include "console/Console.h"
-#include "console/Stops.h"
 #include "tests/support/Session.h"
 
 namespace sextaro {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "arithmetic/Stops.h"
 #include "console/NumberFormat.h"
-#include "console/Stops.h"
 
 namespace sextaro {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "console/Precision.h"
+#include "arithmetic/Precision.h"
 
 namespace sextaro {
 namespace {

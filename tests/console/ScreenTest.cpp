@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
+#include "arithmetic/Stops.h"
 #include "console/Screen.h"
-#include "console/Stops.h"
 
 namespace sextaro {
 namespace {

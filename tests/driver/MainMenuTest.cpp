@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/Stops.h"
+#include "arithmetic/Stops.h"
 #include "driver/Program.h"
 #include "tests/support/Session.h"
 

@@ -22,15 +22,15 @@ const std::string kEnterEverywhere = std::string(14, '\r') + "y";
 
 // Runs the reduction that the example's menu line names, as the main menu
 // would after the user chose it.
-void Reduce(SnapshotSession& s, ExampleMethod method) {
+void Reduce(SnapshotSession& s, Method method) {
   switch (method) {
-    case ExampleMethod::D:
+    case Method::D:
       ReduceSightD(s.con, s.ws);
       break;
-    case ExampleMethod::DT:
+    case Method::DT:
       ReduceSightDT(s.con, s.ws);
       break;
-    case ExampleMethod::DTL:
+    case Method::DTL:
       ReduceSightDTL(s.con, s.ws);
       break;
   }
@@ -202,7 +202,7 @@ TEST(ExampleReduction, MenuLoadsExampleOneForTheSightEntry) {
   s.terminal.Type("\r");
   ExamplesMenu(s.con, s.ws);
   s.terminal.Type(kEnterEverywhere);
-  Reduce(s, ExampleMethod::D);
+  Reduce(s, Method::D);
 
   const ScreenRows entry = s.At(14);  // at the last Enter of the entry
   EXPECT_EQ(entry[1], "ENTER DR LATITUDE (DEG)  [ 36 ] ?");

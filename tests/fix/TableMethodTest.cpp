@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "console/Stops.h"
+#include "arithmetic/Stops.h"
 #include "fix/TableMethod.h"
 
 namespace sextaro::fix {

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks that every #include "folder/..." between the project's folders points
-down the layers, that the folder graph has no cycle, and that each core
-library's CMakeLists.txt links every core folder its sources include.
+down the layers, that the folder graph has no cycle, and that each library's
+CMakeLists.txt links exactly the project folders its sources include.
 
 Usage: check_include_direction.py SOURCE_DIR
 Prints one line per fault and exits 1 when there is any.
@@ -13,22 +13,34 @@ import sys
 # The core, lowest first. A folder includes its own headers and those of
 # lower layers only, never those of a folder beside it.
 CORE_LAYERS = [
-    ["version"],  # the generated version header, which includes nothing
+    ["version", "arithmetic"],  # the generated version header; precision and stops
     ["console"],
     ["navmath"],
     ["worksheet"],
+    ["reduction"],  # a sight reduced without a screen
     ["tablepage", "sight", "starid", "examples"],
     ["driver"],
     ["terminal"],  # the interactive program
 ]
-# The companion program's folders sit on the core below the terminal program;
-# cli/ holds the companion's executable, which no other folder includes.
-COMPANION = ["degmin", "almanac", "fix", "plan", "render", "cli"]
+# The companion program's folders, lowest first, on the core below the
+# interactive program's own two folders; cli/ holds the companion's
+# executable, which no other folder includes.
+COMPANION_LAYERS = [
+    ["degmin", "almanac"],
+    ["fix"],
+    ["plan"],
+    ["render"],
+    ["cli"],
+]
+INTERACTIVE_ONLY = ["driver", "terminal"]
 # Folders that include anything of the project and that nothing includes.
 LEAVES = ["tests", "bench", "fuzz"]
+# A folder's library where it is not sextaro_<folder>.
+LIBRARY = {"cli": "sextaro_cli_lib"}
 
 RANK = {folder: rank for rank, layer in enumerate(CORE_LAYERS) for folder in layer}
-CORE_BELOW_PROGRAM = [f for f in RANK if f != "terminal"]
+COMPANION_RANK = {folder: rank for rank, layer in enumerate(COMPANION_LAYERS) for folder in layer}
+CORE_UNDER_COMPANION = [f for f in RANK if f not in INTERACTIVE_ONLY]
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([A-Za-z0-9_]+)/', re.M)
 
 
@@ -39,17 +51,17 @@ def allowed(src: str, dst: str) -> bool:
         return False
     if src in RANK:
         return dst in RANK and RANK[dst] < RANK[src]
-    if src in COMPANION:
-        if dst == "cli":
-            return False
-        return dst in COMPANION or dst in CORE_BELOW_PROGRAM
+    if src in COMPANION_RANK:
+        if dst in COMPANION_RANK:
+            return COMPANION_RANK[dst] < COMPANION_RANK[src]
+        return dst in CORE_UNDER_COMPANION
     return True  # a folder outside the table (tools/) is not checked
 
 
 def includes_by_folder(root: pathlib.Path):
     """{(src folder, dst folder): [file:line, ...]} over every C++ source."""
     edges = {}
-    folders = set(RANK) | set(COMPANION) | set(LEAVES)
+    folders = set(RANK) | set(COMPANION_RANK) | set(LEAVES)
     for path in sorted(root.rglob("*")):
         rel = path.relative_to(root)
         if path.suffix not in (".h", ".hpp", ".cpp", ".cc") or rel.parts[0] not in folders:
@@ -91,20 +103,48 @@ def find_cycle(edges):
     return None
 
 
-def unlinked(root: pathlib.Path, edges):
-    """Core folders whose CMakeLists.txt does not name a core library they include."""
+def library_of(folder: str) -> str:
+    return LIBRARY.get(folder, f"sextaro_{folder}")
+
+
+def linked_folders(cmake_text: str):
+    """{folder: library} for every project library a CMakeLists.txt names."""
+    code = re.sub(r"#.*", "", cmake_text)
+    named = set(re.findall(r"\bsextaro_[A-Za-z0-9_]+\b", code))
+    libraries = {library_of(f): f for f in list(RANK) + list(COMPANION_RANK)}
+    libraries["sextaro_core"] = "core"
+    return {libraries[n]: n for n in named if n in libraries}
+
+
+def link_faults(root: pathlib.Path, edges):
+    """A library folder's CMakeLists.txt that leaves out a folder its sources
+    include, or names one they do not."""
     faults = []
-    for (src, dst), where in sorted(edges.items()):
-        if src == dst or dst not in CORE_BELOW_PROGRAM:
-            continue
-        if src not in RANK and src != "bench":
-            continue
+    included = {}
+    for (src, dst), where in edges.items():
+        if src != dst:
+            included.setdefault(src, {})[dst] = where[0]
+    for src in sorted(set(RANK) | set(COMPANION_RANK) | {"bench"}):
         cmake = root / src / "CMakeLists.txt"
         if not cmake.exists():
             continue
-        if not re.search(rf"\bsextaro_{dst}\b", cmake.read_text(encoding="utf-8")):
-            faults.append(f"{src}/CMakeLists.txt does not link sextaro_{dst}, "
-                          f"which {where[0]} includes")
+        linked = linked_folders(cmake.read_text(encoding="utf-8"))
+        linked.pop(src, None)
+        for dst, where in sorted(included.get(src, {}).items()):
+            if dst in LEAVES:
+                continue
+            if dst not in linked:
+                faults.append(f"{src}/CMakeLists.txt does not link {library_of(dst)}, "
+                              f"which {where} includes")
+        if src == "bench":
+            continue  # a benchmark may link what its libraries need
+        for dst, library in sorted(linked.items()):
+            if dst == "core":
+                faults.append(f"{src}/CMakeLists.txt links sextaro_core, all of the core: "
+                              f"link the folders its sources include")
+            elif dst not in included.get(src, {}):
+                faults.append(f"{src}/CMakeLists.txt links {library}, "
+                              f"but none of its sources includes {dst}/")
     return faults
 
 
@@ -117,12 +157,13 @@ def main(argv):
     faults = []
     for (src, dst), where in sorted(edges.items()):
         if not allowed(src, dst):
-            faults.extend(f"{w}: {src}/ includes {dst}/, a folder above or beside it"
-                          for w in where)
+            why = ("the interactive program's alone" if src in COMPANION_RANK
+                   and dst in INTERACTIVE_ONLY else "a folder above or beside it")
+            faults.extend(f"{w}: {src}/ includes {dst}/, {why}" for w in where)
     cycle = find_cycle(edges)
     if cycle:
         faults.append("the folders include each other in a cycle: " + " -> ".join(cycle))
-    faults.extend(unlinked(root, edges))
+    faults.extend(link_faults(root, edges))
     for fault in faults:
         print(fault)
     if not edges:

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "console/Screen.h"
-#include "sight/LineOfPosition.h"
+#include "reduction/LineOfPosition.h"
+#include "sight/LineOfPositionLines.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/Session.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "arithmetic/Stops.h"
 #include "console/Console.h"
 #include "console/Screen.h"
-#include "console/Stops.h"
 #include "sight/SightReduction.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/PublishedScreens.h"
@@ -196,18 +196,23 @@ void PrintTo(const WithoutTerminalCase& c, std::ostream* os) {
   *os << c.name;
 }
 
+void TurnZCorrectionOff(Worksheet& ws) {
+  ws.ZCorrection = "OFF";
+}
+
 class WithoutTerminalTest : public ReductionTest,
                             public ::testing::WithParamInterface<WithoutTerminalCase> {};
 
-TEST_P(WithoutTerminalTest, ReduceSightAndPrintSightResultsGiveTheWorkflowsScreen) {
+TEST_P(WithoutTerminalTest, ReduceAndPrintSightResultsGiveTheWorkflowsScreen) {
   const WithoutTerminalCase& c = GetParam();
   if (c.enter) c.enter(ws);
   Worksheet alone = ws;
   const auto workflowRows = Run(c.reduce, 2);
 
-  const SightReduction sr = ReduceSight(alone, c.method);
+  const SightEntries entries = SightEntriesOf(alone);
+  const SightReduction sr = sextaro::Reduce(entries, c.method, CorrectsZ(alone));
   Screen out;
-  PrintSightResults(out, sr, alone, c.method);
+  PrintSightResults(out, sr, entries, c.method);
   const ScreenRows rows = ReadableRows(out);
   // The workflow adds a blank line and the wait for "Y" after the check.
   const int verifyRow = out.CursorRow() - 1;
@@ -216,18 +221,35 @@ TEST_P(WithoutTerminalTest, ReduceSightAndPrintSightResultsGiveTheWorkflowsScree
     EXPECT_EQ(rows[row - 1], workflowRows[row - 1]) << "row " << row;
   }
   EXPECT_EQ(workflowRows[verifyRow + 1], "PRESS 'Y' TO CONTINUE");
-  EXPECT_EQ(alone.AzEntry, ws.AzEntry);
-  EXPECT_EQ(alone.Table.Alt, ws.Table.Alt);
+  EXPECT_EQ(sr.Table.Az, ws.AzEntry);
+  EXPECT_EQ(sr.Table.Alt, ws.Table.Alt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ReductionTest, WithoutTerminalTest,
-    ::testing::Values(WithoutTerminalCase{"StartValuesD", ReduceSightD, Method::D, nullptr},
-                      WithoutTerminalCase{"StartValuesDTL", ReduceSightDTL, Method::DTL, nullptr},
-                      WithoutTerminalCase{"Example3DT", ReduceSightDT, Method::DT, EnterExample3},
-                      WithoutTerminalCase{"Example6_3DTL", ReduceSightDTL, Method::DTL,
-                                          EnterExample6_3}),
+    ::testing::Values(
+        WithoutTerminalCase{"StartValuesD", ReduceSightD, Method::D, nullptr},
+        WithoutTerminalCase{"StartValuesDTL", ReduceSightDTL, Method::DTL, nullptr},
+        WithoutTerminalCase{"Example3DT", ReduceSightDT, Method::DT, EnterExample3},
+        WithoutTerminalCase{"Example6_3DTL", ReduceSightDTL, Method::DTL, EnterExample6_3},
+        WithoutTerminalCase{"ZCorrectionOffDT", ReduceSightDT, Method::DT, TurnZCorrectionOff}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// The worksheet keeps the table entry of the last reduction, as Reduce gives
+// it for the entries the workflow leaves, for the workflows after it.
+TEST_F(ReductionTest, TheWorksheetKeepsTheTableEntryOfReduce) {
+  EnterExample6_3(ws);
+  Run(ReduceSightDTL, 4);
+  const SightReduction sr = sextaro::Reduce(SightEntriesOf(ws), Method::DTL, true);
+  const auto fields = [](const WorkingValues& w, const TableEntry& t) {
+    return std::vector<double>{w.WorkLat,      w.WorkDec,   w.ExactDec, w.TabDec, w.AdjDec,
+                               w.DecIncrement, w.WorkHa,    w.ExactHa,  t.Alt,    t.AltExactHa,
+                               t.AltExactDec,  t.Az,        t.DeltaD,   t.DeltaT, t.AdjAlt,
+                               t.AdjAz,        t.AdjDeltaD, t.AdjDeltaT};
+  };
+  EXPECT_EQ(fields(ws.Working, ws.Table), fields(sr.Working, sr.Table));
+  EXPECT_EQ(ws.AzEntry, sr.Table.Az);
+}
 
 TEST_F(ReductionTest, ZCorrectionOffLeavesTheTabulatedZ) {
   ws.ZCorrection = "OFF";

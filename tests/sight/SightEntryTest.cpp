@@ -4,7 +4,8 @@
 #include <ostream>
 #include <string>
 
-#include "console/Stops.h"
+#include "arithmetic/Stops.h"
+#include "reduction/AssumedPosition.h"
 #include "sight/SightEntry.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/Session.h"
@@ -147,12 +148,12 @@ SightReduction Sight(double drLat, double dec, double gha, double drLon) {
 TEST(ChooseAssumedPosition, LatitudeHalvesRoundTowardNorth) {
   Worksheet ws = StartWorksheet();
   SightReduction north = Sight(30.5, 15, 30, 0);
-  ChooseAssumedPosition(north, ws, Method::D);
+  ChooseAssumedPosition(north, SightEntriesOf(ws), Method::D);
   EXPECT_EQ(north.ApLat, 31);
 
   ws.LatName = "S";
   SightReduction south = Sight(-30.5, 15, 30, 0);
-  ChooseAssumedPosition(south, ws, Method::D);
+  ChooseAssumedPosition(south, SightEntriesOf(ws), Method::D);
   EXPECT_EQ(south.ApLat, -30);
 }
 
@@ -160,29 +161,29 @@ TEST(ChooseAssumedPosition, MethodDMovesTheApToAWholeDegreeLha) {
   Session s;
   s.terminal.Type(std::string(9, '\r') + "359\r42\r0\r0\rE\r");
   SightReduction sr = EnterSight(s.con, s.ws);
-  ChooseAssumedPosition(sr, s.ws, Method::D);
+  ChooseAssumedPosition(sr, SightEntriesOf(s.ws), Method::D);
   EXPECT_DOUBLE_EQ(sr.DrLha, 359.7);
   EXPECT_EQ(sr.WorkLha, 360);
   EXPECT_NEAR(sr.ApLon, 0.3, 1e-12);
   EXPECT_EQ(sr.ApLha, 360);  // not reduced to 0
-  EXPECT_EQ(s.ws.Working.WorkHa, 0);
+  EXPECT_EQ(sr.Working.WorkHa, 0);
   EXPECT_EQ(sr.WorkHaSign, "-");
   EXPECT_EQ(sr.WorkHaName, "E");
-  EXPECT_NEAR(s.ws.Working.ExactHa, 0.3, 1e-12);
+  EXPECT_NEAR(sr.Working.ExactHa, 0.3, 1e-12);
   EXPECT_EQ(sr.ExactHaName, "E");
 }
 
 TEST(ChooseAssumedPosition, MethodDTKeepsTheDrLongitude) {
   Worksheet ws = StartWorksheet();
   SightReduction sr = Sight(30.55, 15, 180.3, 0);
-  ChooseAssumedPosition(sr, ws, Method::DT);
+  ChooseAssumedPosition(sr, SightEntriesOf(ws), Method::DT);
   EXPECT_EQ(sr.ApLon, 0);
   EXPECT_EQ(sr.ApLha, 180.3);
   EXPECT_EQ(sr.WorkLha, 180);
-  EXPECT_EQ(ws.Working.WorkHa, 180);
+  EXPECT_EQ(sr.Working.WorkHa, 180);
   EXPECT_EQ(sr.WorkHaSign, "+");
   EXPECT_EQ(sr.WorkHaName, "W");
-  EXPECT_DOUBLE_EQ(ws.Working.ExactHa, 179.7);
+  EXPECT_DOUBLE_EQ(sr.Working.ExactHa, 179.7);
   EXPECT_EQ(sr.ExactHaSign, "-");
   EXPECT_EQ(sr.ExactHaName, "E");
 }
@@ -190,12 +191,12 @@ TEST(ChooseAssumedPosition, MethodDTKeepsTheDrLongitude) {
 TEST(ChooseAssumedPosition, DeclinationRoundedToTheTable) {
   Worksheet ws = StartWorksheet();
   SightReduction sr = Sight(30.55, -(15 + 22.0 / 60), 110, 0);
-  ChooseAssumedPosition(sr, ws, Method::D);
-  EXPECT_DOUBLE_EQ(ws.Working.ExactDec, 15.366667);
-  EXPECT_EQ(ws.Working.TabDec, 15.5);
-  EXPECT_EQ(ws.Working.WorkDec, 15.5);
-  EXPECT_EQ(ws.Working.AdjDec, 15);
-  EXPECT_DOUBLE_EQ(ws.Working.DecIncrement, 8.0 / 60);
+  ChooseAssumedPosition(sr, SightEntriesOf(ws), Method::D);
+  EXPECT_DOUBLE_EQ(sr.Working.ExactDec, 15.366667);
+  EXPECT_EQ(sr.Working.TabDec, 15.5);
+  EXPECT_EQ(sr.Working.WorkDec, 15.5);
+  EXPECT_EQ(sr.Working.AdjDec, 15);
+  EXPECT_DOUBLE_EQ(sr.Working.DecIncrement, 8.0 / 60);
 }
 
 struct NameRelationCase {
@@ -218,10 +219,10 @@ TEST_P(NameRelationTest, ContraryNameEntersTheTableWithANegativeLatitude) {
   ws.LatName = c.latName;
   ws.DecName = c.decName;
   SightReduction sr = Sight(c.drLat, 15, 30, 0);
-  ChooseAssumedPosition(sr, ws, Method::D);
+  ChooseAssumedPosition(sr, SightEntriesOf(ws), Method::D);
   EXPECT_EQ(sr.ContraryName, c.contrary);
-  EXPECT_EQ(ws.Working.WorkLat, c.workLat);
-  EXPECT_FALSE(std::signbit(ws.Working.WorkLat) && ws.Working.WorkLat == 0)
+  EXPECT_EQ(sr.Working.WorkLat, c.workLat);
+  EXPECT_FALSE(std::signbit(sr.Working.WorkLat) && sr.Working.WorkLat == 0)
       << "a zero latitude stays zero";
 }
 
@@ -238,10 +239,10 @@ TEST(EnterTable, SignsDeltaTOnlyForTheHourAngleMethods) {
     testing::EnterExample3(s.ws);
     s.terminal.Type(kEnterAll);
     SightReduction sr = EnterSight(s.con, s.ws);
-    ChooseAssumedPosition(sr, s.ws, method);
-    EnterTable(s.ws, method);
-    EXPECT_EQ(s.ws.Table.DeltaD, -61) << "method " << static_cast<int>(method);
-    EXPECT_EQ(s.ws.Table.DeltaT, method == Method::D ? 76 : -76)
+    ChooseAssumedPosition(sr, SightEntriesOf(s.ws), method);
+    EnterTable(sr, method);
+    EXPECT_EQ(sr.Table.DeltaD, -61) << "method " << static_cast<int>(method);
+    EXPECT_EQ(sr.Table.DeltaT, method == Method::D ? 76 : -76)
         << "method " << static_cast<int>(method);
   }
 }

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "arithmetic/Stops.h"
 #include "console/Console.h"
 #include "console/Screen.h"
-#include "console/Stops.h"
 #include "driver/Program.h"
 #include "navmath/TableEntry.h"
 #include "tests/soak/ScreenChecks.h"

@@ -1,10 +1,9 @@
-#include "sight/LineOfPosition.h"
+#include "reduction/LineOfPosition.h"
 
 #include <cmath>
 
-#include "console/AngleDisplay.h"
-#include "console/Precision.h"
-#include "console/Screen.h"
+#include "arithmetic/Precision.h"
+#include "navmath/Triangle.h"
 
 namespace sextaro {
 
@@ -33,32 +32,6 @@ double LopBodyError(double epLat, double epLon, double dec, double gha, double h
 
 double NauticalMiles(double degrees) {
   return Store(60 * Extended{degrees});
-}
-
-void PrintEstimatedPosition(Screen& out, const EstimatedPosition& ep) {
-  out.PrintLine();
-  out.PrintText(" LOP EP: Lat = ");
-  PrintDegMinTenthsSigned(out, ep.EpLat);
-  out.PrintText(ep.EpLat >= 0 ? " N" : " S");
-  out.PrintText(",  Lon = ");
-  PrintDeg3MinTenthsSigned(out, ep.EpLon);
-  out.PrintLine(ep.EpLon >= 0 ? " E" : " W");
-}
-
-void PrintBodyError(Screen& out, double bodyError) {
-  out.PrintText(" LOP to body error =");
-  out.PrintField("####.#", NauticalMiles(bodyError));
-  out.PrintLine(" NM");
-}
-
-void PrintVerify(Screen& out, const DirectSolution& direct) {
-  out.PrintText(" Verify: Hc = ");
-  PrintDegMinTenthsSigned(out, direct.Hc);
-  out.PrintText(",  Z = ");
-  out.PrintField("###.#", direct.Z);
-  out.PrintText(DegreeText + ",  Zn = ");
-  out.PrintField("###.#", direct.Zn);
-  out.PrintLine(DegreeText);
 }
 
 }  // namespace sextaro

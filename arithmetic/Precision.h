@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "console/Stops.h"
+#include "arithmetic/Stops.h"
 
 namespace sextaro {
 

@@ -14,9 +14,9 @@
 namespace sextaro::almanac {
 namespace {
 
-const char* const kMonthNames[] = {"January", "February", "March",     "April",
-                                   "May",     "June",     "July",      "August",
-                                   "September", "October", "November", "December"};
+const char* const kMonthNames[] = {"January",   "February", "March",    "April",
+                                   "May",       "June",     "July",     "August",
+                                   "September", "October",  "November", "December"};
 const char* const kWeekdayNames[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                                      "Friday", "Saturday", "Sunday"};
 
@@ -42,7 +42,8 @@ bool BeforeEndOfYears(const Instant& instant) {
 
 int DaysInMonth(int year, int month) {
   const CalendarTime first{year, month, 1};
-  const CalendarTime next = month == 12 ? CalendarTime{year + 1, 1, 1} : CalendarTime{year, month + 1, 1};
+  const CalendarTime next =
+      month == 12 ? CalendarTime{year + 1, 1, 1} : CalendarTime{year, month + 1, 1};
   return DaysBetween(first, next);
 }
 

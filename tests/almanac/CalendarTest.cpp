@@ -1,9 +1,8 @@
-#include "almanac/Calendar.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "almanac/Calendar.h"
 #include "almanac/Time.h"
 
 namespace sextaro::almanac {
@@ -30,11 +29,11 @@ TEST(Calendar, WalksEveryDayOf1900To2100) {
     ASSERT_EQ(Weekday(day), weekday) << DateText(day);
     const CalendarTime next = DayAfter(day, 1);
     const bool endOfMonth = day.Day == DaysInMonthByRule(day.Year, day.Month);
-    const CalendarTime expected = !endOfMonth       ? CalendarTime{day.Year, day.Month, day.Day + 1}
+    const CalendarTime expected = !endOfMonth      ? CalendarTime{day.Year, day.Month, day.Day + 1}
                                   : day.Month < 12 ? CalendarTime{day.Year, day.Month + 1, 1}
                                                    : CalendarTime{day.Year + 1, 1, 1};
     ASSERT_EQ(DateText(next), DateText(expected)) << "after " << DateText(day);
-    ASSERT_EQ(DayAfter(next, -1).Day, day.Day) << "before " << DateText(next);
+    ASSERT_EQ(DateText(DayAfter(next, -1)), DateText(day)) << "before " << DateText(next);
     day = next;
     ++count;
     weekday = weekday % 7 + 1;

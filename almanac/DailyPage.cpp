@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "almanac/ApparentPlace.h"
+#include "almanac/Calendar.h"
 #include "almanac/DateFrame.h"
 #include "almanac/Magnitude.h"
 #include "almanac/PlanetTheory.h"
@@ -48,25 +49,6 @@ double Turn(double aDeg, double bDeg) {
   if (d > 180) d -= 360;
   if (d < -180) d += 360;
   return d;
-}
-
-CalendarTime DayAfter(const CalendarTime& day, int days) {
-  double djm0 = 0;
-  double djm = 0;
-  eraCal2jd(day.Year, day.Month, day.Day, &djm0, &djm);
-  CalendarTime next;
-  double fraction = 0;
-  eraJd2cal(djm0, djm + days, &next.Year, &next.Month, &next.Day, &fraction);
-  return next;
-}
-
-int DaysBetween(const CalendarTime& a, const CalendarTime& b) {
-  double djm0 = 0;
-  double ja = 0;
-  double jb = 0;
-  eraCal2jd(a.Year, a.Month, a.Day, &djm0, &ja);
-  eraCal2jd(b.Year, b.Month, b.Day, &djm0, &jb);
-  return static_cast<int>(jb - ja);
 }
 
 double PlanetMagnitudeFrom(int planet, const double* fromEarth, const double* sunFromEarth,

@@ -1,5 +1,5 @@
-// Instants of Universal Time: parsing, the time scales behind them and the
-// ISO 8601 text they print as.
+// Instants of Universal Time: parsing them and the time scales behind them.
+// Their dates and the texts they print as are almanac/Calendar.h's.
 #pragma once
 
 #include <optional>
@@ -7,25 +7,12 @@
 #include <string>
 #include <string_view>
 
-namespace sextaro::almanac {
+#include "almanac/Calendar.h"
 
-// The years an instant may fall in.
-inline constexpr int kFirstYear = 1900;
-inline constexpr int kLastYear = 2100;
+namespace sextaro::almanac {
 
 // UT1 - UTC is kept below 0.9 s in size by the leap seconds (IERS).
 inline constexpr double kDut1LimitSeconds = 0.9;
-
-// A calendar date and time of day as written (UTC or UT1, as the caller says).
-// Seconds may be 60 only for a leap second that UTC has.
-struct CalendarTime {
-  int Year = 2000;
-  int Month = 1;
-  int Day = 1;
-  int Hour = 0;
-  int Minute = 0;
-  double Second = 0;
-};
 
 // An instant of UT1 as a two-part Julian Date (Jd1 + Jd2, ERFA's convention),
 // with TT beside it for the ephemerides.
@@ -78,17 +65,5 @@ std::optional<std::string> LeapSecondWarning(const CalendarTime& time,
 
 // The instant `seconds` later (negative: earlier), on the same time scale.
 Instant Later(const Instant& instant, double seconds);
-
-// "2026-12-30T17:05:12Z" for the UT1 of an instant, seconds rounded to whole.
-// An instant of 2100 that rounds to 2101-01-01 prints as 2100-12-31T23:59:59Z,
-// so that the text reads back; instants out of the years print as they are.
-std::string IsoText(const Instant& instant);
-
-// "2026-12-30T17:05:12Z", "2026-12-30T17:05:12.250Z": the time as given, a
-// fraction to milliseconds but never rounded up into the next second, so the
-// text reads back.
-std::string IsoText(const CalendarTime& time);
-// "2026-12-30".
-std::string DateText(const CalendarTime& time);
 
 }  // namespace sextaro::almanac

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "almanac/Calendar.h"
 #include "almanac/Time.h"
 
 namespace sextaro::almanac {
@@ -34,11 +35,10 @@ double DeltaTBefore1960(double year) {
   return 29.07 + t * (0.407 + t * (-1.0 / 233 + t / 2547));
 }
 
+// Julian years from J2000.0, 2000-01-01 12h.
 double DecimalYear(int year, int month, int day, double dayFraction) {
-  double djm0 = 0;
-  double djm = 0;
-  eraCal2jd(year, month, day, &djm0, &djm);
-  return 2000.0 + (djm0 - ERFA_DJ00 + djm + dayFraction) / ERFA_DJY;
+  const int days = DaysBetween({2000, 1, 1}, {year, month, day});
+  return 2000.0 + (days - 0.5 + dayFraction) / ERFA_DJY;
 }
 
 }  // namespace

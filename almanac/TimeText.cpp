@@ -1,11 +1,11 @@
-// Reading and printing instants as ISO 8601 text.
+// Reading ISO 8601 text into calendar times, and what makes fields no time.
 #include <erfa.h>
-#include <erfam.h>
 
 #include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "almanac/Calendar.h"
 #include "almanac/Time.h"
 
 namespace sextaro::almanac {
@@ -57,19 +57,6 @@ bool Expect(std::string_view text, std::size_t& pos, char c) {
   return false;
 }
 
-// Days in the month, from ERFA's calendar (Gregorian, leap years included).
-int DaysInMonth(int year, int month) {
-  double djm0 = 0;
-  double first = 0;
-  double next = 0;
-  eraCal2jd(year, month, 1, &djm0, &first);
-  if (month == 12)
-    eraCal2jd(year + 1, 1, 1, &djm0, &next);
-  else
-    eraCal2jd(year, month + 1, 1, &djm0, &next);
-  return static_cast<int>(next - first);
-}
-
 // `want` names the whole form expected, for the message.
 CalendarTime ReadDate(std::string_view text, std::size_t& pos, const std::string& want) {
   CalendarTime t;
@@ -101,18 +88,11 @@ double ReadFraction(std::string_view text, std::size_t& pos, const std::string& 
 bool HasLeapSecond(int year, int month, int day) {
   // UTC has a 23:59:60 where TAI-UTC steps by a whole second overnight.
   if (year < 1972) return false;
-  double djm0 = 0;
-  double djm = 0;
-  if (eraCal2jd(year, month, day, &djm0, &djm) != 0) return false;
-  int iy = 0;
-  int im = 0;
-  int id = 0;
-  double fd = 0;
-  if (eraJd2cal(djm0, djm + 1, &iy, &im, &id, &fd) != 0) return false;
+  const CalendarTime next = DayAfter({year, month, day}, 1);
   double today = 0;
   double tomorrow = 0;
   if (eraDat(year, month, day, 0.0, &today) < 0) return false;
-  if (eraDat(iy, im, id, 0.0, &tomorrow) < 0) return false;
+  if (eraDat(next.Year, next.Month, next.Day, 0.0, &tomorrow) < 0) return false;
   return std::abs(tomorrow - today - 1.0) < 1e-9;
 }
 
@@ -157,52 +137,6 @@ CalendarTime ParseTime(std::string_view text) {
   if (pos != text.size()) Refuse(text, want);
   if (auto problem = CalendarProblem(t)) Refuse(text, *problem);
   return t;
-}
-
-std::string IsoText(const Instant& instant) {
-  int ihmsf[4] = {};
-  int iy = 0;
-  int im = 0;
-  int id = 0;
-  // "UT1" has no leap seconds: ERFA splits the day in 86,400 s.
-  if (eraD2dtf("UT1", 0, instant.Ut1Jd1, instant.Ut1Jd2, &iy, &im, &id, ihmsf) != 0)
-    throw TimeError("date out of ERFA's calendar");
-  if (iy == kLastYear + 1 && im == 1 && id == 1 && ihmsf[0] == 0 && ihmsf[1] == 0 &&
-      ihmsf[2] == 0) {
-    double end1 = 0;
-    double end2 = 0;
-    eraCal2jd(kLastYear + 1, 1, 1, &end1, &end2);
-    // Rounded up over the end of the years: the last whole second instead.
-    // The whole days are taken off first, so that the fraction of a day
-    // keeps its last digits (59.999999999 s is still before the end).
-    if (((instant.Ut1Jd1 - end1) - end2) + instant.Ut1Jd2 < 0)
-      return std::to_string(kLastYear) + "-12-31T23:59:59Z";
-  }
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", iy, im, id, ihmsf[0], ihmsf[1],
-                ihmsf[2]);
-  return text;
-}
-
-std::string IsoText(const CalendarTime& t) {
-  const double whole = std::floor(t.Second);
-  // Rounded to milliseconds but never up into the next second: 59.9996 s
-  // stays in its minute.
-  const long millis = std::min(std::lround((t.Second - whole) * 1000), 999L);
-  char text[48];
-  if (millis == 0)
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", t.Year, t.Month, t.Day,
-                  t.Hour, t.Minute, static_cast<int>(whole));
-  else
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03ldZ", t.Year, t.Month, t.Day,
-                  t.Hour, t.Minute, static_cast<int>(whole), millis);
-  return text;
-}
-
-std::string DateText(const CalendarTime& t) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", t.Year, t.Month, t.Day);
-  return text;
 }
 
 }  // namespace sextaro::almanac

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "almanac/Almanac.h"
+#include "almanac/Calendar.h"
 #include "almanac/DailyPage.h"
 #include "almanac/Time.h"
 #include "cli/Commands.h"
@@ -181,22 +182,6 @@ almanac::DayRange DaysFor(const std::string& days) {
   }
 }
 
-const char* kWeekdays[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
-                           "Friday", "Saturday", "Sunday"};
-const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                         "July",    "August",   "September", "October", "November", "December"};
-
-std::string PageTitle(const CalendarTime& d) {
-  // 2000-01-03 was a Monday; the days of UT1 are those of the calendar.
-  const almanac::Instant at = almanac::InstantOf(d);
-  const long days = static_cast<long>(std::floor(at.Ut1Jd1 + at.Ut1Jd2 + 0.5 - 2451547.0));
-  const long weekday = ((days % 7) + 7) % 7;
-  char text[80];
-  std::snprintf(text, sizeof text, "%d %s %d (%s)", d.Year, kMonths[d.Month - 1], d.Day,
-                kWeekdays[weekday]);
-  return text;
-}
-
 // `text` in the middle of `width` columns.
 std::string Centered(const std::string& text, std::size_t width) {
   const std::size_t left = text.size() < width ? (width - text.size()) / 2 : 0;
@@ -229,7 +214,7 @@ void TrimRight(std::vector<std::string>& lines) {
 PageText PageLines(const DailyPage& page) {
   constexpr std::size_t kPlace = 17;  // "151 33.2 N23 58.3"
   const std::string gap = " | ";
-  PageText text{PageTitle(page.Date) + "  (UT = UT1)", {}, {}};
+  PageText text{almanac::LongDateText(page.Date) + "  (UT = UT1)", {}, {}};
   std::vector<std::string>& lines = text.Hours;
   std::string names = "UT " + Centered("ARIES", 8);
   std::string columns = " h " + Centered("GHA", 8);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "almanac/Calendar.h"
 #include "almanac/Time.h"
 #include "cli/Commands.h"
 #include "cli/JsonWriter.h"
@@ -30,7 +31,6 @@ namespace {
 
 struct PlanRequest {
   Position Dr;
-  std::string DateText;
   almanac::CalendarTime Date;
   long double CourseDeg = 0;
   std::optional<double> SpeedKn;
@@ -153,7 +153,7 @@ void WriteIndented(std::ostream& out, const std::string& text, const std::string
 void WriteText(std::ostream& out, const PlanRequest& request, const Plan& plan) {
   const plan::DayEvents& e = plan.Events;
   const bool atPole = plan::PoleOf(plan.Track) != plan::Pole::None;
-  out << "Plan for " << request.DateText << " at DR " << PositionText(plan.Track.At);
+  out << "Plan for " << almanac::DateText(request.Date) << " at DR " << PositionText(plan.Track.At);
   if (atPole) {
     out << " (00:00 UT)\nNo zone time at the pole: all times are UT. Every way is "
         << (plan.Track.At.LatDeg > 0 ? "south" : "north")
@@ -191,7 +191,7 @@ void WriteText(std::ostream& out, const PlanRequest& request, const Plan& plan) 
     }
     out << name << " twilight: " << plan::MinuteText(*t.Time) << " UT, ";
     if (!atPole) {
-      out << plan::MinuteText(*t.Time, plan::ZoneAt(plan.Track, *t.Time)).substr(11)
+      out << almanac::ClockText(plan::ZoneTimeOf(*t.Time, plan::ZoneAt(plan.Track, *t.Time)))
           << " zone time, ";
     }
     out << "DR " << PositionText(t.Dr) << '\n';
@@ -274,8 +274,8 @@ render::SkyChart ChartOf(const Plan& plan, const plan::TwilightPlan& t) {
   if (plan::PoleOf(plan.Track) != plan::Pole::None) {
     chart.Subtitle += "   Zn as on the meridian " + degmin::LonText(plan.Track.At.LonDeg);
   } else {
-    chart.Subtitle += "   zone time " + plan::MinuteText(*t.Time, zone).substr(11) + " (ZD " +
-                      plan::ZoneDescriptionText(zone) + ")";
+    chart.Subtitle += "   zone time " + almanac::ClockText(plan::ZoneTimeOf(*t.Time, zone)) +
+                      " (ZD " + plan::ZoneDescriptionText(zone) + ")";
   }
   for (const plan::SkyBody& b : t.Bodies) {
     bool chosen = false;
@@ -336,7 +336,6 @@ void AddPlanCommand(CLI::App& app) {
          [request](const std::string& text) {
            try {
              request->Date = almanac::ParseDate(text);
-             request->DateText = text;
            } catch (const almanac::TimeError& e) {
              throw CLI::ValidationError("--date", e.What);
            }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "almanac/Calendar.h"
 #include "plan/PoleTrack.h"
 
 namespace sextaro::plan {
@@ -23,14 +24,14 @@ std::string ZoneDescriptionText(int zone) {
   return (zone < 0 ? "+" : "-") + std::to_string(std::abs(zone));
 }
 
+almanac::CalendarTime ZoneTimeOf(const almanac::Instant& instant, int zone) {
+  return almanac::CalendarOf(almanac::Later(instant, zone * 3600.0),
+                             almanac::TimePrecision::Minute);
+}
+
 std::string MinuteText(const almanac::Instant& instant, int zone) {
-  // Seconds into the UT day: a Julian Date's day starts at noon.
-  const double days = (instant.Ut1Jd1 - 0.5) + instant.Ut1Jd2;
-  const double seconds = (days - std::floor(days)) * 86400;
-  const double toMinute = std::round(seconds / 60) * 60 - seconds;
-  const std::string iso = almanac::IsoText(almanac::Later(instant, toMinute + zone * 3600.0));
-  // "2026-12-30T07:12:00Z"
-  return iso.substr(0, 10) + " " + iso.substr(11, 5);
+  const almanac::CalendarTime t = ZoneTimeOf(instant, zone);
+  return almanac::DateText(t) + " " + almanac::ClockText(t);
 }
 
 }  // namespace sextaro::plan

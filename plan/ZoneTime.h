@@ -21,8 +21,11 @@ int ZoneAt(const fix::Track& track, const almanac::Instant& instant);
 // "+5", "-12", "0": the zone description of a zone.
 std::string ZoneDescriptionText(int zone);
 
-// "2026-12-30 07:12": the UT of an instant rounded to the minute, shifted by
-// `zone` hours.
+// The zone time of an instant: its UT shifted by `zone` hours, rounded to the
+// minute.
+almanac::CalendarTime ZoneTimeOf(const almanac::Instant& instant, int zone);
+
+// "2026-12-30 07:12": ZoneTimeOf the instant (the UT with no zone).
 std::string MinuteText(const almanac::Instant& instant, int zone = 0);
 
 }  // namespace sextaro::plan

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "almanac/Calendar.h"
 #include "degmin/DegMin.h"
 
 namespace sextaro::render {
@@ -70,9 +71,9 @@ void Label(cairo_t* cr, double x, double y, const std::string& s, double size, d
   Text(cr, x, y, s, size, alignX, alignY);
 }
 
+// "17:05" of 17:05:52, as the time's whole seconds show on a clock.
 std::string HourMinute(const almanac::Instant& t) {
-  const std::string iso = almanac::IsoText(t);  // 2026-12-30T17:05:12Z
-  return iso.substr(11, 5);
+  return almanac::ClockText(almanac::CalendarOf(t, almanac::TimePrecision::Second));
 }
 
 // Whole minutes, "41°10'N": the grid's labels.

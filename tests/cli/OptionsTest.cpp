@@ -88,6 +88,11 @@ TEST_F(OptionsTest, AWordGivesItsValueAndOnlyAWordIsTaken) {
     EXPECT_EQ(err_, "sextaro-cli: --method: must be one of d|dt|dtl, not \"" + text + "\"\n");
     EXPECT_FALSE(ran_);
   }
+  // Given twice, the option is refused as such, whichever of its words is wrong.
+  for (const char* second : {"x", "d"}) {
+    EXPECT_EQ(Run({"page", "--lat", "1N", "--method", "dt", "--method", second}), 2);
+    EXPECT_EQ(err_, "sextaro-cli: --method: given 2 times; give it once\n");
+  }
 }
 
 TEST_F(OptionsTest, FailuresAfterReadingHaveTheirOwnStatus) {

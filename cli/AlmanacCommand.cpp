@@ -45,7 +45,7 @@ struct AlmanacOptions {
   std::string Days;
   bool ListBodies = false;
   OutputOptions Output;
-  std::string PaperName = "a4";
+  render::Paper Paper = render::kA4;
 };
 
 // The first point of Aries has a column of its own in the almanac.
@@ -393,7 +393,6 @@ void RunDailyPages(const AlmanacOptions& o) {
   if (!o.BodyName.empty() || !o.Time.empty())
     throw UsageError("--day", "daily pages take no BODY or TIME");
   if (o.Dut1) throw UsageError("--dut1", "daily pages are tabulated in UT1");
-  const render::Paper paper = *render::PaperByName(o.PaperName);
   const almanac::DayRange days = DaysFor(o.Days);
   WriteOutput(o.Output.Path, [&](std::ostream& out) {
     switch (o.Output.Format) {
@@ -404,7 +403,7 @@ void RunDailyPages(const AlmanacOptions& o) {
         WritePagesCsv(out, days);
         break;
       case OutputFormat::Pdf:
-        WritePagesPdf(out, days, paper);
+        WritePagesPdf(out, days, o.Paper);
         break;
       default:
         WritePagesText(out, days);
@@ -453,8 +452,7 @@ void AddAlmanacCommand(CLI::App& app) {
   cmd->add_option("--day", options->Days, "Daily pages for DATE or DATE..DATE")
       ->type_name("DATE[..DATE]");
   cmd->add_flag("--bodies", options->ListBodies, "The names BODY may be, one a line");
-  AddChoiceOption(*cmd, "--paper", options->PaperName, {"a4", "letter"},
-                  "Paper for PDF (default a4)");
+  AddPaperOption(*cmd, options->Paper);
   AddOutputOptions(*cmd, options->Output,
                    {OutputFormat::Text, OutputFormat::Json, OutputFormat::Csv, OutputFormat::Pdf});
   cmd->callback([options] {

@@ -12,6 +12,6 @@ namespace sextaro::cli {
 // the batch reports it. `method` stands in for a missing or empty method
 // field.
 ReducedSight ReduceCsvRow(const std::string& header, const std::string& row,
-                          const std::string& method);
+                          sextaro::Method method);
 
 }  // namespace sextaro::cli

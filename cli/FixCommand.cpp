@@ -32,12 +32,16 @@ using degmin::HourAngleText;
 using degmin::LatText;
 using degmin::LonText;
 
+// How the lines are worked: solved at the DR, or with the HO-214 table
+// method from its assumed position shown beside.
+enum class FixMethod { Direct, Ho214 };
+
 struct FixOptions {
   std::string LogPath;
   OutputOptions Output;
   std::string At;
   std::string PlotPath;
-  std::string Method = "direct";
+  FixMethod Method = FixMethod::Direct;
   bool LongRun = false;
 };
 
@@ -331,7 +335,7 @@ void RunFix(const FixOptions& options) {
   }
 
   std::vector<TableWork> tables;
-  if (options.Method == "ho214")
+  if (options.Method == FixMethod::Ho214)
     for (const fix::WorkedSight& w : working.Sights) tables.push_back(ByTable(w));
 
   std::unique_ptr<OutputFile> sheet;
@@ -374,9 +378,10 @@ void AddFixCommand(CLI::App& app) {
   cmd->add_option("--at", options->At,
                   "Advance every line to this UT time (default: the last sight)")
       ->type_name("TIME");
-  AddChoiceOption(*cmd, "--method", options->Method, {"direct", "ho214"},
-                  "direct (Hc and Zn solved at the DR, the default), or ho214 to show the "
-                  "table method from its assumed position beside it");
+  AddWordOption(*cmd, "--method", options->Method,
+                OptionWords<FixMethod>{{"direct", FixMethod::Direct}, {"ho214", FixMethod::Ho214}},
+                "direct (Hc and Zn solved at the DR, the default), or ho214 to show the "
+                "table method from its assumed position beside it");
   cmd->add_flag("--long-run", options->LongRun,
                 "Allow sights more than 24 hours from the DR time, and --at more than 24 hours "
                 "from a sight");

@@ -1,5 +1,6 @@
 #include "cli/Options.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -9,6 +10,7 @@
 
 #include "cli/FileRoles.h"
 #include "cli/WrapWords.h"
+#include "render/TextPages.h"
 
 namespace sextaro::cli {
 
@@ -101,45 +103,45 @@ std::string NotAChoice(const std::vector<std::string>& choices, const std::strin
   return "must be one of " + CLI::detail::join(choices, "|") + ", not \"" + text + "\"";
 }
 
-CLI::Option* AddChoiceOption(CLI::App& cmd, const std::string& name, std::string& value,
-                             std::vector<std::string> choices, const std::string& help) {
-  const std::string names = CLI::detail::join(choices, "|");
-  return cmd
-      .add_option_function<std::string>(
-          name,
-          [&value, choices, name](const std::string& text) {
-            for (const std::string& c : choices) {
-              if (c == text) {
-                value = text;
-                return;
-              }
-            }
-            throw CLI::ValidationError(name, NotAChoice(choices, text));
-          },
-          help)
-      ->type_name(names);
+CLI::Option* AddWordPlaceOption(CLI::App& cmd, const std::string& name,
+                                const std::vector<std::string>& words,
+                                std::function<void(std::size_t)> take, const std::string& help) {
+  std::vector<std::pair<std::string, std::string>> places;
+  for (std::size_t place = 0; place < words.size(); ++place)
+    places.emplace_back(words[place], std::to_string(place));
+  // The transformer alone would also take a value it gives ("0" for the
+  // first word), so a text that is not one of the words is refused first.
+  const CLI::CheckedTransformer to_place(places);
+  CLI::Option* option =
+      cmd.add_option_function<std::size_t>(
+             name, [take = std::move(take)](std::size_t place) { take(place); }, help)
+          ->type_name(CLI::detail::join(words, "|"));
+  return option->transform(CLI::Validator(
+      [words, to_place, option](std::string& text) {
+        // An option given twice is refused as that, whatever its words, once
+        // CLI11 has counted them (after this check).
+        if (option->count() > 1) return std::string();
+        if (std::find(words.begin(), words.end(), text) == words.end())
+          return NotAChoice(words, text);
+        return to_place(text);
+      },
+      ""));
 }
 
 CLI::Option* AddFormatOption(CLI::App& cmd, OutputFormat& format,
                              std::initializer_list<OutputFormat> allowed) {
-  std::vector<OutputFormat> formats(allowed);
-  std::vector<std::string> names;
-  for (OutputFormat f : formats) names.push_back(FormatName(f));
-  format = formats.front();
-  return cmd
-      .add_option_function<std::string>(
-          "--format",
-          [&format, formats, names](const std::string& text) {
-            for (OutputFormat f : formats) {
-              if (FormatName(f) == text) {
-                format = f;
-                return;
-              }
-            }
-            throw CLI::ValidationError("--format", NotAChoice(names, text));
-          },
-          "Output format (default " + names.front() + ")")
-      ->type_name(CLI::detail::join(names, "|"));
+  std::vector<std::pair<std::string, OutputFormat>> words;
+  for (OutputFormat f : allowed) words.emplace_back(FormatName(f), f);
+  format = *allowed.begin();
+  return AddWordOption(cmd, "--format", format, OptionWords<OutputFormat>(words),
+                       "Output format (default " + words.front().first + ")");
+}
+
+CLI::Option* AddPaperOption(CLI::App& cmd, render::Paper& paper) {
+  const OptionWords<render::Paper> papers = {{std::string(render::kA4.Name), render::kA4},
+                                             {std::string(render::kLetter.Name), render::kLetter}};
+  paper = render::kA4;
+  return AddWordOption(cmd, "--paper", paper, papers, "Paper for PDF (default a4)");
 }
 
 std::optional<double> ReadDecimal(std::string_view text) {

@@ -9,9 +9,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli/AngleText.h"
+
+namespace sextaro::render {
+struct Paper;
+}
 
 namespace sextaro::cli {
 
@@ -43,17 +48,64 @@ CLI::Option* AddAngleOption(CLI::App& cmd, const std::string& name, AngleParts& 
 CLI::Option* AddPositionOption(CLI::App& cmd, const std::string& name, Position& position,
                                const std::string& help);
 
+// The words an option takes, each with the value it stands for, in the
+// order --help lists them ("d|dt|dtl").
+template <typename Value>
+class OptionWords {
+ public:
+  explicit OptionWords(std::vector<std::pair<std::string, Value>> words)
+      : words_(std::move(words)) {}
+  OptionWords(std::initializer_list<std::pair<std::string, Value>> words) : words_(words) {}
+
+  // The value `text` stands for; none for a text that is not one of the
+  // words (they are matched exactly, in their case).
+  std::optional<Value> Find(std::string_view text) const {
+    for (const auto& [word, value] : words_) {
+      if (word == text) return value;
+    }
+    return std::nullopt;
+  }
+
+  std::vector<std::string> Words() const {
+    std::vector<std::string> words;
+    for (const auto& word : words_) words.push_back(word.first);
+    return words;
+  }
+
+  // The value of the word at `place` in the list.
+  const Value& At(std::size_t place) const { return words_.at(place).second; }
+
+ private:
+  std::vector<std::pair<std::string, Value>> words_;
+};
+
+// The option of AddWordOption without its values: `take` is handed the
+// place in `words` of the word given.
+CLI::Option* AddWordPlaceOption(CLI::App& cmd, const std::string& name,
+                                const std::vector<std::string>& words,
+                                std::function<void(std::size_t)> take, const std::string& help);
+
+// An option that takes one of `words` and sets `target` (a Value, or an
+// optional one) to the value the word stands for; `target` keeps its default
+// when the option is not given. Any other text is refused as NotAChoice says.
+template <typename Value, typename Target>
+CLI::Option* AddWordOption(CLI::App& cmd, const std::string& name, Target& target,
+                           const OptionWords<Value>& words, const std::string& help) {
+  return AddWordPlaceOption(
+      cmd, name, words.Words(), [&target, words](std::size_t place) { target = words.At(place); },
+      help);
+}
+
+// "must be one of a|b|c, not "x"": the refusal of a word that is not a choice.
+std::string NotAChoice(const std::vector<std::string>& choices, const std::string& text);
+
 // --format with the values this command offers; the first is the default.
 CLI::Option* AddFormatOption(CLI::App& cmd, OutputFormat& format,
                              std::initializer_list<OutputFormat> allowed);
 
-// An option that takes one of the words in `choices`; `value` keeps its
-// default when the option is not given.
-CLI::Option* AddChoiceOption(CLI::App& cmd, const std::string& name, std::string& value,
-                             std::vector<std::string> choices, const std::string& help);
-
-// "must be one of a|b|c, not "x"": the refusal of a word that is not a choice.
-std::string NotAChoice(const std::vector<std::string>& choices, const std::string& text);
+// --paper a4|letter, for a PDF; `paper` keeps its default (A4) when the
+// option is not given.
+CLI::Option* AddPaperOption(CLI::App& cmd, render::Paper& paper);
 
 // A decimal number as a user types one: blanks either side, a sign, digits
 // with at most one point ("6.5", "-0.3", ".5"). No exponent, hexadecimal,

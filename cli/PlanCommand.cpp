@@ -35,7 +35,7 @@ struct PlanRequest {
   long double CourseDeg = 0;
   std::optional<double> SpeedKn;
   bool CourseGiven = false;  // --course was on the command line
-  std::string Twilight = "both";
+  std::vector<plan::Twilight> Twilights = {plan::Twilight::Morning, plan::Twilight::Evening};
   OutputOptions Output;
   std::string Plot;
 };
@@ -81,11 +81,8 @@ Plan MakePlan(const PlanRequest& request) {
                      "the DR run " + where + "; plan at the pole without --course and --speed");
   }
   plan.Events = plan::FindDayEvents(plan.Track, start, zone);
-  if (request.Twilight != "evening") {
-    plan.Twilights.push_back(plan::PlanTwilight(plan.Track, plan.Events, plan::Twilight::Morning));
-  }
-  if (request.Twilight != "morning") {
-    plan.Twilights.push_back(plan::PlanTwilight(plan.Track, plan.Events, plan::Twilight::Evening));
+  for (const plan::Twilight which : request.Twilights) {
+    plan.Twilights.push_back(plan::PlanTwilight(plan.Track, plan.Events, which));
   }
   return plan;
 }
@@ -348,8 +345,11 @@ void AddPlanCommand(CLI::App& app) {
   AddNumberOption(
       *cmd, "--speed", [request](double knots) { request->SpeedKn = knots; }, 0, 60, "Speed, knots",
       "KNOTS");
-  AddChoiceOption(*cmd, "--twilight", request->Twilight, {"morning", "evening", "both"},
-                  "Which twilight (default both)");
+  const OptionWords<std::vector<plan::Twilight>> twilights = {
+      {"morning", {plan::Twilight::Morning}},
+      {"evening", {plan::Twilight::Evening}},
+      {"both", {plan::Twilight::Morning, plan::Twilight::Evening}}};
+  AddWordOption(*cmd, "--twilight", request->Twilights, twilights, "Which twilight (default both)");
   AddOutputOptions(*cmd, request->Output, {OutputFormat::Text, OutputFormat::Json});
   AddPlotOption(*cmd, request->Plot, "The sky chart of each twilight (.pdf, .svg, .png)");
   cmd->callback([request, cmd] {

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -22,19 +23,14 @@
 namespace sextaro::cli {
 namespace {
 
-const std::vector<std::string> kMethods = {"d", "dt", "dtl"};
-const std::vector<std::string> kSwitch = {"on", "off"};
-
-sextaro::Method MethodFromName(const std::string& name) {
-  if (name == "dt") return sextaro::Method::DT;
-  if (name == "dtl") return sextaro::Method::DTL;
-  return sextaro::Method::D;
-}
+const OptionWords<sextaro::Method> kMethods = {
+    {"d", sextaro::Method::D}, {"dt", sextaro::Method::DT}, {"dtl", sextaro::Method::DTL}};
+const OptionWords<bool> kSwitch = {{"on", true}, {"off", false}};
 
 struct ReduceOptions {
   SightAngles Sight;
-  std::string Method;
-  std::string ZCorrection = "on";
+  std::optional<sextaro::Method> Method;
+  bool ZCorrection = true;
   std::string Csv;
   OutputOptions Output;
 };
@@ -80,7 +76,7 @@ class SightColumns {
         throw UsageError("--csv", file + ":1: the header has no field \"" + needed + "\"");
       }
     }
-    if (!index_.count("method") && opt.Method.empty()) {
+    if (!index_.count("method") && !opt.Method) {
       throw UsageError("--csv", file + ":1: no field \"method\" and no --method");
     }
     if (ignored.size() == 1) PrintWarning(file + ":1: the field " + ignored[0] + " is not read");
@@ -101,10 +97,10 @@ class SightColumns {
     Read(fields, "dec", AngleKind::Declination, sight.Dec);
     Read(fields, "gha", AngleKind::HourAngle, sight.Gha);
     Read(fields, "ho", AngleKind::Altitude, sight.Ho);
-    const std::string method = Word(fields, "method", opt.Method, kMethods);
-    const std::string z = Word(fields, "z_correction", opt.ZCorrection, kSwitch);
+    const sextaro::Method method = Word(fields, "method", opt.Method, kMethods);
+    const bool z = Word(fields, "z_correction", std::optional<bool>(opt.ZCorrection), kSwitch);
     try {
-      return ReduceSightOf(sight, MethodFromName(method), z == "on");
+      return ReduceSightOf(sight, method, z);
     } catch (const SightRefused& e) {
       if (e.Entry.empty()) throw UsageError(e.Problem);
       throw UsageError(e.Entry, e.Problem);
@@ -140,15 +136,14 @@ class SightColumns {
 
   // A word field, or the option's value when the file has no such field or
   // leaves it empty.
-  std::string Word(const std::vector<std::string>& fields, const std::string& name,
-                   const std::string& fallback, const std::vector<std::string>& choices) const {
+  template <typename Value>
+  Value Word(const std::vector<std::string>& fields, const std::string& name,
+             const std::optional<Value>& fallback, const OptionWords<Value>& words) const {
     auto at = index_.find(name);
-    std::string word = at == index_.end() ? "" : fields[at->second];
-    if (word.empty()) word = fallback;
-    for (const std::string& c : choices) {
-      if (c == word) return word;
-    }
-    throw UsageError(name, NotAChoice(choices, word));
+    const std::string word = at == index_.end() ? "" : fields[at->second];
+    if (word.empty() && fallback) return *fallback;
+    if (const std::optional<Value> value = words.Find(word)) return *value;
+    throw UsageError(name, NotAChoice(words.Words(), word));
   }
 
   std::map<std::string, std::size_t> index_;
@@ -203,7 +198,7 @@ void RunBatch(const ReduceOptions& opt) {
 
 ReducedSight ReduceOne(const ReduceOptions& opt) {
   try {
-    return ReduceSightOf(opt.Sight, MethodFromName(opt.Method), opt.ZCorrection == "on");
+    return ReduceSightOf(opt.Sight, *opt.Method, opt.ZCorrection);
   } catch (const SightRefused& e) {
     throw UsageError(e.Entry.empty() ? "reduce" : "--" + e.Entry, e.Problem);
   }
@@ -225,7 +220,7 @@ void RunOne(const ReduceOptions& opt) {
 }  // namespace
 
 ReducedSight ReduceCsvRow(const std::string& header, const std::string& row,
-                          const std::string& method) {
+                          sextaro::Method method) {
   ReduceOptions opt;
   opt.Method = method;
   return SightColumns("", SplitCsvLine(header), opt).Reduce(SplitCsvLine(row), opt);
@@ -240,17 +235,17 @@ void AddReduceCommand(CLI::App& app) {
                  "A sights file has a header naming lat, lon, dec, gha, ho and, if wanted, "
                  "method and z_correction (in any case); other fields are not read.");
   auto opt = std::make_shared<ReduceOptions>();
-  AddChoiceOption(*cmd, "--method", opt->Method, kMethods,
-                  "d: declination correction (menu 2); dt: also hour angle (menu 3); "
-                  "dtl: also latitude (menu 4)");
+  AddWordOption(*cmd, "--method", opt->Method, kMethods,
+                "d: declination correction (menu 2); dt: also hour angle (menu 3); "
+                "dtl: also latitude (menu 4)");
   auto* lat = AddAngleOption(*cmd, "--lat", opt->Sight.Lat, AngleKind::Latitude, "DR latitude");
   auto* lon = AddAngleOption(*cmd, "--lon", opt->Sight.Lon, AngleKind::Longitude, "DR longitude");
   auto* dec = AddAngleOption(*cmd, "--dec", opt->Sight.Dec, AngleKind::Declination, "Declination");
   auto* gha = AddAngleOption(*cmd, "--gha", opt->Sight.Gha, AngleKind::HourAngle,
                              "Greenwich hour angle (or the LHA, with --lon 0)");
   auto* ho = AddAngleOption(*cmd, "--ho", opt->Sight.Ho, AngleKind::Altitude, "Observed altitude");
-  AddChoiceOption(*cmd, "--z-correction", opt->ZCorrection, kSwitch,
-                  "Correct Z for the Dec increment (default on)");
+  AddWordOption(*cmd, "--z-correction", opt->ZCorrection, kSwitch,
+                "Correct Z for the Dec increment (default on)");
   AddInputOption(*cmd, "--csv", opt->Csv,
                  "Reduce every sight of a CSV file (- for standard input)");
   AddOutputOptions(*cmd, opt->Output, {OutputFormat::Text, OutputFormat::Csv, OutputFormat::Json});
@@ -264,7 +259,7 @@ void AddReduceCommand(CLI::App& app) {
       }
     }
     if (!opt->Csv.empty()) return RunBatch(*opt);
-    if (opt->Method.empty()) throw UsageError("--method", "needed: d, dt or dtl");
+    if (!opt->Method) throw UsageError("--method", "needed: d, dt or dtl");
     RunOne(*opt);
   });
 }

@@ -20,25 +20,21 @@ constexpr int kPageColumns = 72;
 struct TableOptions {
   AngleRange Lat;
   AngleRange Dec;
-  std::string Names;
-  std::string Paper = "a4";
+  NameChoice Names = NameChoice::AsGiven;
+  render::Paper Paper = render::kA4;
   OutputFormat Format = OutputFormat::Text;
   std::string Output;
 };
 
-NameChoice NameChoiceOf(const std::string& word) {
-  if (word == "same") return NameChoice::Same;
-  if (word == "contrary") return NameChoice::Contrary;
-  if (word == "both") return NameChoice::Both;
-  return NameChoice::AsGiven;
-}
+const OptionWords<NameChoice> kNameWords = {
+    {"same", NameChoice::Same}, {"contrary", NameChoice::Contrary}, {"both", NameChoice::Both}};
 
 // Text: the pages one after another, a form feed before each but the first.
 // Each page goes out as it is made, through one buffer.
 void WriteText(std::ostream& out, const TableOptions& opt) {
   std::string text;
   bool first = true;
-  ForEachPage(opt.Lat, opt.Dec, NameChoiceOf(opt.Names), [&](const PageSetup& setup) {
+  ForEachPage(opt.Lat, opt.Dec, opt.Names, [&](const PageSetup& setup) {
     text.clear();
     if (!first) text += '\f';
     first = false;
@@ -51,7 +47,7 @@ void WriteText(std::ostream& out, const TableOptions& opt) {
 // each with its rows.
 void WriteData(std::ostream& out, const TableOptions& opt) {
   RecordStream records(out, opt.Format, RecordStream::Shape::Many, RowColumns());
-  ForEachPage(opt.Lat, opt.Dec, NameChoiceOf(opt.Names), [&](const PageSetup& setup) {
+  ForEachPage(opt.Lat, opt.Dec, opt.Names, [&](const PageSetup& setup) {
     const PageText page = TypesetPage(setup, true);
     Record fields = PageRecord(setup);
     if (opt.Format == OutputFormat::Json) {
@@ -70,10 +66,10 @@ void WriteData(std::ostream& out, const TableOptions& opt) {
 
 // PDF: each table page on its own sheets, under a running head naming it.
 void WritePdf(std::ostream& out, const TableOptions& opt) {
-  const render::Paper paper = *render::PaperByName(opt.Paper);
+  const render::Paper& paper = opt.Paper;
   render::PictureSurface surface(out, render::SurfaceKind::Pdf, paper.WidthPt, paper.HeightPt);
   render::TextPageSetter setter(surface, kPageColumns);
-  ForEachPage(opt.Lat, opt.Dec, NameChoiceOf(opt.Names), [&](const PageSetup& setup) {
+  ForEachPage(opt.Lat, opt.Dec, opt.Names, [&](const PageSetup& setup) {
     const PageText page = TypesetPage(setup, false);
     // The header's first line up to its bar names the page.
     std::string head = page.Header[0].substr(0, page.Header[0].find('|'));
@@ -139,10 +135,9 @@ void AddTableCommand(CLI::App& app) {
   AddRangeOption(*cmd, "--lat", opt->Lat, AngleKind::Latitude, "Latitude, or a range of them");
   AddRangeOption(*cmd, "--dec", opt->Dec, AngleKind::Declination,
                  "Declination, or a range of them");
-  AddChoiceOption(
-      *cmd, "--names", opt->Names, {"same", "contrary", "both"},
-      "Pages of same or contrary names (default: as the names given; both for a range)");
-  AddChoiceOption(*cmd, "--paper", opt->Paper, {"a4", "letter"}, "Paper for PDF (default a4)");
+  AddWordOption(*cmd, "--names", opt->Names, kNameWords,
+                "Pages of same or contrary names (default: as the names given; both for a range)");
+  AddPaperOption(*cmd, opt->Paper);
   AddOutputOptions(*cmd, opt->Format, opt->Output,
                    {OutputFormat::Text, OutputFormat::Csv, OutputFormat::Json, OutputFormat::Pdf});
   cmd->callback([opt] { Run(*opt); });

@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckSplit(header);
   CheckSplit(row);
   try {
-    CheckResult(cli::ReduceCsvRow(header, row, "dtl"), row);
+    CheckResult(cli::ReduceCsvRow(header, row, sextaro::Method::DTL), row);
   } catch (const cli::UsageError&) {
     // The header refused.
   } catch (const std::invalid_argument&) {

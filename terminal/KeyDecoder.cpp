@@ -62,7 +62,7 @@ constexpr NamedKey kNamedKeys[] = {
 };
 
 // F1 to F12 (n counts from 1).
-Scans FunctionKey(int n) {
+constexpr Scans FunctionKey(int n) {
   const auto at = [](int code) { return static_cast<unsigned char>(code); };
   if (n <= 10) {
     const int plain = keys::kScanF1 + n - 1;
@@ -70,6 +70,23 @@ Scans FunctionKey(int n) {
   }
   const int plain = keys::kScanF11 + n - 11;
   return {at(plain), at(plain + 2), at(plain + 4), at(plain + 6)};
+}
+
+// A row of the tables below: what a sequence or a code ends in, the key it
+// gives and the modifiers that its form adds (rxvt's ESC [ a is Shift-Up).
+template <typename From>
+struct TableKey {
+  From from;
+  Scans scans;
+  int modifiers = 0;
+};
+
+// The row of `table` for `from`; null when it has none.
+template <typename From, std::size_t N>
+const TableKey<From>* Lookup(const TableKey<From> (&table)[N], From from) {
+  const auto row = std::find_if(std::begin(table), std::end(table),
+                                [from](const TableKey<From>& r) { return r.from == from; });
+  return row == std::end(table) ? nullptr : row;
 }
 
 std::optional<Key> Pick(Scans scans, int modifiers) {
@@ -187,110 +204,157 @@ std::optional<Key> FromChar(char32_t c) {
   return std::nullopt;
 }
 
+// ESC [ number ~: the VT220's numbers. F1 to F12 are at 11-15, 17-21 and
+// 23-24: the gaps are the VT220's.
+constexpr TableKey<int> kNumberedKeys[] = {
+    {1, kHome},
+    {7, kHome},
+    {2, kIns},
+    {3, kDel},
+    {4, kEnd},
+    {8, kEnd},
+    {5, kPageUp},
+    {6, kPageDown},
+    {11, FunctionKey(1)},
+    {12, FunctionKey(2)},
+    {13, FunctionKey(3)},
+    {14, FunctionKey(4)},
+    {15, FunctionKey(5)},
+    {17, FunctionKey(6)},
+    {18, FunctionKey(7)},
+    {19, FunctionKey(8)},
+    {20, FunctionKey(9)},
+    {21, FunctionKey(10)},
+    {23, FunctionKey(11)},
+    {24, FunctionKey(12)},
+};
+
+// The finals of the numbered forms: "~", and rxvt's for Ctrl, Shift and both.
+struct NumberedFinal {
+  char32_t final;
+  int modifiers;
+};
+constexpr NumberedFinal kNumberedFinals[] = {
+    {'~', 0}, {'^', kCtrl}, {'$', kShift}, {'@', kCtrl | kShift}};
+
+// ESC [ letter: xterm's cursor keys, keypad 5, PF1 to PF4 and Shift-Tab, and
+// rxvt's Shift forms.
+constexpr TableKey<char32_t> kLetteredKeys[] = {
+    {'A', kUp},
+    {'B', kDown},
+    {'C', kRight},
+    {'D', kLeft},
+    {'H', kHome},
+    {'F', kEnd},
+    {'E', kCentre},
+    {'G', kCentre},
+    {'P', FunctionKey(1)},
+    {'Q', FunctionKey(2)},
+    {'R', FunctionKey(3)},
+    {'S', FunctionKey(4)},
+    {'Z', kShiftTab},
+    {'a', kUp, kShift},
+    {'b', kDown, kShift},
+    {'c', kRight, kShift},
+    {'d', kLeft, kShift},
+};
+
+// ESC O letter where it differs from ESC [: rxvt's Ctrl forms.
+constexpr TableKey<char32_t> kSs3LetteredKeys[] = {
+    {'a', kUp, kCtrl},
+    {'b', kDown, kCtrl},
+    {'c', kRight, kCtrl},
+    {'d', kLeft, kCtrl},
+};
+
+// Adds the modifiers of an xterm parameter to `modifiers`; false when the
+// parameter is none that a key sends.
+bool AddModifiers(int param, int& modifiers) {
+  const std::optional<int> more = ModifiersOf(param);
+  if (more) modifiers |= *more;
+  return more.has_value();
+}
+
+// ESC [ 1 ~, ESC [ 1 ; 5 ~ and rxvt's ESC [ 7 ^.
+std::optional<Key> NumberedKey(const std::vector<int>& params, int modifiers) {
+  if (params.empty() || params.size() > 2) return std::nullopt;
+  if (params.size() > 1 && !AddModifiers(params[1], modifiers)) return std::nullopt;
+  const TableKey<int>* key = Lookup(kNumberedKeys, params[0]);
+  if (!key) return std::nullopt;
+  return Pick(key->scans, modifiers);
+}
+
 // ESC [ ... final: the VT220 forms (ESC [ 1 ~), xterm's (ESC [ 1 ; 5 D),
 // rxvt's (ESC [ 7 ^, ESC [ a) and the Linux console's.
 std::optional<Key> CsiKey(const std::vector<int>& params, char32_t final, int modifiers) {
-  if (final == '~' || final == '^' || final == '$' || final == '@') {
-    if (params.empty() || params.size() > 2) return std::nullopt;
-    if (params.size() > 1) {
-      const std::optional<int> more = ModifiersOf(params[1]);
-      if (!more) return std::nullopt;
-      modifiers |= *more;
-    }
-    if (final == '^') modifiers |= kCtrl;
-    if (final == '$') modifiers |= kShift;
-    if (final == '@') modifiers |= kCtrl | kShift;
-    const int number = params[0];
-    switch (number) {
-      case 1:
-      case 7:
-        return Pick(kHome, modifiers);
-      case 2:
-        return Pick(kIns, modifiers);
-      case 3:
-        return Pick(kDel, modifiers);
-      case 4:
-      case 8:
-        return Pick(kEnd, modifiers);
-      case 5:
-        return Pick(kPageUp, modifiers);
-      case 6:
-        return Pick(kPageDown, modifiers);
-      default:
-        break;
-    }
-    // F1 to F12 at 11-15, 17-21, 23-24: the gaps are the VT220's.
-    if (number >= 11 && number <= 15) return Pick(FunctionKey(number - 10), modifiers);
-    if (number >= 17 && number <= 21) return Pick(FunctionKey(number - 11), modifiers);
-    if (number >= 23 && number <= 24) return Pick(FunctionKey(number - 12), modifiers);
-    return std::nullopt;
+  for (const NumberedFinal& numbered : kNumberedFinals) {
+    if (numbered.final == final) return NumberedKey(params, modifiers | numbered.modifiers);
   }
   // ESC [ 1 ; 5 D, or an old xterm's ESC [ 5 D.
   if (params.size() > 2) return std::nullopt;
-  if (!params.empty()) {
-    const std::optional<int> more = ModifiersOf(params.back());
-    if (!more) return std::nullopt;
-    modifiers |= *more;
-  }
-  switch (final) {
-    case 'A':
-      return Pick(kUp, modifiers);
-    case 'B':
-      return Pick(kDown, modifiers);
-    case 'C':
-      return Pick(kRight, modifiers);
-    case 'D':
-      return Pick(kLeft, modifiers);
-    case 'H':
-      return Pick(kHome, modifiers);
-    case 'F':
-      return Pick(kEnd, modifiers);
-    case 'E':
-    case 'G':
-      return Pick(kCentre, modifiers);
-    case 'P':
-    case 'Q':
-    case 'R':
-    case 'S':
-      return Pick(FunctionKey(static_cast<int>(final - 'P') + 1), modifiers);
-    case 'Z':
-      return Pick(kShiftTab, modifiers);
-    case 'a':
-      return Pick(kUp, modifiers | kShift);
-    case 'b':
-      return Pick(kDown, modifiers | kShift);
-    case 'c':
-      return Pick(kRight, modifiers | kShift);
-    case 'd':
-      return Pick(kLeft, modifiers | kShift);
-    default:
-      return std::nullopt;
-  }
+  if (!params.empty() && !AddModifiers(params.back(), modifiers)) return std::nullopt;
+  const TableKey<char32_t>* key = Lookup(kLetteredKeys, final);
+  if (!key) return std::nullopt;
+  return Pick(key->scans, modifiers | key->modifiers);
 }
 
 // ESC O final: the application-mode cursor keys, PF1 to PF4, rxvt's Ctrl
 // forms (ESC O d) and the application keypad.
 std::optional<Key> Ss3Key(char32_t final, int modifiers) {
-  switch (final) {
-    case 'a':
-      return Pick(kUp, modifiers | kCtrl);
-    case 'b':
-      return Pick(kDown, modifiers | kCtrl);
-    case 'c':
-      return Pick(kRight, modifiers | kCtrl);
-    case 'd':
-      return Pick(kLeft, modifiers | kCtrl);
-    case 'M':
-      return keys::Char(keys::kEnter);
-    case 'X':
-      return keys::Char('=');
-    default:
-      break;
+  if (const TableKey<char32_t>* key = Lookup(kSs3LetteredKeys, final)) {
+    return Pick(key->scans, modifiers | key->modifiers);
   }
+  if (final == 'M') return keys::Char(keys::kEnter);
+  if (final == 'X') return keys::Char('=');
   // The keypad's * + , - . / and 0 to 9 are ESC O j to ESC O y.
   constexpr std::string_view kKeypad = "*+,-./0123456789";
   if (final >= 'j' && final <= 'y') return keys::Char(kKeypad[final - 'j']);
   return CsiKey({}, final, modifiers);
+}
+
+// The keys of curses's own codes. The VT220's keypad has Find and Select
+// where the PC has Home and End, and terminfo names ESC [ 1 ~ and ESC [ 4 ~
+// so for the terminals that follow it (vt220, rxvt, gnome).
+constexpr TableKey<int> kCodeKeys[] = {
+    {KEY_UP, kUp},
+    {KEY_DOWN, kDown},
+    {KEY_LEFT, kLeft},
+    {KEY_RIGHT, kRight},
+    {KEY_HOME, kHome},
+    {KEY_A1, kHome},
+    {KEY_FIND, kHome},
+    {KEY_END, kEnd},
+    {KEY_C1, kEnd},
+    {KEY_SELECT, kEnd},
+    {KEY_PPAGE, kPageUp},
+    {KEY_A3, kPageUp},
+    {KEY_NPAGE, kPageDown},
+    {KEY_C3, kPageDown},
+    {KEY_IC, kIns},
+    {KEY_DC, kDel},
+    {KEY_B2, kCentre},
+    {KEY_BEG, kCentre},
+    {KEY_BTAB, kShiftTab},
+    // The shifted keys of the standard names.
+    {KEY_SR, kUp, kShift},
+    {KEY_SF, kDown, kShift},
+    {KEY_SLEFT, kLeft, kShift},
+    {KEY_SRIGHT, kRight, kShift},
+    {KEY_SHOME, kHome, kShift},
+    {KEY_SEND, kEnd, kShift},
+    {KEY_SPREVIOUS, kPageUp, kShift},
+    {KEY_SNEXT, kPageDown, kShift},
+    {KEY_SIC, kIns, kShift},
+    {KEY_SDC, kDel, kShift},
+};
+
+// The key, if any, or else a note that the input was dropped.
+void Emit(const std::optional<Key>& key, KeyDecoder::Decoded& out) {
+  if (key) {
+    out.keys.push_back(*key);
+  } else {
+    out.dropped = true;
+  }
 }
 
 }  // namespace
@@ -308,11 +372,7 @@ KeyDecoder::Decoded KeyDecoder::Code(int code) {
   const bool alt = state_ == State::kEscape;
   if (state_ != State::kIdle && !alt) out.dropped = true;
   Reset();
-  if (const std::optional<Key> key = FromCode(code, alt)) {
-    out.keys.push_back(*key);
-  } else {
-    out.dropped = true;
-  }
+  Emit(FromCode(code, alt), out);
   return out;
 }
 
@@ -337,11 +397,7 @@ KeyDecoder::Decoded KeyDecoder::Timeout() {
       break;
   }
   Reset();
-  if (key) {
-    out.keys.push_back(*key);
-  } else {
-    out.dropped = true;
-  }
+  Emit(key, out);
   return out;
 }
 
@@ -371,77 +427,81 @@ void KeyDecoder::Reset() {
 }
 
 void KeyDecoder::Step(char32_t c, Decoded& out) {
-  const auto emit = [&out](const std::optional<Key>& key) {
-    if (key) {
-      out.keys.push_back(*key);
-    } else {
-      out.dropped = true;
-    }
-  };
   switch (state_) {
     case State::kIdle:
-      if (c == kEscChar) {
-        state_ = State::kEscape;
-      } else {
-        emit(FromChar(c));
-      }
-      return;
+      return StepIdle(c, out);
     case State::kEscape:
-      if (c == '[') {
-        state_ = State::kCsi;
-      } else if (c == 'O') {
-        state_ = State::kSs3;
-      } else if (c == kEscChar && !alt_) {
-        alt_ = true;  // Esc before a sequence: its key with Alt
-      } else if (alt_) {
-        // Esc Esc and no sequence: Alt-Esc, then the character by itself.
-        Reset();
-        out.keys.push_back(keys::Extended(kScanAltEsc));
-        Step(c, out);
-      } else {
-        Reset();
-        emit(WithAlt(c));
-      }
-      return;
+      return StepEscape(c, out);
     case State::kCsi:
     case State::kSs3:
-      if (state_ == State::kCsi && params_.empty() && c == '[') {
-        state_ = State::kLinuxFunction;
-      } else if (c >= 0x20 && c <= 0x3F && c != '$') {
-        // A parameter or intermediate byte ("$" ends rxvt's Shift forms).
-        if (params_.size() < kLongestParams) {
-          params_.push_back(static_cast<char>(c));
-        } else {
-          noKey_ = true;  // longer than any key's: swallowed up to its end
-        }
-      } else if ((c >= 0x40 && c <= 0x7E) || c == '$') {
-        emit(FinishSequence(c));
-        Reset();
-      } else {
-        // Not part of a sequence: what came so far is dropped, the character
-        // counts by itself.
-        Reset();
-        out.dropped = true;
-        Step(c, out);
-      }
-      return;
-    case State::kLinuxFunction: {
-      // The Linux console's F1 to F5: ESC [ [ A to ESC [ [ E.
-      const int modifiers = alt_ ? kAlt : 0;
-      Reset();
-      if (c >= 'A' && c <= 'E') {
-        emit(Pick(FunctionKey(static_cast<int>(c - 'A') + 1), modifiers));
-      } else if (c >= 0x20 && c <= 0x3F) {
-        // No such key, but a sequence: swallowed up to its final byte.
-        state_ = State::kCsi;
-        params_.push_back(static_cast<char>(c));
-        noKey_ = true;
-      } else {
-        out.dropped = true;
-        if (c < 0x40 || c > 0x7E) Step(c, out);
-      }
-      return;
+      return StepSequence(c, out);
+    case State::kLinuxFunction:
+      return StepLinuxFunction(c, out);
+  }
+}
+
+void KeyDecoder::StepIdle(char32_t c, Decoded& out) {
+  if (c == kEscChar) {
+    state_ = State::kEscape;
+  } else {
+    Emit(FromChar(c), out);
+  }
+}
+
+void KeyDecoder::StepEscape(char32_t c, Decoded& out) {
+  if (c == '[') {
+    state_ = State::kCsi;
+  } else if (c == 'O') {
+    state_ = State::kSs3;
+  } else if (c == kEscChar && !alt_) {
+    alt_ = true;  // Esc before a sequence: its key with Alt
+  } else if (alt_) {
+    // Esc Esc and no sequence: Alt-Esc, then the character by itself.
+    Reset();
+    out.keys.push_back(keys::Extended(kScanAltEsc));
+    Step(c, out);
+  } else {
+    Reset();
+    Emit(WithAlt(c), out);
+  }
+}
+
+void KeyDecoder::StepSequence(char32_t c, Decoded& out) {
+  if (state_ == State::kCsi && params_.empty() && c == '[') {
+    state_ = State::kLinuxFunction;
+  } else if (c >= 0x20 && c <= 0x3F && c != '$') {
+    // A parameter or intermediate byte ("$" ends rxvt's Shift forms).
+    if (params_.size() < kLongestParams) {
+      params_.push_back(static_cast<char>(c));
+    } else {
+      noKey_ = true;  // longer than any key's: swallowed up to its end
     }
+  } else if ((c >= 0x40 && c <= 0x7E) || c == '$') {
+    Emit(FinishSequence(c), out);
+    Reset();
+  } else {
+    // Not part of a sequence: what came so far is dropped, the character
+    // counts by itself.
+    Reset();
+    out.dropped = true;
+    Step(c, out);
+  }
+}
+
+void KeyDecoder::StepLinuxFunction(char32_t c, Decoded& out) {
+  // The Linux console's F1 to F5: ESC [ [ A to ESC [ [ E.
+  const int modifiers = alt_ ? kAlt : 0;
+  Reset();
+  if (c >= 'A' && c <= 'E') {
+    Emit(Pick(FunctionKey(static_cast<int>(c - 'A') + 1), modifiers), out);
+  } else if (c >= 0x20 && c <= 0x3F) {
+    // No such key, but a sequence: swallowed up to its final byte.
+    state_ = State::kCsi;
+    params_.push_back(static_cast<char>(c));
+    noKey_ = true;
+  } else {
+    out.dropped = true;
+    if (c < 0x40 || c > 0x7E) Step(c, out);
   }
 }
 
@@ -471,69 +531,11 @@ std::optional<Key> KeyDecoder::FromCode(int code, bool alt) const {
     constexpr int kModifiersOfDozen[] = {0, kShift, kCtrl, kCtrl | kShift, kAlt};
     return Pick(FunctionKey(n % 12 + 1), kModifiersOfDozen[n / 12] | modifiers);
   }
-  switch (code) {
-    case KEY_ENTER:
-      return alt ? WithAlt('\r') : keys::Char(keys::kEnter);
-    case KEY_BACKSPACE:
-      return alt ? WithAlt('\b') : keys::Char(keys::kBackspace);
-    case KEY_UP:
-      return Pick(kUp, modifiers);
-    case KEY_DOWN:
-      return Pick(kDown, modifiers);
-    case KEY_LEFT:
-      return Pick(kLeft, modifiers);
-    case KEY_RIGHT:
-      return Pick(kRight, modifiers);
-    // The VT220's keypad has Find and Select where the PC has Home and End,
-    // and terminfo names ESC [ 1 ~ and ESC [ 4 ~ so for the terminals that
-    // follow it (vt220, rxvt, gnome).
-    case KEY_HOME:
-    case KEY_A1:
-    case KEY_FIND:
-      return Pick(kHome, modifiers);
-    case KEY_END:
-    case KEY_C1:
-    case KEY_SELECT:
-      return Pick(kEnd, modifiers);
-    case KEY_PPAGE:
-    case KEY_A3:
-      return Pick(kPageUp, modifiers);
-    case KEY_NPAGE:
-    case KEY_C3:
-      return Pick(kPageDown, modifiers);
-    case KEY_IC:
-      return Pick(kIns, modifiers);
-    case KEY_DC:
-      return Pick(kDel, modifiers);
-    case KEY_B2:
-    case KEY_BEG:
-      return Pick(kCentre, modifiers);
-    case KEY_BTAB:
-      return Pick(kShiftTab, modifiers);
-    // The shifted keys of the standard names.
-    case KEY_SR:
-      return Pick(kUp, modifiers | kShift);
-    case KEY_SF:
-      return Pick(kDown, modifiers | kShift);
-    case KEY_SLEFT:
-      return Pick(kLeft, modifiers | kShift);
-    case KEY_SRIGHT:
-      return Pick(kRight, modifiers | kShift);
-    case KEY_SHOME:
-      return Pick(kHome, modifiers | kShift);
-    case KEY_SEND:
-      return Pick(kEnd, modifiers | kShift);
-    case KEY_SPREVIOUS:
-      return Pick(kPageUp, modifiers | kShift);
-    case KEY_SNEXT:
-      return Pick(kPageDown, modifiers | kShift);
-    case KEY_SIC:
-      return Pick(kIns, modifiers | kShift);
-    case KEY_SDC:
-      return Pick(kDel, modifiers | kShift);
-    default:
-      return std::nullopt;
-  }
+  if (code == KEY_ENTER) return alt ? WithAlt('\r') : keys::Char(keys::kEnter);
+  if (code == KEY_BACKSPACE) return alt ? WithAlt('\b') : keys::Char(keys::kBackspace);
+  const TableKey<int>* key = Lookup(kCodeKeys, code);
+  if (!key) return std::nullopt;
+  return Pick(key->scans, modifiers | key->modifiers);
 }
 
 }  // namespace sextaro

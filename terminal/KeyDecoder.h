@@ -55,7 +55,13 @@ class KeyDecoder {
     int modifiers;
   };
 
+  // What character `c` does in the state the decoder is in: one step each.
   void Step(char32_t c, Decoded& out);
+  void StepIdle(char32_t c, Decoded& out);
+  void StepEscape(char32_t c, Decoded& out);
+  // Within ESC [ or ESC O, up to its final byte.
+  void StepSequence(char32_t c, Decoded& out);
+  void StepLinuxFunction(char32_t c, Decoded& out);
   void Reset();
   // The key of the sequence that final ends.
   std::optional<Key> FinishSequence(char32_t final) const;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ class OptionsTest : public ::testing::Test {
     AddAngleOption(*cmd, "--lat", lat_, AngleKind::Latitude, "")->required();
     AddFormatOption(*cmd, format_, {OutputFormat::Text, OutputFormat::Json});
     AddOutputOption(*cmd, output_);
+    AddWordOption(*cmd, "--method", method_, kMethods, "");
     cmd->callback([this] { ran_ = true; });
   }
 
@@ -31,7 +33,12 @@ class OptionsTest : public ::testing::Test {
     return status;
   }
 
+  enum class Method { D, DT, DTL };
+  inline static const OptionWords<Method> kMethods = {
+      {"d", Method::D}, {"dt", Method::DT}, {"dtl", Method::DTL}};
+
   CLI::App app_;
+  std::optional<Method> method_;
   long double lat_ = 0;
   OutputFormat format_ = OutputFormat::Csv;
   std::string output_;
@@ -64,6 +71,27 @@ TEST_F(OptionsTest, ABadValueIsOneLineNamingTheOptionAndNothingRuns) {
     EXPECT_EQ(Run(c.Arguments), 2);
     EXPECT_EQ(err_, c.Message);
     EXPECT_FALSE(ran_);
+  }
+}
+
+TEST_F(OptionsTest, AWordGivesItsValueAndOnlyAWordIsTaken) {
+  EXPECT_EQ(Run({"page", "--lat", "1N"}), 0);
+  EXPECT_EQ(method_, std::nullopt);
+  EXPECT_EQ(Run({"page", "--lat", "1N", "--method", "dtl"}), 0);
+  EXPECT_EQ(method_, Method::DTL);
+  EXPECT_EQ(Run({"page", "--lat", "1N", "--method=dt"}), 0);
+  EXPECT_EQ(method_, Method::DT);
+  // "0" is what the first word is turned into on its way to the value.
+  for (const std::string text : {"x", "0", "", "D", "dt "}) {
+    ran_ = false;
+    EXPECT_EQ(Run({"page", "--lat", "1N", "--method", text}), 2) << text;
+    EXPECT_EQ(err_, "sextaro-cli: --method: must be one of d|dt|dtl, not \"" + text + "\"\n");
+    EXPECT_FALSE(ran_);
+  }
+  // Given twice, the option is refused as such, whichever of its words is wrong.
+  for (const char* second : {"x", "d"}) {
+    EXPECT_EQ(Run({"page", "--lat", "1N", "--method", "dt", "--method", second}), 2);
+    EXPECT_EQ(err_, "sextaro-cli: --method: given 2 times; give it once\n");
   }
 }
 

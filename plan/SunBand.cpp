@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "almanac/Almanac.h"
-#include "plan/PlaceTable.h"
 #include "plan/PoleTrack.h"
 #include "plan/RootSearch.h"
+#include "plan/SearchPlaces.h"
 #include "plan/Sky.h"
 
 namespace sextaro::plan {
@@ -20,9 +20,9 @@ constexpr double kStep = 600;
 std::vector<BandStretch> SunBandStretches(const fix::Track& track, const almanac::Instant& from,
                                           double lengthS, bool rising, double lowDeg,
                                           double highDeg) {
-  const PlaceTable sun(*almanac::FindBody("Sun"), from, lengthS);
+  SearchPlaces sun(from, lengthS, {*almanac::FindBody("Sun")});
   const auto altitude = [&](double s) {
-    return HorizontalOf(sun.At(s), DrAt(track, almanac::Later(from, s))).HcDeg;
+    return HorizontalOf(sun.At(0, s), DrAt(track, almanac::Later(from, s))).HcDeg;
   };
   const auto samples = static_cast<size_t>(std::ceil(lengthS / kStep)) + 1;
   std::vector<double> t(samples);

@@ -19,6 +19,7 @@
 #include "cli/WrapWords.h"
 #include "degmin/DegMin.h"
 #include "fix/DeadReckoning.h"
+#include "plan/ChoiceText.h"
 #include "plan/DayEvents.h"
 #include "plan/PoleTrack.h"
 #include "plan/TwilightPlan.h"
@@ -126,17 +127,15 @@ void EventLine(std::ostream& out, const Plan& plan, const char* name,
       << '\n';
 }
 
-// "Best three: Kochab, Venus, Jupiter" and, under the names, the reason's
-// parts ("Zn 12°, ...; Hc 26° to 55°, ...") one a line, within 80 columns.
-void WriteReason(std::ostream& out, const std::string& label, const std::string& reason) {
-  const std::size_t colon = reason.find(": ");
-  out << label << reason.substr(0, colon) << '\n';
-  if (colon == std::string::npos) return;
+// "Best three: Kochab, Venus, Jupiter" and, under the names, the figures
+// they were chosen by ("Zn 12°, ...", "Hc 26° to 55°, ...") one a line,
+// within 80 columns.
+void WriteReason(std::ostream& out, const std::string& label, const plan::Choice& choice) {
+  const plan::ChoiceReason reason = plan::ReasonOf(choice);
+  out << label << reason.Summary << '\n';
   const std::string indent(label.size(), ' ');
-  std::string rest = reason.substr(colon + 2);
-  for (std::size_t end; !rest.empty(); rest.erase(0, end == std::string::npos ? end : end + 2)) {
-    end = rest.find("; ");
-    for (const std::string& line : WrapWords(rest.substr(0, end), 80 - indent.size()))
+  for (const std::string& figures : reason.Figures) {
+    for (const std::string& line : WrapWords(figures, 80 - indent.size()))
       out << indent << line << '\n';
   }
 }
@@ -204,8 +203,8 @@ void WriteText(std::ostream& out, const PlanRequest& request, const Plan& plan) 
                     plan::MagnitudeText(b.Mag).c_str());
       out << line;
     }
-    WriteReason(out, "  Best three: ", t.Three.Reason);
-    WriteReason(out, "  Best pair:  ", t.Pair.Reason);
+    WriteReason(out, "  Best three: ", t.Three);
+    WriteReason(out, "  Best pair:  ", t.Pair);
   }
 }
 
@@ -246,8 +245,8 @@ void WriteJson(std::ostream& out, const Plan& plan) {
     if (t.Time) {
       twilight["time"] = almanac::IsoText(*t.Time);
       twilight["sun_hc_deg"] = t.SunHcDeg;
-      twilight["best_three_reason"] = t.Three.Reason;
-      twilight["best_pair_reason"] = t.Pair.Reason;
+      twilight["best_three_reason"] = plan::ReasonText(t.Three);
+      twilight["best_pair_reason"] = plan::ReasonText(t.Pair);
     }
     twilight["kind"] = plan::TwilightKindName(t.Kind);
     if (!t.Note.empty()) twilight["note"] = t.Note;

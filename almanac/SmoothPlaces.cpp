@@ -8,6 +8,7 @@
 
 #include "almanac/ApparentPlace.h"
 #include "almanac/DateFrame.h"
+#include "almanac/SemiDiameter.h"
 
 namespace sextaro::almanac {
 namespace {
@@ -54,6 +55,21 @@ const std::vector<double>& SmoothPlaces::At(double t) {
   }
   fit_->Evaluate(t, values_.data());
   return values_;
+}
+
+Place SmoothPlaces::PlaceAt(std::size_t index, double t) {
+  const std::vector<double>& values = At(t);
+  double ra = 0;
+  double dec = 0;
+  double distanceAu = 0;
+  eraP2s(In(&values[3 * index]), &ra, &dec, &distanceAu);
+  Place place;
+  place.GhaAriesDeg = Normalized(GmstDeg(Later(origin_, t * ERFA_DAYSEC)) + values.back());
+  place.GhaDeg = Normalized(place.GhaAriesDeg - ra * ERFA_DR2D);
+  place.DecDeg = dec * ERFA_DR2D;
+  place.SdArcmin = SemiDiameterArcmin(bodies_[index], distanceAu);
+  place.HpArcmin = HorizontalParallaxArcmin(distanceAu);
+  return place;
 }
 
 }  // namespace sextaro::almanac

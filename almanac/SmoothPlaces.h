@@ -4,6 +4,7 @@
 // evaluation of the theories per node instead of per hour.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,10 @@ class SmoothPlaces {
   // 3 values per body (x, y, z) and then the equation of the equinoxes in
   // degrees, at t days from the origin (t >= 0).
   const std::vector<double>& At(double t);
+
+  // The place of the body at `index` in the list at t days from the origin:
+  // GHA and declination, GHA Aries, and SD and HP from its distance.
+  Place PlaceAt(std::size_t index, double t);
 
  private:
   void Sample(double t, double* values) const;

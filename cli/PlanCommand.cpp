@@ -20,6 +20,7 @@
 #include "cli/WrapWords.h"
 #include "degmin/DegMin.h"
 #include "fix/DeadReckoning.h"
+#include "plan/ChoiceText.h"
 #include "plan/DayEvents.h"
 #include "plan/PoleTrack.h"
 #include "plan/TwilightPlan.h"
@@ -123,17 +124,15 @@ void EventLine(std::ostream& out, const Plan& plan, const char* name,
       << '\n';
 }
 
-// "Best three: Kochab, Venus, Jupiter" and, under the names, the reason's
-// parts ("Zn 12°, ...; Hc 26° to 55°, ...") one a line, within 80 columns.
-void WriteReason(std::ostream& out, const std::string& label, const std::string& reason) {
-  const std::size_t colon = reason.find(": ");
-  out << label << reason.substr(0, colon) << '\n';
-  if (colon == std::string::npos) return;
+// "Best three: Kochab, Venus, Jupiter" and, under the names, the figures
+// they were chosen by ("Zn 12°, ...", "Hc 26° to 55°, ...") one a line,
+// within 80 columns.
+void WriteReason(std::ostream& out, const std::string& label, const plan::Choice& choice) {
+  const plan::ChoiceReason reason = plan::ReasonOf(choice);
+  out << label << reason.Summary << '\n';
   const std::string indent(label.size(), ' ');
-  std::string rest = reason.substr(colon + 2);
-  for (std::size_t end; !rest.empty(); rest.erase(0, end == std::string::npos ? end : end + 2)) {
-    end = rest.find("; ");
-    for (const std::string& line : WrapWords(rest.substr(0, end), 80 - indent.size()))
+  for (const std::string& figures : reason.Figures) {
+    for (const std::string& line : WrapWords(figures, 80 - indent.size()))
       out << indent << line << '\n';
   }
 }
@@ -147,17 +146,24 @@ void WriteIndented(std::ostream& out, const std::string& text, const std::string
     out << indent << (i == 0 ? "" : hanging) << lines[i] << '\n';
 }
 
-void WriteText(std::ostream& out, const PlanRequest& request, const Plan& plan) {
-  const plan::DayEvents& e = plan.Events;
-  const bool atPole = plan::PoleOf(plan.Track) != plan::Pole::None;
+// "Morning", "Evening"
+std::string TitleName(plan::Twilight which) {
+  std::string name = plan::TwilightName(which);
+  name[0] = static_cast<char>(name[0] - 'a' + 'A');
+  return name;
+}
+
+// The date and the DR, the zone kept (or why there is none at a pole) and
+// the run.
+void WriteHeading(std::ostream& out, const PlanRequest& request, const Plan& plan) {
   out << "Plan for " << almanac::DateText(request.Date) << " at DR " << PositionText(plan.Track.At);
-  if (atPole) {
+  if (plan::PoleOf(plan.Track) != plan::Pole::None) {
     out << " (00:00 UT)\nNo zone time at the pole: all times are UT. Every way is "
         << (plan.Track.At.LatDeg > 0 ? "south" : "north")
         << " there: Zn are\nreckoned as just off the pole on the meridian "
         << degmin::LonText(plan.Track.At.LonDeg) << ".";
   } else {
-    out << " (00:00 zone time, ZD " << plan::ZoneDescriptionText(e.Zone) << ")";
+    out << " (00:00 zone time, ZD " << plan::ZoneDescriptionText(plan.Events.Zone) << ")";
   }
   if (request.SpeedKn) {
     char run[48];
@@ -165,8 +171,14 @@ void WriteText(std::ostream& out, const PlanRequest& request, const Plan& plan) 
                   plan.Track.CourseDeg, plan.Track.SpeedKn);
     out << run;
   }
-  out << (atPole ? "\n\n  Event          UT\n"
-                 : "\n\n  Event          UT                 Zone time           ZD\n");
+  out << '\n';
+}
+
+void WriteEvents(std::ostream& out, const Plan& plan) {
+  const plan::DayEvents& e = plan.Events;
+  const bool atPole = plan::PoleOf(plan.Track) != plan::Pole::None;
+  out << (atPole ? "\n  Event          UT\n"
+                 : "\n  Event          UT                 Zone time           ZD\n");
   EventLine(out, plan, "Nautical dawn", e.Nautical.Rise, Missing(e.Nautical, "Sun", "-12°"));
   EventLine(out, plan, "Civil dawn", e.Civil.Rise, Missing(e.Civil, "Sun", "-6°"));
   EventLine(out, plan, "Sunrise", e.Sun.Rise, Missing(e.Sun, "Sun", "the horizon"));
@@ -177,39 +189,65 @@ void WriteText(std::ostream& out, const PlanRequest& request, const Plan& plan) 
   EventLine(out, plan, "Nautical dusk", e.Nautical.Set, Missing(e.Nautical, "Sun", "-12°"));
   EventLine(out, plan, "Moonrise", e.Moon.Rise, Missing(e.Moon, "Moon", "the horizon"));
   EventLine(out, plan, "Moonset", e.Moon.Set, Missing(e.Moon, "Moon", "the horizon"));
+}
 
-  for (const plan::TwilightPlan& t : plan.Twilights) {
-    std::string name = plan::TwilightName(t.Which);
-    name[0] = static_cast<char>(name[0] - 'a' + 'A');
-    out << '\n';
-    if (!t.Time) {
-      WriteIndented(out, name + " twilight: " + t.Note, "", "  ");
-      continue;
-    }
-    out << name << " twilight: " << plan::MinuteText(*t.Time) << " UT, ";
-    if (!atPole) {
-      out << almanac::ClockText(plan::ZoneTimeOf(*t.Time, plan::ZoneAt(plan.Track, *t.Time)))
-          << " zone time, ";
-    }
-    out << "DR " << PositionText(t.Dr) << '\n';
-    if (!t.Note.empty()) WriteIndented(out, "(" + t.Note + ")", "  ", " ");
-    out << "  Body               Hc        Zn     Mag\n";
-    for (const plan::SkyBody& b : t.Bodies) {
-      char line[80];
-      std::snprintf(line, sizeof line, "  %-16s %9s  %5.1f°  %5s\n", b.Name.c_str(),
-                    degmin::DegMinText(b.HcDeg).c_str(), b.ZnDeg,
-                    plan::MagnitudeText(b.Mag).c_str());
-      out << line;
-    }
-    WriteReason(out, "  Best three: ", t.Three.Reason);
-    WriteReason(out, "  Best pair:  ", t.Pair.Reason);
+// A twilight's time and DR, how the time was taken, the bodies up and the
+// choice of them; or why there is no such twilight.
+void WriteTwilight(std::ostream& out, const Plan& plan, const plan::TwilightPlan& t) {
+  const std::string name = TitleName(t.Which);
+  out << '\n';
+  if (!t.Time) {
+    WriteIndented(out, name + " twilight: " + t.Note, "", "  ");
+    return;
   }
+  out << name << " twilight: " << plan::MinuteText(*t.Time) << " UT, ";
+  if (plan::PoleOf(plan.Track) == plan::Pole::None) {
+    out << almanac::ClockText(plan::ZoneTimeOf(*t.Time, plan::ZoneAt(plan.Track, *t.Time)))
+        << " zone time, ";
+  }
+  out << "DR " << PositionText(t.Dr) << '\n';
+  if (!t.Note.empty()) WriteIndented(out, "(" + t.Note + ")", "  ", " ");
+  out << "  Body               Hc        Zn     Mag\n";
+  for (const plan::SkyBody& b : t.Bodies) {
+    char line[80];
+    std::snprintf(line, sizeof line, "  %-16s %9s  %5.1f°  %5s\n", b.Name.c_str(),
+                  degmin::DegMinText(b.HcDeg).c_str(), b.ZnDeg, plan::MagnitudeText(b.Mag).c_str());
+    out << line;
+  }
+  WriteReason(out, "  Best three: ", t.Three);
+  WriteReason(out, "  Best pair:  ", t.Pair);
+}
+
+void WriteText(std::ostream& out, const PlanRequest& request, const Plan& plan) {
+  WriteHeading(out, request, plan);
+  WriteEvents(out, plan);
+  for (const plan::TwilightPlan& t : plan.Twilights) WriteTwilight(out, plan, t);
 }
 
 nlohmann::json Names(const plan::Choice& choice) {
   nlohmann::json names = nlohmann::json::array();
   for (const plan::SkyBody& b : choice.Bodies) names.push_back(b.Name);
   return names;
+}
+
+nlohmann::json TwilightJson(const plan::TwilightPlan& t) {
+  nlohmann::json twilight = nlohmann::json::object();
+  nlohmann::json bodies = nlohmann::json::array();
+  for (const plan::SkyBody& b : t.Bodies) {
+    bodies.push_back({{"name", b.Name}, {"hc_deg", b.HcDeg}, {"zn_deg", b.ZnDeg}, {"mag", b.Mag}});
+  }
+  if (t.Time) {
+    twilight["time"] = almanac::IsoText(*t.Time);
+    twilight["sun_hc_deg"] = t.SunHcDeg;
+    twilight["best_three_reason"] = plan::ReasonText(t.Three);
+    twilight["best_pair_reason"] = plan::ReasonText(t.Pair);
+  }
+  twilight["kind"] = plan::TwilightKindName(t.Kind);
+  if (!t.Note.empty()) twilight["note"] = t.Note;
+  twilight["bodies"] = bodies;
+  twilight["best_three"] = Names(t.Three);
+  twilight["best_pair"] = Names(t.Pair);
+  return twilight;
 }
 
 void WriteJson(std::ostream& out, const Plan& plan) {
@@ -233,32 +271,13 @@ void WriteJson(std::ostream& out, const Plan& plan) {
     doc["pole"] = pole == plan::Pole::North ? "north" : "south";
     doc["zn_meridian_lon_deg"] = plan.Track.At.LonDeg;
   }
-  for (const plan::TwilightPlan& t : plan.Twilights) {
-    nlohmann::json twilight = nlohmann::json::object();
-    nlohmann::json bodies = nlohmann::json::array();
-    for (const plan::SkyBody& b : t.Bodies) {
-      bodies.push_back(
-          {{"name", b.Name}, {"hc_deg", b.HcDeg}, {"zn_deg", b.ZnDeg}, {"mag", b.Mag}});
-    }
-    if (t.Time) {
-      twilight["time"] = almanac::IsoText(*t.Time);
-      twilight["sun_hc_deg"] = t.SunHcDeg;
-      twilight["best_three_reason"] = t.Three.Reason;
-      twilight["best_pair_reason"] = t.Pair.Reason;
-    }
-    twilight["kind"] = plan::TwilightKindName(t.Kind);
-    if (!t.Note.empty()) twilight["note"] = t.Note;
-    twilight["bodies"] = bodies;
-    twilight["best_three"] = Names(t.Three);
-    twilight["best_pair"] = Names(t.Pair);
-    doc[plan::TwilightName(t.Which)] = twilight;
-  }
+  for (const plan::TwilightPlan& t : plan.Twilights)
+    doc[plan::TwilightName(t.Which)] = TwilightJson(t);
   WriteJsonDocument(out, doc);
 }
 
 render::SkyChart ChartOf(const Plan& plan, const plan::TwilightPlan& t) {
-  std::string name = plan::TwilightName(t.Which);
-  name[0] = static_cast<char>(name[0] - 'a' + 'A');
+  const std::string name = TitleName(t.Which);
   render::SkyChart chart;
   if (!t.Time) {
     chart.Title = name + " twilight";

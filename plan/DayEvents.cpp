@@ -4,9 +4,9 @@
 #include <functional>
 
 #include "fix/Intercept.h"
-#include "plan/PlaceTable.h"
 #include "plan/PoleTrack.h"
 #include "plan/RootSearch.h"
+#include "plan/SearchPlaces.h"
 #include "plan/Sky.h"
 
 namespace sextaro::plan {
@@ -63,19 +63,20 @@ DayEvents FindDayEvents(const fix::Track& track, const almanac::Instant& start, 
   events.Zone = zone;
   const auto at = [&](double seconds) { return almanac::Later(start, seconds); };
   const auto dr = [&](double seconds) { return DrAt(track, at(seconds)); };
-  const PlaceTable sun(Sun(), start, kDay);
-  const PlaceTable moon(Moon(), start, kDay);
+  SearchPlaces places(start, kDay, {Sun(), Moon()});
+  const auto sun = [&](double s) { return places.At(0, s); };
+  const auto moon = [&](double s) { return places.At(1, s); };
 
   const auto sunAbove = [&](double level) {
     return Crossings(start,
-                     [&, level](double s) { return HorizontalOf(sun.At(s), dr(s)).HcDeg - level; });
+                     [&, level](double s) { return HorizontalOf(sun(s), dr(s)).HcDeg - level; });
   };
   events.Sun = sunAbove(kSunriseAltitudeDeg);
   events.Civil = sunAbove(kCivilAltitudeDeg);
   events.Nautical = sunAbove(kNauticalAltitudeDeg);
 
   events.Moon = Crossings(start, [&](double s) {
-    const almanac::Place place = moon.At(s);
+    const almanac::Place place = moon(s);
     const double horizon = (*place.HpArcmin - *place.SdArcmin - 34) / 60;
     return HorizontalOf(place, dr(s)).HcDeg - horizon;
   });
@@ -85,7 +86,7 @@ DayEvents FindDayEvents(const fix::Track& track, const almanac::Instant& start, 
   // Upper transit: the Sun's LHA, taken from -180 to 180, passes 0 going up
   // (its jump from 180 to -180 is the lower transit and goes down).
   const auto meridianAngle = [&](double s) {
-    const double lha = fix::LocalHourAngle(sun.At(s).GhaDeg, dr(s).LonDeg);
+    const double lha = fix::LocalHourAngle(sun(s).GhaDeg, dr(s).LonDeg);
     return lha >= 180 ? lha - 360 : lha;
   };
   for (const Crossing& c : FindCrossings(meridianAngle, kDay, kHourAngleStep)) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace sextaro::plan {
 
@@ -31,56 +30,32 @@ double AzimuthDifference(double a, double b) {
   return d > 180 ? 360 - d : d;
 }
 
-// The three gaps between azimuths round the horizon, from the lowest Zn.
-struct Spread {
-  double Gaps[3];
-  double Departure;  // largest |gap - 120|
-};
-
-Spread SpreadOf(const std::vector<SkyBody>& three) {
-  Spread s{};
-  for (int i = 0; i < 3; ++i) {
-    const double gap =
-        three[static_cast<size_t>((i + 1) % 3)].ZnDeg - three[static_cast<size_t>(i)].ZnDeg;
-    s.Gaps[i] = gap < 0 ? gap + 360 : gap;
-    s.Departure = std::max(s.Departure, std::fabs(s.Gaps[i] - 120));
+// The largest departure from 120° of the three gaps between azimuths round
+// the horizon (the bodies in order of azimuth).
+double GapDeparture(const std::vector<SkyBody>& three) {
+  double departure = 0;
+  for (size_t i = 0; i < 3; ++i) {
+    const double gap = three[(i + 1) % 3].ZnDeg - three[i].ZnDeg;
+    departure = std::max(departure, std::fabs((gap < 0 ? gap + 360 : gap) - 120));
   }
-  return s;
+  return departure;
 }
 
-std::string Text(const char* format, double a) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, format, a);
-  return buffer;
-}
-
-std::string Degrees(double d) {
-  return Text("%.0f°", d);
-}
-
-std::string Names(const std::vector<SkyBody>& bodies) {
-  std::string names;
-  for (const SkyBody& b : bodies) names += (names.empty() ? "" : ", ") + b.Name;
-  return names;
-}
-
-// "Hc 25° to 52°, mag -1.5 to 1.3"
-std::string Ranges(const std::vector<SkyBody>& bodies) {
+// The ranges of altitude and magnitude of the chosen bodies.
+void SetRanges(Choice& choice) {
   const auto [lowHc, highHc] =
-      std::minmax_element(bodies.begin(), bodies.end(),
+      std::minmax_element(choice.Bodies.begin(), choice.Bodies.end(),
                           [](const SkyBody& x, const SkyBody& y) { return x.HcDeg < y.HcDeg; });
   const auto [bright, faint] =
-      std::minmax_element(bodies.begin(), bodies.end(),
+      std::minmax_element(choice.Bodies.begin(), choice.Bodies.end(),
                           [](const SkyBody& x, const SkyBody& y) { return x.Mag < y.Mag; });
-  return "Hc " + Degrees(lowHc->HcDeg) + " to " + Degrees(highHc->HcDeg) + ", mag " +
-         MagnitudeText(bright->Mag) + " to " + MagnitudeText(faint->Mag);
+  choice.LowestHcDeg = lowHc->HcDeg;
+  choice.HighestHcDeg = highHc->HcDeg;
+  choice.BrightestMag = bright->Mag;
+  choice.FaintestMag = faint->Mag;
 }
 
 }  // namespace
-
-std::string MagnitudeText(double mag) {
-  return Text("%.1f", std::round(mag * 10) / 10 + 0.0);  // + 0.0: no "-0.0"
-}
 
 std::vector<SkyBody> ListedBodies(std::vector<SkyBody> bodies) {
   std::erase_if(bodies, [](const SkyBody& b) {
@@ -95,14 +70,14 @@ std::vector<SkyBody> ListedBodies(std::vector<SkyBody> bodies) {
 Choice BestThree(const std::vector<SkyBody>& bodies) {
   const std::vector<SkyBody> candidates = Candidates(bodies);
   Choice best;
-  best.Reason = "no three bodies between 15° and 70°";
+  best.Kind = ChoiceKind::Three;
   double bestCost = INFINITY;
   const size_t n = candidates.size();
   for (size_t i = 0; i < n; ++i) {
     for (size_t j = i + 1; j < n; ++j) {
       for (size_t k = j + 1; k < n; ++k) {
         const std::vector<SkyBody> three{candidates[i], candidates[j], candidates[k]};
-        const double cost = SpreadOf(three).Departure + BrightnessCost(three[0]) +
+        const double cost = GapDeparture(three) + BrightnessCost(three[0]) +
                             BrightnessCost(three[1]) + BrightnessCost(three[2]);
         if (cost < bestCost) {
           bestCost = cost;
@@ -112,17 +87,15 @@ Choice BestThree(const std::vector<SkyBody>& bodies) {
     }
   }
   if (best.Bodies.empty()) return best;
-  const Spread spread = SpreadOf(best.Bodies);
-  best.Reason = Names(best.Bodies) + ": Zn " + Degrees(best.Bodies[0].ZnDeg) + ", " +
-                Degrees(best.Bodies[1].ZnDeg) + ", " + Degrees(best.Bodies[2].ZnDeg) +
-                ", gaps within " + Degrees(spread.Departure) + " of 120°; " + Ranges(best.Bodies);
+  best.GapDepartureDeg = GapDeparture(best.Bodies);
+  SetRanges(best);
   return best;
 }
 
 Choice BestPair(const std::vector<SkyBody>& bodies) {
   const std::vector<SkyBody> candidates = Candidates(bodies);
   Choice best;
-  best.Reason = "no two bodies between 15° and 70°";
+  best.Kind = ChoiceKind::Pair;
   double bestCost = INFINITY;
   for (size_t i = 0; i < candidates.size(); ++i) {
     for (size_t j = i + 1; j < candidates.size(); ++j) {
@@ -136,10 +109,8 @@ Choice BestPair(const std::vector<SkyBody>& bodies) {
     }
   }
   if (best.Bodies.empty()) return best;
-  best.Reason = Names(best.Bodies) + ": Zn " + Degrees(best.Bodies[0].ZnDeg) + " and " +
-                Degrees(best.Bodies[1].ZnDeg) + ", " +
-                Degrees(AzimuthDifference(best.Bodies[0].ZnDeg, best.Bodies[1].ZnDeg)) +
-                " apart; " + Ranges(best.Bodies);
+  best.ApartDeg = AzimuthDifference(best.Bodies[0].ZnDeg, best.Bodies[1].ZnDeg);
+  SetRanges(best);
   return best;
 }
 

@@ -13,7 +13,6 @@
 // uncertain; above, the azimuth is hard to swing.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,18 +35,23 @@ struct SkyBody {
   double Mag = 0;
 };
 
-// The chosen bodies (empty when there is no choice) and why, in one line.
+enum class ChoiceKind { Three, Pair };
+
+// The chosen bodies and the figures they were chosen by.
 struct Choice {
-  std::vector<SkyBody> Bodies;
-  std::string Reason;
+  ChoiceKind Kind = ChoiceKind::Three;
+  std::vector<SkyBody> Bodies;  // in order of azimuth; empty when there is no choice
+  double GapDepartureDeg = 0;   // three: the largest departure of an azimuth gap from 120°
+  double ApartDeg = 0;          // a pair: the difference of their azimuths, 0 to 180
+  double LowestHcDeg = 0;
+  double HighestHcDeg = 0;
+  double BrightestMag = 0;
+  double FaintestMag = 0;
 };
 
 // The bodies listed between 10° and 75°, brightest first (equal magnitudes
 // by name).
 std::vector<SkyBody> ListedBodies(std::vector<SkyBody> bodies);
-
-// "-1.5", "0.0" (never "-0.0").
-std::string MagnitudeText(double mag);
 
 Choice BestThree(const std::vector<SkyBody>& bodies);
 Choice BestPair(const std::vector<SkyBody>& bodies);

@@ -3,11 +3,11 @@
 // for -12° and -6°. A stretch ends where the Sun crosses a limit, or where it
 // turns inside the band, or at the end of the span searched.
 //
-// The altitude is sampled every 10 minutes (the almanac's hourly places
-// interpolated, as for the day's events); between two turns it rises or
-// falls throughout, so each limit is crossed at most once there. A DR that
-// runs fast at a high latitude, or circles near a pole, makes the Sun climb
-// and sink more than once a day: each way is a stretch of its own.
+// The altitude is sampled every 10 minutes (from the Sun's fitted places, as
+// for the day's events); between two turns it rises or falls throughout, so
+// each limit is crossed at most once there. A DR that runs fast at a high
+// latitude, or circles near a pole, makes the Sun climb and sink more than
+// once a day: each way is a stretch of its own.
 #pragma once
 
 #include <vector>

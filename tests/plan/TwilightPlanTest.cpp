@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "plan/ChoiceText.h"
 #include "plan/TwilightPlan.h"
 #include "plan/ZoneTime.h"
 #include "tests/support/RunCommand.h"
@@ -78,8 +79,8 @@ TEST(TwilightPlanTest, EveningStarsHalfWayBetweenCivilAndNauticalDuskWithTheirHc
     EXPECT_NEAR(b.HcDeg, reference[i].first, hcTolerance) << b.Name;
     EXPECT_NEAR(b.ZnDeg, reference[i].second, 0.02) << b.Name;
   }
-  ASSERT_EQ(plan.Three.Bodies.size(), 3u) << plan.Three.Reason;
-  ASSERT_EQ(plan.Pair.Bodies.size(), 2u) << plan.Pair.Reason;
+  ASSERT_EQ(plan.Three.Bodies.size(), 3u) << ReasonText(plan.Three);
+  ASSERT_EQ(plan.Pair.Bodies.size(), 2u) << ReasonText(plan.Pair);
   for (const SkyBody& b : plan.Three.Bodies) {
     EXPECT_GE(b.HcDeg, 15) << b.Name;
     EXPECT_LE(b.HcDeg, 70) << b.Name;

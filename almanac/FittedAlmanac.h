@@ -1,0 +1,58 @@
+// The almanac's places for many instants at a time (a file of times, the
+// sights of a fix, the evenings of a plan): the same values as PlaceOf and
+// GhaAries of Almanac.h, within 1e-7 degree, at a small part of the cost once
+// a body is asked for a few times on one day.
+//
+// Each body's apparent place of date, with the equation of the equinoxes, is
+// fitted over a day of UT1 by a Chebyshev polynomial through the full
+// theories at kFitNodes instants; the Earth's frame at those instants is
+// computed once for all the bodies of the day. A body's first
+// kDirectBeforeFit places of a day come from the theories directly, so that
+// instants days apart cost no more than PlaceOf: a fit pays once it serves a
+// few places.
+//
+// Not for use from two threads at once.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "almanac/Almanac.h"
+#include "almanac/Chebyshev.h"
+#include "almanac/DateFrame.h"
+#include "almanac/SeenPlace.h"
+
+namespace sextaro::almanac {
+
+class FittedAlmanac {
+ public:
+  // Twelve nodes over a day hold every body to 1e-8 degree of its theory
+  // (the Moon; the others to 1e-9).
+  static constexpr int kFitNodes = 12;
+  static constexpr int kDirectBeforeFit = 4;
+
+  Place PlaceOf(const Body& body, const Instant& instant);
+  double GhaAries(const Instant& instant);
+
+  // How many fits it holds now (for the tests: when it fits, and that it
+  // forgets).
+  std::size_t FitCount() const;
+
+ private:
+  struct DayOfBody {
+    int DirectCount = 0;
+    std::optional<ChebyshevFit> Fit;
+  };
+
+  // The body (none: Aries alone) at an instant, from the day's fit or from
+  // its theory.
+  SeenPlace SeenAt(const Body* body, const Instant& instant);
+  const std::vector<DateFrame>& NodeFrames(long day, const Instant& dayStart);
+
+  std::map<std::pair<long, int>, DayOfBody> days_;  // by MJD and body
+  std::map<long, std::vector<DateFrame>> nodeFrames_;
+};
+
+}  // namespace sextaro::almanac

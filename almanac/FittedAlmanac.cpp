@@ -68,8 +68,8 @@ double FittedAlmanac::GhaAries(const Instant& instant) {
 }
 
 std::size_t FittedAlmanac::FitCount() const {
-  return static_cast<std::size_t>(
-      std::count_if(days_.begin(), days_.end(), [](const auto& d) { return d.second.Fit.has_value(); }));
+  return static_cast<std::size_t>(std::count_if(
+      days_.begin(), days_.end(), [](const auto& d) { return d.second.Fit.has_value(); }));
 }
 
 SeenPlace FittedAlmanac::SeenAt(const Body* body, const Instant& instant) {

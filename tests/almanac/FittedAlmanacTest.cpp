@@ -1,6 +1,4 @@
 // The fitted places against the theories they are fitted to.
-#include "almanac/FittedAlmanac.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "almanac/Almanac.h"
+#include "almanac/FittedAlmanac.h"
 #include "tests/almanac/AngleDifference.h"
 
 namespace sextaro::almanac {
@@ -26,15 +25,15 @@ void ExpectNear(const std::optional<double>& want, const std::optional<double>& 
 std::vector<Instant> Instants() {
   std::vector<Instant> out;
   for (const char* start : {"2026-12-30T00:00:00Z", "1900-01-01T00:00:00Z", "2100-12-31T00:00:00Z"})
-    for (int i = 0; i < 40; ++i)
-      out.push_back(Later(InstantOf(ParseTime(start)), i * 4271.3));
+    for (int i = 0; i < 40; ++i) out.push_back(Later(InstantOf(ParseTime(start)), i * 4271.3));
   out.push_back(InstantOf(ParseTime("2100-12-31T23:59:59Z")));
   return out;
 }
 
 TEST(FittedAlmanac, EveryBodyAsItsTheoryHasIt) {
   const std::vector<Instant> instants = Instants();
-  for (const char* name : {"Sun", "Moon", "Venus", "Mars", "Jupiter", "Saturn", "Sirius", "Polaris"}) {
+  for (const char* name :
+       {"Sun", "Moon", "Venus", "Mars", "Jupiter", "Saturn", "Sirius", "Polaris"}) {
     SCOPED_TRACE(name);
     const Body body = *FindBody(name);
     FittedAlmanac fitted;

@@ -22,11 +22,11 @@
 #include "cli/JsonWriter.h"
 #include "cli/Options.h"
 #include "cli/Output.h"
+#include "cli/PictureModule.h"
 #include "cli/Records.h"
 #include "cli/Run.h"
 #include "degmin/DegMin.h"
-#include "render/PictureSurface.h"
-#include "render/TextPages.h"
+#include "render/PictureKinds.h"
 
 namespace sextaro::cli {
 namespace {
@@ -453,18 +453,16 @@ void WritePagesText(std::ostream& out, const almanac::DayRange& days) {
 }
 
 void WritePagesPdf(std::ostream& out, const almanac::DayRange& days, const render::Paper& paper) {
-  render::PictureSurface surface(out, render::SurfaceKind::Pdf, paper.WidthPt, paper.HeightPt);
-  render::TextPageSetter setter(surface, 80);
+  const std::unique_ptr<render::TextPagePrinter> setter = Pictures().TextPages(out, paper, 80);
   // A sheet for the hours, one for the stars.
   almanac::ForEachDailyPage(days, [&](const DailyPage& page) {
     const PageText text = PageLines(page);
-    setter.BeginSection(text.Title);
-    for (const std::string& line : text.Hours) setter.Line(line);
-    setter.BeginSection(text.Title + ": stars");
-    for (const std::string& line : text.Stars) setter.Line(line);
+    setter->BeginSection(text.Title, {});
+    for (const std::string& line : text.Hours) setter->Line(line);
+    setter->BeginSection(text.Title + ": stars", {});
+    for (const std::string& line : text.Stars) setter->Line(line);
   });
-  setter.Finish();
-  surface.Finish();
+  setter->Finish();
 }
 
 // One row per body and hour (the stars once, at 12h).

@@ -34,8 +34,8 @@ class AlmanacTimes : public ::testing::Test {
 // Each line's place is the one the body has at that time alone; the bad line
 // is named and the others still done.
 TEST_F(AlmanacTimes, JsonLinesMatchTheOnePlaceAndNameTheBadLine) {
-  const std::vector<std::string> times = {"2026-12-30T17:05:12Z", "2026-12-30 17:06", "1900-01-01T00:00:00Z",
-                                          "2100-12-31T23:59:59Z"};
+  const std::vector<std::string> times = {"2026-12-30T17:05:12Z", "2026-12-30 17:06",
+                                          "1900-01-01T00:00:00Z", "2100-12-31T23:59:59Z"};
   Write("times.txt", times[0] + "\n" + times[1] + "\r\n\nJanuary\n" + times[2] + "\n  " + times[3]);
   for (const char* body : {"Moon", "Saturn", "Vega", "Aries"}) {
     SCOPED_TRACE(body);
@@ -51,7 +51,8 @@ TEST_F(AlmanacTimes, JsonLinesMatchTheOnePlaceAndNameTheBadLine) {
       const nlohmann::json got = nlohmann::json::parse(lines[i]);
       EXPECT_EQ(lines[i].find(' '), std::string::npos) << "one compact line: " << lines[i];
       EXPECT_EQ(got["line"], lineNumbers[i]);
-      const nlohmann::json want = nlohmann::json::parse(Cli(std::string(body) + " \"" + times[i] + "\" --format json").Out);
+      const nlohmann::json want =
+          nlohmann::json::parse(Cli(std::string(body) + " \"" + times[i] + "\" --format json").Out);
       for (const auto& [key, value] : want.items()) {
         if (value.is_number()) {
           EXPECT_NEAR(got[key].get<double>(), value.get<double>(), 2e-6) << key;

@@ -1,0 +1,13 @@
+// The picture module (render/Pictures.h), loaded on first use: from beside
+// the program (the build tree), else from where it is installed. A module
+// that cannot be loaded is a broken installation: std::runtime_error, an
+// internal error, naming the places looked in.
+#pragma once
+
+#include "render/Pictures.h"
+
+namespace sextaro::cli {
+
+const render::PictureMaker& Pictures();
+
+}  // namespace sextaro::cli

@@ -12,13 +12,13 @@ namespace {
 
 constexpr const char* kModuleName = "sextaro-pictures.so";
 
+// Beside the program, then where the install puts it (SEXTARO_PICTURES_DIR:
+// from the program's folder, or absolute).
 std::vector<std::filesystem::path> Places() {
-  std::vector<std::filesystem::path> places;
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) places.push_back(program.parent_path() / kModuleName);
-  places.push_back(std::filesystem::path(SEXTARO_PICTURES_DIR) / kModuleName);
-  return places;
+  const std::filesystem::path folder = error ? std::filesystem::path() : program.parent_path();
+  return {folder / kModuleName, folder / SEXTARO_PICTURES_DIR / kModuleName};
 }
 
 const render::PictureMaker& Load() {
@@ -26,8 +26,8 @@ const render::PictureMaker& Load() {
   for (const std::filesystem::path& place : Places()) {
     // Kept loaded for the rest of the run: the pictures are drawn by it.
     if (void* module = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL)) {
-      auto entry = reinterpret_cast<render::PictureMakerEntry>(
-          dlsym(module, render::kPictureMakerSymbol));
+      auto entry =
+          reinterpret_cast<render::PictureMakerEntry>(dlsym(module, render::kPictureMakerSymbol));
       if (entry) return *entry();
       tried += "; " + place.string() + ": no " + render::kPictureMakerSymbol;
       continue;

@@ -12,7 +12,8 @@ namespace {
 class PdfTextPages : public TextPagePrinter {
  public:
   PdfTextPages(std::ostream& out, const Paper& paper, int columns)
-      : surface_(out, SurfaceKind::Pdf, paper.WidthPt, paper.HeightPt), setter_(surface_, columns) {}
+      : surface_(out, SurfaceKind::Pdf, paper.WidthPt, paper.HeightPt),
+        setter_(surface_, columns) {}
 
   void BeginSection(std::string runningHead, std::vector<std::string> headingLines) override {
     setter_.BeginSection(std::move(runningHead), std::move(headingLines));

@@ -9,10 +9,10 @@
 namespace sextaro::almanac {
 namespace {
 
-// Past this many days of node frames, or of bodies' days, all is forgotten
-// and fitted anew: the memory stays bounded whatever the instants.
-constexpr std::size_t kMostDays = 64;
-constexpr std::size_t kMostBodyDays = 4096;
+// Past this many spans of node frames, or of bodies' spans, all is
+// forgotten and fitted anew: the memory stays bounded whatever the instants.
+constexpr std::size_t kMostSpans = 64;
+constexpr std::size_t kMostBodySpans = 4096;
 
 int KeyOf(const Body* body) {
   return body ? static_cast<int>(body->Kind) * 1000 + body->Index : -1;
@@ -69,18 +69,18 @@ double FittedAlmanac::GhaAries(const Instant& instant) {
 
 std::size_t FittedAlmanac::FitCount() const {
   return static_cast<std::size_t>(std::count_if(
-      days_.begin(), days_.end(), [](const auto& d) { return d.second.Fit.has_value(); }));
+      spans_.begin(), spans_.end(), [](const auto& d) { return d.second.Fit.has_value(); }));
 }
 
 SeenPlace FittedAlmanac::SeenAt(const Body* body, const Instant& instant) {
-  if (nodeFrames_.size() >= kMostDays || days_.size() >= kMostBodyDays) {
+  if (nodeFrames_.size() >= kMostSpans || spans_.size() >= kMostBodySpans) {
     nodeFrames_.clear();
-    days_.clear();
+    spans_.clear();
   }
   const double mjd = (instant.Ut1Jd1 - ERFA_DJM0) + instant.Ut1Jd2;
-  const double dayMjd = std::floor(mjd);
-  const long day = static_cast<long>(dayMjd);
-  DayOfBody& entry = days_[{day, KeyOf(body)}];
+  const double startMjd = std::floor(mjd / kSpanDays) * kSpanDays;
+  const long span = static_cast<long>(startMjd);
+  SpanOfBody& entry = spans_[{span, KeyOf(body)}];
   if (!entry.Fit && entry.DirectCount < kDirectBeforeFit) {
     ++entry.DirectCount;
     const DateFrame frame = FrameAt(instant);
@@ -89,24 +89,24 @@ SeenPlace FittedAlmanac::SeenAt(const Body* body, const Instant& instant) {
   const int components = ComponentsOf(body);
   if (!entry.Fit) {
     const std::vector<DateFrame>& frames =
-        NodeFrames(day, Later(instant, -(mjd - dayMjd) * ERFA_DAYSEC));
+        NodeFrames(span, Later(instant, -(mjd - startMjd) * ERFA_DAYSEC));
     std::vector<double> values(static_cast<std::size_t>(kFitNodes * components));
     for (int k = 0; k < kFitNodes; ++k)
       ToValues(body, frames[static_cast<std::size_t>(k)],
                &values[static_cast<std::size_t>(k * components)]);
-    entry.Fit.emplace(0.0, 1.0, kFitNodes, components, values);
+    entry.Fit.emplace(0.0, kSpanDays, kFitNodes, components, values);
   }
   double values[7];
-  entry.Fit->Evaluate(mjd - dayMjd, values);
+  entry.Fit->Evaluate(mjd - startMjd, values);
   return FromValues(body, values, instant);
 }
 
-const std::vector<DateFrame>& FittedAlmanac::NodeFrames(long day, const Instant& dayStart) {
-  std::vector<DateFrame>& frames = nodeFrames_[day];
+const std::vector<DateFrame>& FittedAlmanac::NodeFrames(long span, const Instant& spanStart) {
+  std::vector<DateFrame>& frames = nodeFrames_[span];
   if (frames.empty())
     for (int k = 0; k < kFitNodes; ++k)
-      frames.push_back(
-          FrameAt(Later(dayStart, ChebyshevFit::NodeTime(0, 1, kFitNodes, k) * ERFA_DAYSEC)));
+      frames.push_back(FrameAt(
+          Later(spanStart, ChebyshevFit::NodeTime(0, kSpanDays, kFitNodes, k) * ERFA_DAYSEC)));
   return frames;
 }
 

@@ -1,15 +1,15 @@
 // The almanac's places for many instants at a time (a file of times, the
 // sights of a fix, the evenings of a plan): the same values as PlaceOf and
 // GhaAries of Almanac.h, within 1e-7 degree, at a small part of the cost once
-// a body is asked for a few times on one day.
+// a body is asked for often within a few days.
 //
 // Each body's apparent place of date, with the equation of the equinoxes, is
-// fitted over a day of UT1 by a Chebyshev polynomial through the full
-// theories at kFitNodes instants; the Earth's frame at those instants is
-// computed once for all the bodies of the day. A body's first
-// kDirectBeforeFit places of a day come from the theories directly, so that
-// instants days apart cost no more than PlaceOf: a fit pays once it serves a
-// few places.
+// fitted over a span of kSpanDays of UT1 by a Chebyshev polynomial through
+// the full theories at kFitNodes instants; the Earth's frame at those
+// instants is computed once for all the bodies of the span. A body's first
+// kDirectBeforeFit evaluations in a span come from the theories directly
+// (as many as the fit costs), so that instants days apart cost no more than
+// PlaceOf and a fit is made only where it pays.
 //
 // Not for use from two threads at once.
 #pragma once
@@ -28,10 +28,11 @@ namespace sextaro::almanac {
 
 class FittedAlmanac {
  public:
-  // Twelve nodes over a day hold every body to 1e-8 degree of its theory
-  // (the Moon; the others to 1e-9).
-  static constexpr int kFitNodes = 12;
-  static constexpr int kDirectBeforeFit = 4;
+  // 24 nodes over 8 days hold every body to 1e-8 degree of its theory (the
+  // Moon; the others to 1e-9), as 12 over one day do, at a quarter of the cost.
+  static constexpr double kSpanDays = 8;
+  static constexpr int kFitNodes = 24;
+  static constexpr int kDirectBeforeFit = 24;
 
   Place PlaceOf(const Body& body, const Instant& instant);
   double GhaAries(const Instant& instant);
@@ -41,17 +42,17 @@ class FittedAlmanac {
   std::size_t FitCount() const;
 
  private:
-  struct DayOfBody {
+  struct SpanOfBody {
     int DirectCount = 0;
     std::optional<ChebyshevFit> Fit;
   };
 
-  // The body (none: Aries alone) at an instant, from the day's fit or from
+  // The body (none: Aries alone) at an instant, from the span's fit or from
   // its theory.
   SeenPlace SeenAt(const Body* body, const Instant& instant);
-  const std::vector<DateFrame>& NodeFrames(long day, const Instant& dayStart);
+  const std::vector<DateFrame>& NodeFrames(long span, const Instant& spanStart);
 
-  std::map<std::pair<long, int>, DayOfBody> days_;  // by MJD and body
+  std::map<std::pair<long, int>, SpanOfBody> spans_;  // by the MJD it starts and body
   std::map<long, std::vector<DateFrame>> nodeFrames_;
 };
 

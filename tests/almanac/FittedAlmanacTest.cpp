@@ -20,8 +20,8 @@ void ExpectNear(const std::optional<double>& want, const std::optional<double>& 
   }
 }
 
-// Instants through two days, and the first and last of the years, each asked
-// for often enough to be fitted.
+// Instants through two days at three times, the first and last of the years
+// among them: often enough for the spans to be fitted.
 std::vector<Instant> Instants() {
   std::vector<Instant> out;
   for (const char* start : {"2026-12-30T00:00:00Z", "1900-01-01T00:00:00Z", "2100-12-31T00:00:00Z"})
@@ -59,7 +59,7 @@ TEST(FittedAlmanac, EveryBodyAsItsTheoryHasIt) {
   EXPECT_GT(fitted.FitCount(), 0u);
 }
 
-TEST(FittedAlmanac, FitsADayOnlyOnceItIsAskedForOften) {
+TEST(FittedAlmanac, FitsASpanOnlyOnceItIsAskedForOften) {
   const Body moon = *FindBody("Moon");
   FittedAlmanac fitted;
   const Instant start = InstantOf(ParseTime("2026-01-01T12:00:00Z"));
@@ -69,14 +69,14 @@ TEST(FittedAlmanac, FitsADayOnlyOnceItIsAskedForOften) {
   EXPECT_EQ(fitted.FitCount(), 1u);
 }
 
-TEST(FittedAlmanac, ForgetsOldDays) {
+TEST(FittedAlmanac, ForgetsOldSpans) {
   const Body sun = *FindBody("Sun");
   FittedAlmanac fitted;
   const Instant start = InstantOf(ParseTime("2026-01-01T06:00:00Z"));
   std::size_t most = 0;
-  for (int day = 0; day < 200; ++day) {
+  for (int span = 0; span < 200; ++span) {
     for (int i = 0; i <= FittedAlmanac::kDirectBeforeFit; ++i)
-      fitted.PlaceOf(sun, Later(start, day * 86400.0 + i * 60));
+      fitted.PlaceOf(sun, Later(start, span * FittedAlmanac::kSpanDays * 86400.0 + i * 60));
     most = std::max(most, fitted.FitCount());
   }
   EXPECT_GT(most, 10u);

@@ -28,11 +28,11 @@ namespace sextaro::almanac {
 
 class FittedAlmanac {
  public:
-  // 24 nodes over 8 days hold every body to 1e-8 degree of its theory (the
-  // Moon; the others to 1e-9), as 12 over one day do, at a quarter of the cost.
+  // 16 nodes over 8 days hold every body to 1e-8 degree of its theory (the
+  // Moon; the others to 1e-9), at 2 evaluations a day; 12 nodes miss by 1.4e-7.
   static constexpr double kSpanDays = 8;
-  static constexpr int kFitNodes = 24;
-  static constexpr int kDirectBeforeFit = 24;
+  static constexpr int kFitNodes = 16;
+  static constexpr int kDirectBeforeFit = 16;
 
   Place PlaceOf(const Body& body, const Instant& instant);
   double GhaAries(const Instant& instant);

@@ -20,12 +20,12 @@ void ExpectNear(const std::optional<double>& want, const std::optional<double>& 
   }
 }
 
-// Instants through two days at three times, the first and last of the years
+// Instants through nine days at three times, the first and last of the years
 // among them: often enough for the spans to be fitted.
 std::vector<Instant> Instants() {
   std::vector<Instant> out;
   for (const char* start : {"2026-12-30T00:00:00Z", "1900-01-01T00:00:00Z", "2100-12-31T00:00:00Z"})
-    for (int i = 0; i < 40; ++i) out.push_back(Later(InstantOf(ParseTime(start)), i * 4271.3));
+    for (int i = 0; i < 80; ++i) out.push_back(Later(InstantOf(ParseTime(start)), i * 9695.7));
   out.push_back(InstantOf(ParseTime("2100-12-31T23:59:59Z")));
   return out;
 }

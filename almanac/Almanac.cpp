@@ -9,43 +9,17 @@
 #include "almanac/DateFrame.h"
 #include "almanac/Magnitude.h"
 #include "almanac/PlanetTheory.h"
+#include "almanac/SeenPlace.h"
 #include "almanac/SemiDiameter.h"
 #include "almanac/StarCatalogue.h"
 
 namespace sextaro::almanac {
 namespace {
 
-constexpr double kHourSeconds = 3600;
 // The almanac's nominal hourly GHA rates, in arc-minutes: the v it prints is
 // the excess over these.
 constexpr double kPlanetNominalArcmin = 15 * 60;
 constexpr double kMoonNominalArcmin = 14 * 60 + 19.0;
-
-struct RaDecDistance {
-  EquatorialOfDate Place;
-  double PhaseAngleDeg = 0;
-  double SunDistanceAu = 0;
-  double RingTiltDeg = 0;
-};
-
-RaDecDistance ApparentPlace(const Body& body, const DateFrame& frame) {
-  switch (body.Kind) {
-    case BodyKind::Sun:
-      return {SunApparentPlace(frame)};
-    case BodyKind::Moon:
-      return {MoonApparentPlace(frame)};
-    case BodyKind::Planet: {
-      const PlanetGeometry g = PlanetApparentPlace(frame, body.Index);
-      RaDecDistance out{g.Place, g.PhaseAngleDeg, g.SunDistanceAu};
-      if (body.Index == kSaturn)
-        out.RingTiltDeg = SaturnRingTiltDeg(g.FromEarth, frame.TtJd1, frame.TtJd2);
-      return out;
-    }
-    case BodyKind::Star:
-      return {StarApparentPlace(frame, body.Index)};
-  }
-  return {};
-}
 
 // The change over an hour of an angle that increases, in arc-minutes.
 double HourlyChangeArcmin(double fromDeg, double toDeg) {
@@ -56,16 +30,36 @@ double HourlyChangeArcmin(double fromDeg, double toDeg) {
 
 }  // namespace
 
-double GhaAries(const Instant& instant) {
-  return FrameAt(instant).GastDeg;
+SeenPlace SeenIn(const Body& body, const DateFrame& frame) {
+  SeenPlace seen;
+  seen.GastDeg = frame.GastDeg;
+  switch (body.Kind) {
+    case BodyKind::Sun:
+      seen.Place = SunApparentPlace(frame);
+      break;
+    case BodyKind::Moon:
+      seen.Place = MoonApparentPlace(frame);
+      break;
+    case BodyKind::Planet: {
+      const PlanetGeometry g = PlanetApparentPlace(frame, body.Index);
+      seen.Place = g.Place;
+      seen.PhaseAngleDeg = g.PhaseAngleDeg;
+      seen.SunDistanceAu = g.SunDistanceAu;
+      if (body.Index == kSaturn)
+        seen.RingTiltDeg = SaturnRingTiltDeg(g.FromEarth, frame.TtJd1, frame.TtJd2);
+      break;
+    }
+    case BodyKind::Star:
+      seen.Place = StarApparentPlace(frame, body.Index);
+      break;
+  }
+  return seen;
 }
 
-Place PlaceOf(const Body& body, const Instant& instant) {
-  const DateFrame frame = FrameAt(instant);
-  const RaDecDistance now = ApparentPlace(body, frame);
+Place PlaceFrom(const Body& body, const SeenPlace& now, const SeenPlace& hourLater) {
   Place p;
-  p.GhaAriesDeg = frame.GastDeg;
-  p.GhaDeg = Normalized(frame.GastDeg - now.Place.RaDeg);
+  p.GhaAriesDeg = now.GastDeg;
+  p.GhaDeg = Normalized(now.GastDeg - now.Place.RaDeg);
   p.DecDeg = now.Place.DecDeg;
   if (body.Kind == BodyKind::Star) {
     p.ShaDeg = Normalized(360.0 - now.Place.RaDeg);
@@ -74,10 +68,8 @@ Place PlaceOf(const Body& body, const Instant& instant) {
   }
   p.SdArcmin = SemiDiameterArcmin(body, now.Place.DistanceAu);
   p.HpArcmin = HorizontalParallaxArcmin(now.Place.DistanceAu);
-  const DateFrame next = FrameAt(Later(instant, kHourSeconds));
-  const RaDecDistance later = ApparentPlace(body, next);
-  p.DArcmin = (later.Place.DecDeg - now.Place.DecDeg) * 60;
-  const double ghaNext = Normalized(next.GastDeg - later.Place.RaDeg);
+  p.DArcmin = (hourLater.Place.DecDeg - now.Place.DecDeg) * 60;
+  const double ghaNext = Normalized(hourLater.GastDeg - hourLater.Place.RaDeg);
   if (body.Kind == BodyKind::Moon)
     p.VArcmin = HourlyChangeArcmin(p.GhaDeg, ghaNext) - kMoonNominalArcmin;
   if (body.Kind == BodyKind::Planet) {
@@ -86,6 +78,16 @@ Place PlaceOf(const Body& body, const Instant& instant) {
                                   now.PhaseAngleDeg, now.RingTiltDeg);
   }
   return p;
+}
+
+double GhaAries(const Instant& instant) {
+  return FrameAt(instant).GastDeg;
+}
+
+Place PlaceOf(const Body& body, const Instant& instant) {
+  const SeenPlace now = SeenIn(body, FrameAt(instant));
+  if (body.Kind == BodyKind::Star) return PlaceFrom(body, now, now);
+  return PlaceFrom(body, now, SeenIn(body, FrameAt(Later(instant, kHourSeconds))));
 }
 
 }  // namespace sextaro::almanac

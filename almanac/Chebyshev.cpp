@@ -4,6 +4,13 @@
 #include <numbers>
 
 namespace sextaro::almanac {
+namespace {
+
+double NodeAngle(int nodes, int k) {
+  return std::numbers::pi * (k + 0.5) / nodes;
+}
+
+}  // namespace
 
 ChebyshevFit::ChebyshevFit(double start, double length, int nodes, int components,
                            const std::function<void(double, double*)>& sample)
@@ -12,15 +19,34 @@ ChebyshevFit::ChebyshevFit(double start, double length, int nodes, int component
       nodes_(nodes),
       components_(components),
       coefficients_(static_cast<std::size_t>(nodes * components), 0.0) {
-  std::vector<double> values(static_cast<std::size_t>(components));
-  for (int k = 0; k < nodes; ++k) {
-    const double angle = std::numbers::pi * (k + 0.5) / nodes;
-    const double x = std::cos(angle);
-    sample(start + (x + 1) / 2 * length, values.data());
-    for (int c = 0; c < components; ++c)
-      for (int j = 0; j < nodes; ++j)
-        coefficients_[static_cast<std::size_t>(c * nodes + j)] +=
-            2.0 / nodes * values[static_cast<std::size_t>(c)] * std::cos(j * angle);
+  std::vector<double> values(static_cast<std::size_t>(nodes * components));
+  for (int k = 0; k < nodes; ++k)
+    sample(NodeTime(start, length, nodes, k), &values[static_cast<std::size_t>(k * components)]);
+  Fit(values);
+}
+
+ChebyshevFit::ChebyshevFit(double start, double length, int nodes, int components,
+                           std::span<const double> valuesAtNodes)
+    : start_(start),
+      length_(length),
+      nodes_(nodes),
+      components_(components),
+      coefficients_(static_cast<std::size_t>(nodes * components), 0.0) {
+  Fit(valuesAtNodes);
+}
+
+double ChebyshevFit::NodeTime(double start, double length, int nodes, int k) {
+  return start + (std::cos(NodeAngle(nodes, k)) + 1) / 2 * length;
+}
+
+void ChebyshevFit::Fit(std::span<const double> valuesAtNodes) {
+  for (int k = 0; k < nodes_; ++k) {
+    const double angle = NodeAngle(nodes_, k);
+    const double* values = &valuesAtNodes[static_cast<std::size_t>(k * components_)];
+    for (int c = 0; c < components_; ++c)
+      for (int j = 0; j < nodes_; ++j)
+        coefficients_[static_cast<std::size_t>(c * nodes_ + j)] +=
+            2.0 / nodes_ * values[c] * std::cos(j * angle);
   }
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace sextaro::almanac {
@@ -15,6 +16,14 @@ class ChebyshevFit {
   ChebyshevFit(double start, double length, int nodes, int components,
                const std::function<void(double, double*)>& sample);
 
+  // Fitted to values already sampled at the nodes (NodeTime): `components`
+  // values for node 0, then for node 1, and so on.
+  ChebyshevFit(double start, double length, int nodes, int components,
+               std::span<const double> valuesAtNodes);
+
+  // The time of node k (0 to nodes - 1) of such a fit.
+  static double NodeTime(double start, double length, int nodes, int k);
+
   // The fitted values at t (within the span) into `values`.
   void Evaluate(double t, double* values) const;
 
@@ -22,6 +31,8 @@ class ChebyshevFit {
   double End() const { return start_ + length_; }
 
  private:
+  void Fit(std::span<const double> valuesAtNodes);
+
   double start_;
   double length_;
   int nodes_;

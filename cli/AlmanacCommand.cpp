@@ -1,5 +1,6 @@
 // sextaro-cli almanac: what a navigator looks up in the Nautical Almanac, for
-// one body at one instant or as daily pages for a range of days.
+// one body at one instant or at each time of a file, or as daily pages for a
+// range of days.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -15,15 +16,18 @@
 #include "almanac/Almanac.h"
 #include "almanac/Calendar.h"
 #include "almanac/DailyPage.h"
+#include "almanac/FittedAlmanac.h"
 #include "almanac/Time.h"
 #include "cli/Commands.h"
+#include "cli/InputFile.h"
 #include "cli/JsonWriter.h"
 #include "cli/Options.h"
 #include "cli/Output.h"
+#include "cli/PictureModule.h"
+#include "cli/Records.h"
 #include "cli/Run.h"
 #include "degmin/DegMin.h"
-#include "render/PictureSurface.h"
-#include "render/TextPages.h"
+#include "render/PictureKinds.h"
 
 namespace sextaro::cli {
 namespace {
@@ -41,6 +45,7 @@ using degmin::Tenths;
 struct AlmanacOptions {
   std::string BodyName;
   std::string Time;
+  std::string TimesPath;
   std::optional<double> Dut1;
   std::string Days;
   bool ListBodies = false;
@@ -126,17 +131,28 @@ nlohmann::ordered_json AriesJson(const GivenTime& when, double ghaAriesDeg) {
   return j;
 }
 
-void RunOnePlace(const AlmanacOptions& o) {
-  if (o.Output.Format != OutputFormat::Text && o.Output.Format != OutputFormat::Json)
-    throw UsageError("--format", "one place prints as text or json; csv and pdf are for --day");
-  const bool aries = almanac::IsAries(o.BodyName);
+// The body BODY names, or none for Aries; and --dut1 checked. Throws
+// UsageError for an unknown name or a DUT1 out of bounds.
+std::optional<Body> BodyOrAries(const AlmanacOptions& o) {
   const std::optional<Body> body = almanac::FindBody(o.BodyName);
-  if (!aries && !body) throw UsageError("BODY", UnknownBody(o.BodyName));
+  if (!body && !almanac::IsAries(o.BodyName)) throw UsageError("BODY", UnknownBody(o.BodyName));
   try {
     if (o.Dut1) almanac::CheckDut1(*o.Dut1);
   } catch (const almanac::TimeError& e) {
     throw UsageError("--dut1", e.What);
   }
+  return body;
+}
+
+const char* ScaleName(const AlmanacOptions& o) {
+  return o.Dut1 ? "UTC" : "UT1";
+}
+
+void RunOnePlace(const AlmanacOptions& o) {
+  if (o.Output.Format != OutputFormat::Text && o.Output.Format != OutputFormat::Json)
+    throw UsageError("--format", "one place prints as text or json; csv and pdf are for --day");
+  const std::optional<Body> body = BodyOrAries(o);
+  const bool aries = !body;
   CalendarTime time;
   almanac::Instant instant;
   try {
@@ -146,7 +162,7 @@ void RunOnePlace(const AlmanacOptions& o) {
     throw UsageError("TIME", e.What);
   }
   if (auto warning = almanac::LeapSecondWarning(time, o.Dut1)) PrintWarning(*warning);
-  const GivenTime when{almanac::IsoText(time), o.Dut1 ? "UTC" : "UT1"};
+  const GivenTime when{almanac::IsoText(time), ScaleName(o)};
   if (aries) {
     const double gha = almanac::GhaAries(instant);
     WriteOutput(o.Output.Path, [&](std::ostream& out) {
@@ -166,6 +182,136 @@ void RunOnePlace(const AlmanacOptions& o) {
     else
       WritePlaceText(out, *body, when, place);
   });
+}
+
+// Places at the times of a file, one a line: a result a line, from the day's
+// fits (FittedAlmanac). A line that is no time is named and skipped.
+
+// One line of text: the time, then the fields the body has in columns under
+// a heading.
+struct TextColumn {
+  std::string Label;
+  std::string Text;
+};
+
+std::vector<TextColumn> PlaceColumns(const GivenTime& when, const Place& p) {
+  std::vector<TextColumn> columns = {{"time (" + when.Scale + ")", when.Text},
+                                     {"GHA", HourAngleColumns(p.GhaDeg)}};
+  if (p.VArcmin) columns.push_back({"v", Tenths("%5.1f", *p.VArcmin)});
+  columns.push_back({"Dec", DecColumns(p.DecDeg)});
+  if (p.DArcmin) columns.push_back({"d", Tenths("%+5.1f", *p.DArcmin)});
+  if (p.ShaDeg) columns.push_back({"SHA", HourAngleColumns(*p.ShaDeg)});
+  if (p.HpArcmin) columns.push_back({"HP", Tenths("%4.1f", *p.HpArcmin)});
+  if (p.SdArcmin) columns.push_back({"SD", Tenths("%4.1f", *p.SdArcmin)});
+  if (p.Magnitude) columns.push_back({"mag", Tenths("%+4.1f", *p.Magnitude)});
+  columns.push_back({"Aries", HourAngleColumns(p.GhaAriesDeg)});
+  return columns;
+}
+
+std::vector<TextColumn> AriesColumns(const GivenTime& when, double ghaAriesDeg) {
+  return {{"time (" + when.Scale + ")", when.Text}, {"GHA Aries", HourAngleColumns(ghaAriesDeg)}};
+}
+
+// The time is left-aligned, the values right-aligned under their labels.
+void WriteTextColumns(std::ostream& out, const std::vector<TextColumn>& columns, bool labels) {
+  std::string line;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    const TextColumn& c = columns[i];
+    const std::size_t width = std::max(c.Label.size(), c.Text.size());
+    const std::string& text = labels ? c.Label : c.Text;
+    if (i == 0) {
+      line = text + std::string(width - text.size() + 1, ' ');
+    } else {
+      line += ' ' + std::string(width - text.size(), ' ') + text;
+    }
+  }
+  out << line << '\n';
+}
+
+const std::vector<std::string> kTimesColumns = {
+    "line",          "body",      "time",      "time_scale", "gha_deg",  "dec_deg", "sha_deg",
+    "gha_aries_deg", "sd_arcmin", "hp_arcmin", "v_arcmin",   "d_arcmin", "mag"};
+
+// The lines of the text, each without its line end or surrounding blanks.
+std::vector<std::string_view> TimeLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    const std::size_t first = line.find_first_not_of(" \t\r");
+    line = first == std::string_view::npos
+               ? std::string_view()
+               : line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+void RunTimes(const AlmanacOptions& o) {
+  if (!o.Time.empty()) throw UsageError("--times", "the times come from the file: give BODY alone");
+  if (o.Output.Format == OutputFormat::Pdf)
+    throw UsageError("--format", "places at many times print as text, csv or json");
+  const std::optional<Body> body = BodyOrAries(o);
+  const InputText input = ReadInput(o.TimesPath);
+  const std::vector<std::string_view> lines = TimeLines(input.Text);
+  almanac::FittedAlmanac fitted;
+  int times = 0;
+  int failed = 0;
+  WriteOutput(o.Output.Path, [&](std::ostream& out) {
+    std::optional<RecordStream> records;
+    if (o.Output.Format != OutputFormat::Text)
+      records.emplace(out, o.Output.Format, RecordStream::Shape::Lines, kTimesColumns);
+    bool warned = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].empty()) continue;
+      ++times;
+      const std::string where = input.Name + ':' + std::to_string(i + 1) + ": ";
+      CalendarTime time;
+      almanac::Instant instant;
+      try {
+        time = almanac::ParseTime(lines[i]);
+        instant = almanac::InstantOf(time, o.Dut1);
+      } catch (const almanac::TimeError& e) {
+        ++failed;
+        PrintMessage(where + e.What);
+        continue;
+      }
+      // The same for every later line: said once.
+      if (auto warning = almanac::LeapSecondWarning(time, o.Dut1); warning && !warned) {
+        PrintWarning(where + *warning);
+        warned = true;
+      }
+      const GivenTime when{almanac::IsoText(time), ScaleName(o)};
+      std::vector<TextColumn> columns;
+      Record record;
+      if (body) {
+        const Place place = fitted.PlaceOf(*body, instant);
+        if (records)
+          record = PlaceJson(*body, when, place);
+        else
+          columns = PlaceColumns(when, place);
+      } else {
+        const double gha = fitted.GhaAries(instant);
+        if (records)
+          record = AriesJson(when, gha);
+        else
+          columns = AriesColumns(when, gha);
+      }
+      if (records) {
+        Record numbered = {{"line", i + 1}};
+        numbered.update(record);
+        records->Write(numbered);
+        continue;
+      }
+      if (times - failed == 1) WriteTextColumns(out, columns, true);
+      WriteTextColumns(out, columns, false);
+    }
+  });
+  if (failed) {
+    throw PartlyFailed(std::to_string(failed) + " of " + std::to_string(times) +
+                       " times could not be read");
+  }
 }
 
 // Daily pages.
@@ -292,18 +438,16 @@ void WritePagesText(std::ostream& out, const almanac::DayRange& days) {
 }
 
 void WritePagesPdf(std::ostream& out, const almanac::DayRange& days, const render::Paper& paper) {
-  render::PictureSurface surface(out, render::SurfaceKind::Pdf, paper.WidthPt, paper.HeightPt);
-  render::TextPageSetter setter(surface, 80);
+  const std::unique_ptr<render::TextPagePrinter> setter = Pictures().TextPages(out, paper, 80);
   // A sheet for the hours, one for the stars.
   almanac::ForEachDailyPage(days, [&](const DailyPage& page) {
     const PageText text = PageLines(page);
-    setter.BeginSection(text.Title);
-    for (const std::string& line : text.Hours) setter.Line(line);
-    setter.BeginSection(text.Title + ": stars");
-    for (const std::string& line : text.Stars) setter.Line(line);
+    setter->BeginSection(text.Title, {});
+    for (const std::string& line : text.Hours) setter->Line(line);
+    setter->BeginSection(text.Title + ": stars", {});
+    for (const std::string& line : text.Stars) setter->Line(line);
   });
-  setter.Finish();
-  surface.Finish();
+  setter->Finish();
 }
 
 // One row per body and hour (the stars once, at 12h).
@@ -390,8 +534,8 @@ void WritePagesJson(std::ostream& out, const almanac::DayRange& days) {
 }
 
 void RunDailyPages(const AlmanacOptions& o) {
-  if (!o.BodyName.empty() || !o.Time.empty())
-    throw UsageError("--day", "daily pages take no BODY or TIME");
+  if (!o.BodyName.empty() || !o.Time.empty() || !o.TimesPath.empty())
+    throw UsageError("--day", "daily pages take no BODY, TIME or --times");
   if (o.Dut1) throw UsageError("--dut1", "daily pages are tabulated in UT1");
   const almanac::DayRange days = DaysFor(o.Days);
   WriteOutput(o.Output.Path, [&](std::ostream& out) {
@@ -412,8 +556,8 @@ void RunDailyPages(const AlmanacOptions& o) {
 }
 
 void RunBodyList(const AlmanacOptions& o) {
-  if (!o.BodyName.empty() || !o.Time.empty() || !o.Days.empty())
-    throw UsageError("--bodies", "lists the names alone: give no BODY, TIME or --day");
+  if (!o.BodyName.empty() || !o.Time.empty() || !o.Days.empty() || !o.TimesPath.empty())
+    throw UsageError("--bodies", "lists the names alone: give no BODY, TIME, --times or --day");
   if (o.Output.Format != OutputFormat::Text)
     throw UsageError("--format", "--bodies prints text, a name a line");
   WriteOutput(o.Output.Path, WriteBodyNames);
@@ -426,6 +570,7 @@ void AddAlmanacCommand(CLI::App& app) {
       app, "almanac", "GHA, Dec, SHA, SD, HP, v, d and magnitudes as the Nautical Almanac has them",
       {"sextaro-cli almanac Sun 2026-12-30T17:05:12Z",
        "sextaro-cli almanac \"Rigil Kent.\" \"2026-12-30 17:05\" --dut1 0.1 --format json",
+       "sextaro-cli almanac Moon --times sights.txt --format csv",
        "sextaro-cli almanac --day 2026-01-01..2026-01-03 --format pdf -o january.pdf"},
       "TIME is UT: without --dut1 it is taken as UT1, as the almanac tabulates; with it, "
       "as UTC. The years 1900 to 2100.");
@@ -433,6 +578,8 @@ void AddAlmanacCommand(CLI::App& app) {
   cmd->add_option("BODY", options->BodyName,
                   "Sun, Moon, a planet, a navigational star or Aries (--bodies lists them)");
   cmd->add_option("TIME", options->Time, "2026-12-30T17:05:12Z or \"2026-12-30 17:05:12\"");
+  AddInputOption(*cmd, "--times", options->TimesPath,
+                 "A time a line (\"-\": standard input): BODY's place at each, a line each");
   cmd->add_option_function<std::string>(
          "--dut1", [options](const std::string& text) { options->Dut1 = *ReadDecimal(text); },
          "UT1 - UTC in seconds, below 0.9 in size: TIME is then UTC")
@@ -458,8 +605,9 @@ void AddAlmanacCommand(CLI::App& app) {
   cmd->callback([options] {
     if (options->ListBodies) return RunBodyList(*options);
     if (!options->Days.empty()) return RunDailyPages(*options);
+    if (!options->TimesPath.empty() && !options->BodyName.empty()) return RunTimes(*options);
     if (options->BodyName.empty() || options->Time.empty())
-      throw UsageError("almanac", "give BODY and TIME, or --day DATE[..DATE]");
+      throw UsageError("almanac", "give BODY and TIME, BODY --times FILE, or --day DATE[..DATE]");
     RunOnePlace(*options);
   });
 }

@@ -14,6 +14,7 @@
 #include "cli/JsonWriter.h"
 #include "cli/Options.h"
 #include "cli/Output.h"
+#include "cli/PictureModule.h"
 #include "cli/Run.h"
 #include "cli/SightLog.h"
 #include "cli/WrapWords.h"
@@ -340,8 +341,9 @@ void RunFix(const FixOptions& options) {
 
   std::unique_ptr<OutputFile> sheet;
   if (!options.PlotPath.empty()) {
-    sheet = DrawPicture(options.PlotPath, render::kSheetWidthPt, render::kSheetHeightPt,
-                        [&](cairo_t* cr) { render::DrawPlottingSheet(cr, PlotOf(log, working)); });
+    sheet = DrawPicture(options.PlotPath, [&](std::ostream& out, render::SurfaceKind kind) {
+      Pictures().PlottingSheet(out, kind, PlotOf(log, working));
+    });
   }
   WriteOutput(options.Output.Path, sheet.get(), [&](std::ostream& out) {
     if (options.Output.Format == OutputFormat::Json) {

@@ -11,8 +11,14 @@ namespace {
 
 constexpr int kIndentBlanks = 2;
 
+// A negative depth writes the value on one line, without blanks.
 void Indent(std::ostream& out, int depth) {
+  if (depth < 0) return;
   out << '\n' << std::string(static_cast<std::size_t>(depth * kIndentBlanks), ' ');
+}
+
+int Deeper(int depth) {
+  return depth < 0 ? depth : depth + 1;
 }
 
 // A string as JSON escapes it; bytes that are not UTF-8 become U+FFFD rather
@@ -35,10 +41,10 @@ void Write(std::ostream& out, const Json& value, int depth) {
       for (const auto& [key, item] : value.items()) {
         if (!first) out << ',';
         first = false;
-        Indent(out, depth + 1);
+        Indent(out, Deeper(depth));
         WriteString<Json>(out, key);
-        out << ": ";
-        Write(out, item, depth + 1);
+        out << (depth < 0 ? ":" : ": ");
+        Write(out, item, Deeper(depth));
       }
       Indent(out, depth);
       out << '}';
@@ -54,8 +60,8 @@ void Write(std::ostream& out, const Json& value, int depth) {
       for (const Json& item : value) {
         if (!first) out << ',';
         first = false;
-        Indent(out, depth + 1);
-        Write(out, item, depth + 1);
+        Indent(out, Deeper(depth));
+        Write(out, item, Deeper(depth));
       }
       Indent(out, depth);
       out << ']';
@@ -105,6 +111,11 @@ void WriteJsonDocument(std::ostream& out, const nlohmann::ordered_json& value) {
 
 void WriteJsonDocument(std::ostream& out, const nlohmann::json& value) {
   Write(out, value, 0);
+  out << '\n';
+}
+
+void WriteJsonLine(std::ostream& out, const nlohmann::ordered_json& value) {
+  Write(out, value, -1);
   out << '\n';
 }
 

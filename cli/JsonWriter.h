@@ -33,4 +33,7 @@ void WriteJson(std::ostream& out, const nlohmann::json& value, int depth = 0);
 void WriteJsonDocument(std::ostream& out, const nlohmann::ordered_json& value);
 void WriteJsonDocument(std::ostream& out, const nlohmann::json& value);
 
+// The value on one line without blanks, and a newline: a line of JSON Lines.
+void WriteJsonLine(std::ostream& out, const nlohmann::ordered_json& value);
+
 }  // namespace sextaro::cli

@@ -10,7 +10,7 @@
 
 #include "cli/FileRoles.h"
 #include "cli/WrapWords.h"
-#include "render/TextPages.h"
+#include "render/PictureKinds.h"
 
 namespace sextaro::cli {
 

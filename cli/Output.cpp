@@ -7,7 +7,7 @@
 
 #include "cli/FileRoles.h"
 #include "cli/Run.h"
-#include "render/PictureSurface.h"
+#include "render/PictureKinds.h"
 
 namespace sextaro::cli {
 namespace {
@@ -99,15 +99,13 @@ void WriteOutput(const std::string& path, OutputFile* picture,
   if (picture) picture->Commit();
 }
 
-std::unique_ptr<OutputFile> DrawPicture(const std::string& path, double widthPt, double heightPt,
-                                        const std::function<void(cairo_t*)>& draw) {
+std::unique_ptr<OutputFile> DrawPicture(
+    const std::string& path, const std::function<void(std::ostream&, render::SurfaceKind)>& draw) {
   const std::optional<render::SurfaceKind> kind = render::SurfaceKindFromName(path);
   if (!kind) throw UsageError("--plot", NotAPictureName(path));
   auto file = std::make_unique<OutputFile>(path);
   try {
-    render::PictureSurface surface(file->Stream(), *kind, widthPt, heightPt);
-    draw(surface.Context());
-    surface.Finish();
+    draw(file->Stream(), *kind);
   } catch (...) {
     file->ThrowIfWriteFailed();
     throw;

@@ -5,8 +5,6 @@
 // file first and put in place only after the text output went through.
 #pragma once
 
-#include <cairo.h>
-
 #include <CLI/CLI.hpp>
 #include <functional>
 #include <initializer_list>
@@ -16,6 +14,7 @@
 
 #include "cli/Options.h"
 #include "cli/OutputFile.h"
+#include "render/PictureKinds.h"
 
 namespace sextaro::cli {
 
@@ -45,10 +44,11 @@ void WriteOutput(const std::string& path, const std::function<void(std::ostream&
 void WriteOutput(const std::string& path, OutputFile* picture,
                  const std::function<void(std::ostream&)>& write);
 
-// A picture of `widthPt` by `heightPt` points drawn by `draw` for the file
-// `path`, of the kind its name says: written whole into its temporary file,
-// put in place by WriteOutput (or removed with the returned object).
-std::unique_ptr<OutputFile> DrawPicture(const std::string& path, double widthPt, double heightPt,
-                                        const std::function<void(cairo_t*)>& draw);
+// A picture for the file `path`, of the kind its name says, written by
+// `draw` (through the picture module, cli/PictureModule.h) whole into its
+// temporary file, put in place by WriteOutput (or removed with the returned
+// object).
+std::unique_ptr<OutputFile> DrawPicture(
+    const std::string& path, const std::function<void(std::ostream&, render::SurfaceKind)>& draw);
 
 }  // namespace sextaro::cli

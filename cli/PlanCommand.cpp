@@ -16,6 +16,7 @@
 #include "cli/JsonWriter.h"
 #include "cli/Options.h"
 #include "cli/Output.h"
+#include "cli/PictureModule.h"
 #include "cli/Run.h"
 #include "cli/WrapWords.h"
 #include "degmin/DegMin.h"
@@ -304,12 +305,10 @@ render::SkyChart ChartOf(const Plan& plan, const plan::TwilightPlan& t) {
 
 // One chart per twilight, side by side.
 std::unique_ptr<OutputFile> DrawPlot(const std::string& path, const Plan& plan) {
-  const double widthPt = render::kSkyChartWidthPt * static_cast<double>(plan.Twilights.size());
-  return DrawPicture(path, widthPt, render::kSkyChartHeightPt, [&](cairo_t* cr) {
-    for (const plan::TwilightPlan& t : plan.Twilights) {
-      render::DrawSkyChart(cr, ChartOf(plan, t));
-      cairo_translate(cr, render::kSkyChartWidthPt, 0);
-    }
+  std::vector<render::SkyChart> charts;
+  for (const plan::TwilightPlan& t : plan.Twilights) charts.push_back(ChartOf(plan, t));
+  return DrawPicture(path, [&](std::ostream& out, render::SurfaceKind kind) {
+    Pictures().SkyCharts(out, kind, charts);
   });
 }
 

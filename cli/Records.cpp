@@ -50,6 +50,8 @@ void RecordStream::Write(const Record& record) {
   } else if (shape_ == Shape::Many) {
     out_ << (written_ ? ",\n  " : "\n  ");
     WriteJson(out_, record, 1);
+  } else if (shape_ == Shape::Lines) {
+    WriteJsonLine(out_, record);
   } else {
     WriteJsonDocument(out_, record);
   }

@@ -1,6 +1,6 @@
 // Machine-readable output written record by record as the work goes, so a
 // long run keeps nothing in memory: CSV under a fixed header, or JSON (one
-// object, or an array of them).
+// object, an array of them, or JSON Lines: an object a line).
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -16,7 +16,7 @@ using Record = nlohmann::ordered_json;
 
 class RecordStream {
  public:
-  enum class Shape { One, Many };
+  enum class Shape { One, Many, Lines };
 
   // format is Csv or Json. For CSV, `columns` is the header and the order of
   // the cells; a field a record lacks is an empty cell. JSON writes each

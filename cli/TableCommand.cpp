@@ -6,10 +6,11 @@
 #include "cli/Commands.h"
 #include "cli/Options.h"
 #include "cli/Output.h"
+#include "cli/PictureModule.h"
 #include "cli/Records.h"
 #include "cli/Run.h"
 #include "cli/TablePages.h"
-#include "render/TextPages.h"
+#include "render/PictureKinds.h"
 
 namespace sextaro::cli {
 namespace {
@@ -67,18 +68,17 @@ void WriteData(std::ostream& out, const TableOptions& opt) {
 // PDF: each table page on its own sheets, under a running head naming it.
 void WritePdf(std::ostream& out, const TableOptions& opt) {
   const render::Paper& paper = opt.Paper;
-  render::PictureSurface surface(out, render::SurfaceKind::Pdf, paper.WidthPt, paper.HeightPt);
-  render::TextPageSetter setter(surface, kPageColumns);
+  const std::unique_ptr<render::TextPagePrinter> setter =
+      Pictures().TextPages(out, paper, kPageColumns);
   ForEachPage(opt.Lat, opt.Dec, opt.Names, [&](const PageSetup& setup) {
     const PageText page = TypesetPage(setup, false);
     // The header's first line up to its bar names the page.
     std::string head = page.Header[0].substr(0, page.Header[0].find('|'));
     head.erase(head.find_last_not_of(' ') + 1);
-    setter.BeginSection("HO-214  " + head.substr(head.find_first_not_of(' ')), page.Header);
-    for (const std::string& line : page.Rows) setter.Line(line);
+    setter->BeginSection("HO-214  " + head.substr(head.find_first_not_of(' ')), page.Header);
+    for (const std::string& line : page.Rows) setter->Line(line);
   });
-  setter.Finish();
-  surface.Finish();
+  setter->Finish();
 }
 
 void Run(const TableOptions& opt) {

@@ -26,18 +26,6 @@ void Check(cairo_status_t status) {
 
 }  // namespace
 
-std::optional<SurfaceKind> SurfaceKindFromName(std::string_view name) {
-  std::size_t dot = name.rfind('.');
-  if (dot == std::string_view::npos) return {};
-  std::string extension(name.substr(dot + 1));
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (extension == "pdf") return SurfaceKind::Pdf;
-  if (extension == "svg") return SurfaceKind::Svg;
-  if (extension == "png") return SurfaceKind::Png;
-  return {};
-}
-
 PictureSurface::PictureSurface(std::ostream& out, SurfaceKind kind, double width_pt,
                                double height_pt)
     : out_(out), kind_(kind), width_(width_pt), height_(height_pt) {

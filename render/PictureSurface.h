@@ -13,16 +13,11 @@
 
 #include <cairo.h>
 
-#include <optional>
 #include <ostream>
-#include <string_view>
+
+#include "render/PictureKinds.h"
 
 namespace sextaro::render {
-
-enum class SurfaceKind { Pdf, Svg, Png };
-
-// By the name's extension, in any case; none for another name.
-std::optional<SurfaceKind> SurfaceKindFromName(std::string_view name);
 
 class PictureSurface {
  public:

@@ -5,7 +5,8 @@
 // and a scale of miles.
 #pragma once
 
-#include <cairo.h>
+// cairo.h names its context so; the drawing itself includes cairo.h.
+typedef struct _cairo cairo_t;
 
 #include <string>
 #include <vector>

@@ -14,16 +14,6 @@ constexpr double kLineSpacing = 1.2;
 
 }  // namespace
 
-std::optional<Paper> PaperByName(std::string_view name) {
-  std::string lower(name);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  for (const Paper& paper : {kA4, kLetter}) {
-    if (paper.Name == lower) return paper;
-  }
-  return {};
-}
-
 TextPageSetter::TextPageSetter(PictureSurface& surface, int columns)
     : surface_(surface), cr_(surface.Context()), margin_(kMargin) {
   cairo_select_font_face(cr_, kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);

@@ -15,18 +15,6 @@
 
 namespace sextaro::render {
 
-struct Paper {
-  std::string_view Name;
-  double WidthPt;
-  double HeightPt;
-};
-
-inline constexpr Paper kA4{"a4", 595.276, 841.890};
-inline constexpr Paper kLetter{"letter", 612, 792};
-
-// "a4" or "letter", in any case.
-std::optional<Paper> PaperByName(std::string_view name);
-
 class TextPageSetter {
  public:
   // The surface must have the paper's size. Lines hold up to `columns`

@@ -35,8 +35,9 @@ COMPANION_LAYERS = [
 INTERACTIVE_ONLY = ["driver", "terminal"]
 # Folders that include anything of the project and that nothing includes.
 LEAVES = ["tests", "bench", "fuzz"]
-# A folder's library where it is not sextaro_<folder>.
-LIBRARY = {"cli": "sextaro_cli_lib"}
+# A folder's library where it is not sextaro_<folder>. What the program links
+# of render/ is its cairo-free part; the drawing is a module loaded to draw.
+LIBRARY = {"cli": "sextaro_cli_lib", "render": "sextaro_render_api"}
 
 RANK = {folder: rank for rank, layer in enumerate(CORE_LAYERS) for folder in layer}
 COMPANION_RANK = {folder: rank for rank, layer in enumerate(COMPANION_LAYERS) for folder in layer}

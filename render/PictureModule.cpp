@@ -1,0 +1,64 @@
+// The picture module: the drawing of PlottingSheet, SkyChart and TextPages
+// behind the PictureMaker that the program loads (render/Pictures.h).
+#include <cairo.h>
+
+#include "render/PictureSurface.h"
+#include "render/Pictures.h"
+#include "render/TextPages.h"
+
+namespace sextaro::render {
+namespace {
+
+class PdfTextPages : public TextPagePrinter {
+ public:
+  PdfTextPages(std::ostream& out, const Paper& paper, int columns)
+      : surface_(out, SurfaceKind::Pdf, paper.WidthPt, paper.HeightPt),
+        setter_(surface_, columns) {}
+
+  void BeginSection(std::string runningHead, std::vector<std::string> headingLines) override {
+    setter_.BeginSection(std::move(runningHead), std::move(headingLines));
+  }
+  void Line(std::string_view text) override { setter_.Line(text); }
+  void Finish() override {
+    setter_.Finish();
+    surface_.Finish();
+  }
+
+ private:
+  PictureSurface surface_;
+  TextPageSetter setter_;
+};
+
+class CairoPictures : public PictureMaker {
+ public:
+  void PlottingSheet(std::ostream& out, SurfaceKind kind, const PlottedFix& plot) const override {
+    PictureSurface surface(out, kind, kSheetWidthPt, kSheetHeightPt);
+    DrawPlottingSheet(surface.Context(), plot);
+    surface.Finish();
+  }
+
+  void SkyCharts(std::ostream& out, SurfaceKind kind,
+                 const std::vector<SkyChart>& charts) const override {
+    PictureSurface surface(out, kind, kSkyChartWidthPt * static_cast<double>(charts.size()),
+                           kSkyChartHeightPt);
+    for (const SkyChart& chart : charts) {
+      DrawSkyChart(surface.Context(), chart);
+      cairo_translate(surface.Context(), kSkyChartWidthPt, 0);
+    }
+    surface.Finish();
+  }
+
+  std::unique_ptr<TextPagePrinter> TextPages(std::ostream& out, const Paper& paper,
+                                             int columns) const override {
+    return std::make_unique<PdfTextPages>(out, paper, columns);
+  }
+};
+
+}  // namespace
+}  // namespace sextaro::render
+
+extern "C" __attribute__((visibility("default"))) const sextaro::render::PictureMaker*
+sextaro_picture_maker() {
+  static const sextaro::render::CairoPictures pictures;
+  return &pictures;
+}

@@ -1,0 +1,50 @@
+// What the commands ask of the pictures: the plotting sheet, the sky charts
+// and printed pages, drawn with cairo by the picture module (PictureModule.cpp,
+// built as sextaro-pictures.so). The program loads the module, and with it
+// cairo and the libraries beneath it, only when it draws (cli/PictureModule.h),
+// so that every other command starts without them.
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "render/PictureKinds.h"
+#include "render/PlottingSheet.h"
+#include "render/SkyChart.h"
+
+namespace sextaro::render {
+
+// Printed pages of monospace text, as TextPageSetter (TextPages.h) sets them
+// on a PDF surface.
+class TextPagePrinter {
+ public:
+  virtual ~TextPagePrinter() = default;
+  virtual void BeginSection(std::string runningHead, std::vector<std::string> headingLines) = 0;
+  virtual void Line(std::string_view text) = 0;
+  // Ends the pages and completes the PDF. Throws std::runtime_error if cairo
+  // or the stream failed anywhere along the way.
+  virtual void Finish() = 0;
+};
+
+class PictureMaker {
+ public:
+  virtual ~PictureMaker() = default;
+  // Each writes a whole picture of that kind to `out`, or throws
+  // std::runtime_error (cairo or the stream failed).
+  virtual void PlottingSheet(std::ostream& out, SurfaceKind kind, const PlottedFix& plot) const = 0;
+  // The charts side by side.
+  virtual void SkyCharts(std::ostream& out, SurfaceKind kind,
+                         const std::vector<SkyChart>& charts) const = 0;
+  // Pages of `columns` characters a line on `paper`.
+  virtual std::unique_ptr<TextPagePrinter> TextPages(std::ostream& out, const Paper& paper,
+                                                     int columns) const = 0;
+};
+
+// The module's one exported function, looked up by this name.
+inline constexpr const char* kPictureMakerSymbol = "sextaro_picture_maker";
+using PictureMakerEntry = const PictureMaker* (*)();
+
+}  // namespace sextaro::render

@@ -38,11 +38,12 @@ NameChoice NameChoiceOf(const std::string& word) {
 void WriteText(std::ostream& out, const TableOptions& opt) {
   std::string text;
   bool first = true;
+  PageMaker maker;
   ForEachPage(opt.Lat, opt.Dec, NameChoiceOf(opt.Names), [&](const PageSetup& setup) {
     text.clear();
     if (!first) text += '\f';
     first = false;
-    AppendPageText(setup, text);
+    maker.AppendText(setup, text);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
   });
 }
@@ -51,8 +52,9 @@ void WriteText(std::ostream& out, const TableOptions& opt) {
 // each with its rows.
 void WriteData(std::ostream& out, const TableOptions& opt) {
   RecordStream records(out, opt.Format, RecordStream::Shape::Many, RowColumns());
+  PageMaker maker;
   ForEachPage(opt.Lat, opt.Dec, NameChoiceOf(opt.Names), [&](const PageSetup& setup) {
-    const PageText page = TypesetPage(setup, true);
+    const PageText page = maker.Typeset(setup, true);
     Record fields = PageRecord(setup);
     if (opt.Format == OutputFormat::Json) {
       fields["rows"] = page.Data;
@@ -73,8 +75,9 @@ void WritePdf(std::ostream& out, const TableOptions& opt) {
   const render::Paper paper = *render::PaperByName(opt.Paper);
   render::PictureSurface surface(out, render::SurfaceKind::Pdf, paper.WidthPt, paper.HeightPt);
   render::TextPageSetter setter(surface, kPageColumns);
+  PageMaker maker;
   ForEachPage(opt.Lat, opt.Dec, NameChoiceOf(opt.Names), [&](const PageSetup& setup) {
-    const PageText page = TypesetPage(setup, false);
+    const PageText page = maker.Typeset(setup, false);
     // The header's first line up to its bar names the page.
     std::string head = page.Header[0].substr(0, page.Header[0].find('|'));
     head.erase(head.find_last_not_of(' ') + 1);

@@ -14,39 +14,38 @@ namespace {
 constexpr double kStep1 = double{1.0f / 60.0f};
 constexpr double kStep2 = double{1.0f / 30.0f};
 
-// Altitudes of one declination column: at the entry, 1' of declination either
-// side, and 1 degree of hour angle further on.
-struct Column {
-  double alt;
-  double altDecUp;
-  double altDecDown;
-  double altHaNext;
-};
-
-Column AltitudesOf(double lat, double dec, double ha) {
-  Column col;
-  col.alt = AltitudeOf(lat, dec, ha);
-  col.altDecUp = AltitudeOf(lat, Store(Extended{dec} + kStep1), ha);
-  col.altDecDown = AltitudeOf(lat, Store(Extended{dec} - kStep1), ha);
-  col.altHaNext = AltitudeOf(lat, dec, Store(Extended{ha} + 1));
+ColumnAltitudes AltitudesOf(double lat, double dec, double ha) {
+  ColumnAltitudes col;
+  col.Alt = AltitudeOf(lat, dec, ha);
+  col.AltDecUp = AltitudeOf(lat, DecStepUp(dec), ha);
+  col.AltDecDown = AltitudeOf(lat, DecStepDown(dec), ha);
+  col.AltHaNext = AltitudeOf(lat, dec, Store(Extended{ha} + 1));
   return col;
+}
+
+}  // namespace
+
+double DecStepUp(double dec) {
+  return Store(Extended{dec} + kStep1);
+}
+
+double DecStepDown(double dec) {
+  return Store(Extended{dec} - kStep1);
 }
 
 // Central difference over +-1' of declination in hundredths of a minute per
 // minute, rounded half away from zero: the quotient is stored, then scaled.
-double DeltaDOf(const Column& col) {
-  const double quotient = Store((Extended{col.altDecUp} - col.altDecDown) / kStep2);
+double DeltaDOf(const ColumnAltitudes& col) {
+  const double quotient = Store((Extended{col.AltDecUp} - col.AltDecDown) / kStep2);
   return Store(Floor(std::fabs(Extended{quotient} * 100) + 0.5));
 }
 
 // Forward difference over 1 degree of hour angle, rounded half toward plus
 // infinity before the sign is dropped (-42.5 gives 42).
-double DeltaTOf(const Column& col) {
-  const double difference = Store(Extended{col.altHaNext} - col.alt);
+double DeltaTOf(const ColumnAltitudes& col) {
+  const double difference = Store(Extended{col.AltHaNext} - col.Alt);
   return Store(std::fabs(Floor(Extended{difference} * 100 + 0.5)));
 }
-
-}  // namespace
 
 // ComputeTableEntry
 //   Given:    wv  WorkLat, WorkDec, AdjDec, ExactDec, WorkHa and ExactHa
@@ -60,14 +59,14 @@ TableEntry ComputeTableEntry(const WorkingValues& wv) {
   TableEntry e;
   const bool contrary = wv.WorkLat < 0;
 
-  const Column work = AltitudesOf(wv.WorkLat, wv.WorkDec, wv.WorkHa);
-  e.Alt = work.alt;
+  const ColumnAltitudes work = AltitudesOf(wv.WorkLat, wv.WorkDec, wv.WorkHa);
+  e.Alt = work.Alt;
   e.AltExactHa = AltitudeOf(wv.WorkLat, wv.WorkDec, wv.ExactHa);
   e.AltExactDec = AltitudeOf(wv.WorkLat, wv.ExactDec, wv.WorkHa);
   e.Az = AzimuthOf(wv.WorkLat, wv.WorkDec, wv.WorkHa, e.Alt, contrary);
 
-  const Column adj = AltitudesOf(wv.WorkLat, wv.AdjDec, wv.WorkHa);
-  e.AdjAlt = adj.alt;
+  const ColumnAltitudes adj = AltitudesOf(wv.WorkLat, wv.AdjDec, wv.WorkHa);
+  e.AdjAlt = adj.Alt;
   e.AdjAz = AzimuthOf(wv.WorkLat, wv.AdjDec, wv.WorkHa, e.AdjAlt, contrary);
 
   e.DeltaD = DeltaDOf(work);

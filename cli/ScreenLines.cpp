@@ -32,17 +32,8 @@ bool PrintableAscii(char c) {
   return c >= 0x20 && c < 0x7F;
 }
 
-}  // namespace
-
-std::string RowText(const Screen& screen, int row) {
-  std::string text;
-  AppendRowText(text, screen, row);
-  return text;
-}
-
-void AppendRowText(std::string& out, const Screen& screen, int row) {
-  std::string_view cells = screen.RowCells(row);
-  cells = cells.substr(0, cells.find_last_not_of(' ') + 1);
+// Screen cells as text.
+void AppendCells(std::string& out, std::string_view cells) {
   while (!cells.empty()) {
     // A run of printable ASCII is itself.
     std::size_t run = 0;
@@ -54,6 +45,19 @@ void AppendRowText(std::string& out, const Screen& screen, int row) {
   }
 }
 
+}  // namespace
+
+std::string RowText(const Screen& screen, int row) {
+  std::string text;
+  AppendRowText(text, screen, row);
+  return text;
+}
+
+void AppendRowText(std::string& out, const Screen& screen, int row) {
+  std::string_view cells = screen.RowCells(row);
+  AppendCells(out, cells.substr(0, cells.find_last_not_of(' ') + 1));
+}
+
 void PrintedLines::PrintText(std::string_view text) {
   if (text.size() > static_cast<std::size_t>(kScreenColumns + 1 - column_) && column_ > 1) {
     EndLine();
@@ -62,46 +66,44 @@ void PrintedLines::PrintText(std::string_view text) {
 }
 
 void PrintedLines::PrintField(const FieldFormat& format, double x) {
-  constexpr std::size_t kRoom = 64;
-  if (MaxFieldLength(format) > kRoom) {
+  const auto at = static_cast<std::size_t>(column_ - 1);
+  if (at + MaxFieldLength(format) > cells_.size()) {
     WriteChars(FieldText(format, x));
     return;
   }
-  char text[kRoom];
-  WriteChars({text, WriteField(text, format, x)});
+  const std::size_t length = WriteField(cells_.data() + at, format, x);
+  if (at + length <= kScreenColumns) {
+    column_ += static_cast<int>(length);
+  } else {
+    // It runs past the row: written again with the wrap.
+    const std::string text(cells_.data() + at, length);
+    WriteChars(text);
+  }
 }
 
 void PrintedLines::TabTo(int column) {
   const int target = (std::max(column, 1) - 1) % kScreenColumns + 1;
   if (column_ > target) EndLine();
   if (column_ < target) {
-    out_.append(static_cast<std::size_t>(target - column_), ' ');
+    std::fill(cells_.begin() + (column_ - 1), cells_.begin() + (target - 1), ' ');
     column_ = target;
   }
 }
 
 void PrintedLines::EndLine() {
-  const std::size_t end = out_.find_last_not_of(' ');
-  out_.resize(end == std::string::npos || end < lineStart_ ? lineStart_ : end + 1);
+  std::string_view cells(cells_.data(), static_cast<std::size_t>(column_ - 1));
+  cells = cells.substr(0, cells.find_last_not_of(' ') + 1);
+  AppendCells(out_, cells);
   out_ += '\n';
-  lineStart_ = out_.size();
   column_ = 1;
 }
 
 void PrintedLines::WriteChars(std::string_view text) {
   while (!text.empty()) {
     if (column_ > kScreenColumns) EndLine();
-    // What fits on the line, a run of printable ASCII at a time.
-    const std::size_t room =
+    const std::size_t run =
         std::min(text.size(), static_cast<std::size_t>(kScreenColumns + 1 - column_));
-    std::size_t run = 0;
-    while (run < room && PrintableAscii(text[run])) ++run;
-    if (run == 0) {
-      AppendCell(out_, text[0]);
-      run = 1;
-    } else {
-      out_.append(text.substr(0, run));
-    }
+    std::copy_n(text.begin(), run, cells_.begin() + (column_ - 1));
     column_ += static_cast<int>(run);
     text.remove_prefix(run);
   }

@@ -2,16 +2,14 @@
 // digit on a line comes from the core's own printing.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "console/NumberFormat.h"
-
-namespace sextaro {
-class Screen;
-}
+#include "console/Screen.h"
 
 namespace sextaro::cli {
 
@@ -27,7 +25,7 @@ void AppendRowText(std::string& out, const Screen& screen, int row);
 // What the core prints into it reads as it would from a screen model.
 class PrintedLines {
  public:
-  explicit PrintedLines(std::string& out) : out_(out), lineStart_(out.size()) {}
+  explicit PrintedLines(std::string& out) : out_(out) {}
 
   void PrintText(std::string_view text);
   void PrintField(const FieldFormat& format, double x);
@@ -38,7 +36,9 @@ class PrintedLines {
   void WriteChars(std::string_view text);
 
   std::string& out_;
-  std::size_t lineStart_;
+  // The line's cells so far, and room behind them for a field that is
+  // written in place before it is known to fit.
+  std::array<char, 2 * kScreenColumns> cells_{};
   int column_ = 1;
 };
 

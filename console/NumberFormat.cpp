@@ -397,6 +397,23 @@ bool ShownUnits(const FieldFormat& field, double x, std::uint64_t& r) {
   }
   const double magnitude = std::fabs(x);
   r = 0;
+  if (field.Decimals <= 3) {
+    // Far from half a unit of the last decimal: below 10^12 units the
+    // product in doubles is within 0.0002 units of |x| 10^F, and the 16-digit
+    // form within 0.0001 units of |x|, so a product within 0.49 of a whole
+    // number n rounds to n either way. Only values near a half need the
+    // digits.
+    constexpr double kNearLimit = 1e12;
+    const double units =
+        magnitude * static_cast<double>(kPowers[static_cast<std::size_t>(field.Decimals)]);
+    if (units < kNearLimit) {
+      const double nearest = std::nearbyint(units);
+      if (std::fabs(units - nearest) <= 0.49) {
+        r = static_cast<std::uint64_t>(nearest);
+        return true;
+      }
+    }
+  }
   if (magnitude < 1e15 && field.Decimals <= 3 &&
       static_cast<double>(static_cast<std::uint64_t>(magnitude)) == magnitude) {
     // A whole number below 10^15 is its own 16-digit form: R = |x| 10^F.

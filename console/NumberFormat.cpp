@@ -404,11 +404,12 @@ bool ShownUnits(const FieldFormat& field, double x, std::uint64_t& r) {
     // number n rounds to n either way. Only values near a half need the
     // digits.
     constexpr double kNearLimit = 1e12;
-    const double units =
-        magnitude * static_cast<double>(kPowers[static_cast<std::size_t>(field.Decimals)]);
+    constexpr std::array<double, 4> kScales = {1, 10, 100, 1000};
+    const double units = magnitude * kScales[static_cast<std::size_t>(field.Decimals)];
     if (units < kNearLimit) {
-      const double nearest = std::nearbyint(units);
-      if (std::fabs(units - nearest) <= 0.49) {
+      // The conversion truncates: units + 0.5 is at most 0.0001 off.
+      const auto nearest = static_cast<std::int64_t>(units + 0.5);
+      if (std::fabs(units - static_cast<double>(nearest)) <= 0.49) {
         r = static_cast<std::uint64_t>(nearest);
         return true;
       }
@@ -450,15 +451,34 @@ bool ShownPositionally(const FieldFormat& field, int digits, bool negative) {
 std::size_t WriteFieldByIntegers(char* out, const FieldFormat& field, double x) {
   std::uint64_t r = 0;
   if (!ShownUnits(field, x, r)) return 0;
-  const int digits = WholeDigits(field, r);
   const bool negative = x < 0;
-  if (!ShownPositionally(field, digits, negative)) return 0;
   const std::uint64_t whole = DividedByPowerOfTen(r, field.Decimals);
+  const std::uint64_t fraction = r - whole * kPowers[static_cast<std::size_t>(field.Decimals)];
+  if (whole < 1000) {
+    // The usual short number, written in place when it fits its B positions
+    // with the "0" a zero gets: the blanks, the sign, the digits, the point
+    // and the F decimals, as WritePositional writes them.
+    const int digits = whole >= 100 ? 3 : whole >= 10 ? 2 : 1;
+    const int used = digits + (negative ? 1 : 0);
+    if (used <= field.Positions) {
+      char* p = std::fill_n(out, field.Positions - used, ' ');
+      if (negative) *p++ = '-';
+      WriteDigits(whole, p, digits);
+      p += digits;
+      if (field.Point) {
+        *p++ = '.';
+        WriteDigits(fraction, p, field.Decimals);
+        p += field.Decimals;
+      }
+      return static_cast<std::size_t>(p - out);
+    }
+  }
+  const int digits = WholeDigits(field, r);
+  if (!ShownPositionally(field, digits, negative)) return 0;
   char wholeText[20];
   char fractionText[20];
   WriteDigits(whole, wholeText, digits);
-  WriteDigits(r - whole * kPowers[static_cast<std::size_t>(field.Decimals)], fractionText,
-              field.Decimals);
+  WriteDigits(fraction, fractionText, field.Decimals);
   return WritePositional(out, field, negative, {wholeText, static_cast<std::size_t>(digits)},
                          {fractionText, static_cast<std::size_t>(field.Decimals)});
 }

@@ -89,7 +89,7 @@ TablePageRow ComputeTablePageRow(const WorkingValues& wv, int ha) {
 
 void TablePageRows::StartPage(const WorkingValues& wv) {
   const auto holds = [&](std::size_t i, double dec) {
-    return columns_[i] && columns_[i]->Holds(wv.WorkLat, dec);
+    return columns_[i] && columns_[i]->Values.Holds(wv.WorkLat, dec);
   };
   std::size_t adj = 1 - work_;
   // The previous page's working column as this one's adjoining, or its
@@ -99,11 +99,17 @@ void TablePageRows::StartPage(const WorkingValues& wv) {
   if (!holds(adj, wv.AdjDec)) columns_[adj].emplace(wv.WorkLat, wv.AdjDec);
 }
 
+const TablePageHalf& TablePageRows::HalfAt(Column& column, int ha) {
+  for (; column.Made <= ha; ++column.Made) {
+    const TableColumn::Row row = column.Values.At(column.Made);
+    column.Halves[static_cast<std::size_t>(column.Made)] =
+        HalfOf(row.Alt, row.Az, row.DeltaD, row.DeltaT);
+  }
+  return column.Halves.at(static_cast<std::size_t>(ha));
+}
+
 TablePageRow TablePageRows::Row(int ha) {
-  const TableColumn::Row work = columns_[work_]->At(ha);
-  const TableColumn::Row adj = columns_[1 - work_]->At(ha);
-  return {ha, HalfOf(work.Alt, work.Az, work.DeltaD, work.DeltaT),
-          HalfOf(adj.Alt, adj.Az, adj.DeltaD, adj.DeltaT)};
+  return {ha, HalfAt(*columns_[work_], ha), HalfAt(*columns_[1 - work_], ha)};
 }
 
 void PrintTablePageHeader(Screen& out, const WorkingValues& wv, bool contraryNames) {

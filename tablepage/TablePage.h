@@ -75,7 +75,17 @@ class TablePageRows {
   TablePageRow Row(int ha);
 
  private:
-  std::array<std::optional<TableColumn>, 2> columns_;
+  // A column and the halves made of its rows so far: a column is printed on
+  // two pages.
+  struct Column {
+    Column(double lat, double dec) : Values(lat, dec) {}
+    TableColumn Values;
+    std::array<TablePageHalf, kLastHourAngle + 1> Halves{};
+    int Made = 0;  // for the hour angles below this
+  };
+  const TablePageHalf& HalfAt(Column& column, int ha);
+
+  std::array<std::optional<Column>, 2> columns_;
   std::size_t work_ = 0;  // the working column's index; the other is the adjoining one
 };
 

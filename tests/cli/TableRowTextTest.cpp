@@ -46,9 +46,11 @@ std::vector<std::string> Words(const std::string& line) {
 void ExpectHalfAsPrinted(const Record& data, const std::string& prefix,
                          const std::vector<std::string>& words, std::size_t at,
                          const std::string& line) {
-  const double tenths = std::stod(words.at(at)) * 600 + std::round(std::stod(words.at(at + 1)) * 10);
+  const double tenths =
+      std::stod(words.at(at)) * 600 + std::round(std::stod(words.at(at + 1)) * 10);
   EXPECT_EQ(data[prefix + "alt_deg"].get<double>(), tenths / 600) << line;
-  EXPECT_EQ(data[prefix + "az_deg"].get<double>(), std::round(std::stod(words.at(at + 4)) * 10) / 10)
+  EXPECT_EQ(data[prefix + "az_deg"].get<double>(),
+            std::round(std::stod(words.at(at + 4)) * 10) / 10)
       << line;
   // A difference of 100 hundredths prints as "1.0".
   for (std::size_t i : {2u, 3u}) {
@@ -75,7 +77,7 @@ TEST(TableRowText, DirectRowsAreTheScreensRows) {
   std::uniform_int_distribution<int> decSpan(0, 4);
   int pages = 0;
   int contrary = 0;
-  int high = 0;   // declinations above 60 degrees
+  int high = 0;     // declinations above 60 degrees
   int oneHalf = 0;  // rows with one half below the 5-degree cut
   for (int run = 0; run < 12; ++run) {
     const int lat = latStart(random);
@@ -83,34 +85,34 @@ TEST(TableRowText, DirectRowsAreTheScreensRows) {
     // six above; every declination beyond 74.5 is given the 74.5 page, so a
     // range from 58 on runs to 90 and starts at 74.5 at most.
     const int dec = std::min(149, decStart(random));
-    const std::string lats = std::to_string(lat) + ".." + std::to_string(std::min(89, lat + latSpan(random)));
+    const std::string lats =
+        std::to_string(lat) + ".." + std::to_string(std::min(89, lat + latSpan(random)));
     const int decEnd = dec >= 116 ? 180 : std::min(180, dec + decSpan(random));
     const std::string decs = std::to_string(dec / 2.0) + ".." + std::to_string(decEnd / 2.0);
     SCOPED_TRACE(lats + " / " + decs);
     PageMaker textMaker;
     PageMaker dataMaker;
-    ForEachPage(ParseAngleRange(lats, AngleKind::Latitude),
-                ParseAngleRange(decs, AngleKind::Declination), NameChoice::Both,
-                [&](const PageSetup& setup) {
-                  ++pages;
-                  contrary += setup.Contrary;
-                  high += setup.Working.WorkDec > 60;
-                  std::string text;
-                  textMaker.AppendText(setup, text);
-                  ASSERT_EQ(text, ScreenPageText(setup));
+    ForEachPage(
+        ParseAngleRange(lats, AngleKind::Latitude), ParseAngleRange(decs, AngleKind::Declination),
+        NameChoice::Both, [&](const PageSetup& setup) {
+          ++pages;
+          contrary += setup.Contrary;
+          high += setup.Working.WorkDec > 60;
+          std::string text;
+          textMaker.AppendText(setup, text);
+          ASSERT_EQ(text, ScreenPageText(setup));
 
-                  const PageText page = dataMaker.Typeset(setup, true);
-                  std::string typeset;
-                  for (const std::string& line : page.Header) typeset += line + "\n";
-                  for (const std::string& line : page.Rows) typeset += line + "\n";
-                  EXPECT_EQ(typeset, text);
-                  ASSERT_EQ(page.Data.size(), page.Rows.size());
-                  for (std::size_t row = 0; row < page.Rows.size(); ++row) {
-                    ExpectDataAsPrinted(page.Data[row], page.Rows[row]);
-                    oneHalf += page.Data[row].contains("alt_deg") !=
-                               page.Data[row].contains("adj_alt_deg");
-                  }
-                });
+          const PageText page = dataMaker.Typeset(setup, true);
+          std::string typeset;
+          for (const std::string& line : page.Header) typeset += line + "\n";
+          for (const std::string& line : page.Rows) typeset += line + "\n";
+          EXPECT_EQ(typeset, text);
+          ASSERT_EQ(page.Data.size(), page.Rows.size());
+          for (std::size_t row = 0; row < page.Rows.size(); ++row) {
+            ExpectDataAsPrinted(page.Data[row], page.Rows[row]);
+            oneHalf += page.Data[row].contains("alt_deg") != page.Data[row].contains("adj_alt_deg");
+          }
+        });
   }
   // The runs reach what the rows must get right.
   EXPECT_GT(pages, 40);

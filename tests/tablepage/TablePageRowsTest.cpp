@@ -36,11 +36,11 @@ TEST(TablePageRows, EveryRowIsTheEntrysRowWhateverPageCameBefore) {
   // share nothing, the same page again, a change of names only, and pages
   // of declinations not rounded to the table.
   const PageCase pages[] = {
-      {31, 15, true, false},     {31, 15.5, true, false},  {31, 16, true, false},
-      {45, 30, true, false},     {45, 31, true, false},    {45, 32, true, true},
-      {45, 31, true, true},      {45, 31, true, true},     {45, 31, true, false},
-      {0, 0, true, false},       {0, 0, true, true},       {89, 74.5, true, false},
-      {60, 89.5, true, true},    {12, 20.3, false, false}, {12, 20.3, false, true},
+      {31, 15, true, false},       {31, 15.5, true, false},  {31, 16, true, false},
+      {45, 30, true, false},       {45, 31, true, false},    {45, 32, true, true},
+      {45, 31, true, true},        {45, 31, true, true},     {45, 31, true, false},
+      {0, 0, true, false},         {0, 0, true, true},       {89, 74.5, true, false},
+      {60, 89.5, true, true},      {12, 20.3, false, false}, {12, 20.3, false, true},
       {12.5, 20.35, false, false},
   };
   TablePageRows rows;

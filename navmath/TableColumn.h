@@ -27,8 +27,6 @@ class TableColumn {
   // lat negative for contrary names, as WorkingValues::WorkLat.
   TableColumn(double lat, double dec);
 
-  double Lat() const { return lat_; }
-  double Dec() const { return dec_; }
   // The same bits of latitude and declination.
   bool Holds(double lat, double dec) const;
 

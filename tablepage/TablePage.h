@@ -19,7 +19,7 @@ class Console;
 class Screen;
 struct Worksheet;
 
-inline constexpr int kLastHourAngle = 180;
+inline constexpr int kLastHourAngle = TableColumn::kLastHourAngle;
 
 // SetUpTablePage
 //   Given:    lat, dec       the magnitudes of the latitude and declination

@@ -14,12 +14,22 @@ namespace {
 constexpr double kStep1 = double{1.0f / 60.0f};
 constexpr double kStep2 = double{1.0f / 30.0f};
 
-ColumnAltitudes AltitudesOf(double lat, double dec, double ha) {
-  ColumnAltitudes col;
-  col.Alt = AltitudeOf(lat, dec, ha);
-  col.AltDecUp = AltitudeOf(lat, DecStepUp(dec), ha);
-  col.AltDecDown = AltitudeOf(lat, DecStepDown(dec), ha);
-  col.AltHaNext = AltitudeOf(lat, dec, Store(Extended{ha} + 1));
+// A declination column's altitudes and the declination's sine and cosine.
+struct Column {
+  ColumnAltitudes Alts;
+  SinCos Dec;
+};
+
+// In the order of the table line: each altitude, the declinations 1' either
+// side and the next hour angle formed just before the altitude that needs
+// them, as a stop in any of them comes in that order.
+Column ColumnOf(const SinCos& lat, double dec, const SinCos& ha, double haDegrees) {
+  Column col;
+  col.Dec = SinCosOf(dec);
+  col.Alts.Alt = AltitudeOf(lat, col.Dec, ha);
+  col.Alts.AltDecUp = AltitudeOf(lat, SinCosOf(DecStepUp(dec)), ha);
+  col.Alts.AltDecDown = AltitudeOf(lat, SinCosOf(DecStepDown(dec)), ha);
+  col.Alts.AltHaNext = AltitudeOf(lat, col.Dec, SinCosOf(Store(Extended{haDegrees} + 1)));
   return col;
 }
 
@@ -58,21 +68,25 @@ double DeltaTOf(const ColumnAltitudes& col) {
 TableEntry ComputeTableEntry(const WorkingValues& wv) {
   TableEntry e;
   const bool contrary = wv.WorkLat < 0;
+  // The sines and cosines of the latitude and hour angle once for all the
+  // altitudes: the very values each would work out again.
+  const SinCos lat = SinCosOf(wv.WorkLat);
+  const SinCos ha = SinCosOf(wv.WorkHa);
 
-  const ColumnAltitudes work = AltitudesOf(wv.WorkLat, wv.WorkDec, wv.WorkHa);
-  e.Alt = work.Alt;
-  e.AltExactHa = AltitudeOf(wv.WorkLat, wv.WorkDec, wv.ExactHa);
-  e.AltExactDec = AltitudeOf(wv.WorkLat, wv.ExactDec, wv.WorkHa);
-  e.Az = AzimuthOf(wv.WorkLat, wv.WorkDec, wv.WorkHa, e.Alt, contrary);
+  const Column work = ColumnOf(lat, wv.WorkDec, ha, wv.WorkHa);
+  e.Alt = work.Alts.Alt;
+  e.AltExactHa = AltitudeOf(lat, work.Dec, SinCosOf(wv.ExactHa));
+  e.AltExactDec = AltitudeOf(lat, SinCosOf(wv.ExactDec), ha);
+  e.Az = AzimuthOf(wv.WorkLat, lat, work.Dec, ha, e.Alt, contrary);
 
-  const ColumnAltitudes adj = AltitudesOf(wv.WorkLat, wv.AdjDec, wv.WorkHa);
-  e.AdjAlt = adj.Alt;
-  e.AdjAz = AzimuthOf(wv.WorkLat, wv.AdjDec, wv.WorkHa, e.AdjAlt, contrary);
+  const Column adj = ColumnOf(lat, wv.AdjDec, ha, wv.WorkHa);
+  e.AdjAlt = adj.Alts.Alt;
+  e.AdjAz = AzimuthOf(wv.WorkLat, lat, adj.Dec, ha, e.AdjAlt, contrary);
 
-  e.DeltaD = DeltaDOf(work);
-  e.DeltaT = DeltaTOf(work);
-  e.AdjDeltaD = DeltaDOf(adj);
-  e.AdjDeltaT = DeltaTOf(adj);
+  e.DeltaD = DeltaDOf(work.Alts);
+  e.DeltaT = DeltaTOf(work.Alts);
+  e.AdjDeltaD = DeltaDOf(adj.Alts);
+  e.AdjDeltaT = DeltaTOf(adj.Alts);
   return e;
 }
 

@@ -76,7 +76,7 @@ TEST(FieldFormat, ValueIsTheNumberTheFieldShows) {
       {FixedFieldFormat("###.#"), 0.15, 0.2},  // 0.1499999999999999944..., 16 digits .15
       {FixedFieldFormat("###.#"), 123.45, 123.5},
       {FixedFieldFormat("##.##"), -1.255, -1.26},
-      {FixedFieldFormat("##"), 99.5, 100},  // shown "%100"
+      {FixedFieldFormat("##"), 99.5, 100},               // shown "%100"
       {FixedFieldFormat("##"), 12345678, std::nullopt},  // exponent form
   };
   for (const auto& c : cases) EXPECT_EQ(FieldValue(c.format, c.x), c.shown) << c.x;

@@ -536,6 +536,8 @@ std::optional<double> FieldValue(const FieldFormat& field, double x) {
 }
 
 std::string FieldText(std::string_view format, double x) {
+  // A value that is not finite stops first, whatever the format.
+  StopIfNotFinite(x);
   FieldFormat field;
   if (!ParseFieldFormat(format, field)) FatalStop(kIllegalFunctionCall);
   return FieldText(field, x);

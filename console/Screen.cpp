@@ -37,9 +37,7 @@ void Screen::PrintNumber(double x) {
 }
 
 void Screen::PrintField(std::string_view format, double x) {
-  FieldFormat field;
-  if (!ParseFieldFormat(format, field)) FatalStop(kIllegalFunctionCall);
-  PrintField(field, x);
+  WriteChars(FieldText(format, x));
 }
 
 void Screen::PrintField(const FieldFormat& format, double x) {

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string>
 
 #include "console/NumberFormat.h"
+#include "console/Stops.h"
 
 namespace sextaro {
 namespace {
@@ -80,6 +82,25 @@ TEST(FieldFormat, ValueIsTheNumberTheFieldShows) {
       {FixedFieldFormat("##"), 12345678, std::nullopt},  // exponent form
   };
   for (const auto& c : cases) EXPECT_EQ(FieldValue(c.format, c.x), c.shown) << c.x;
+}
+
+// Overflow for an infinite value, whatever the format; the written field
+// stops as the text does.
+TEST(FieldFormat, AValueThatIsNotFiniteStopsBeforeTheFormatIsRead) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const auto stop = [](auto print) -> std::string {
+    try {
+      print();
+    } catch (const FatalError& e) {
+      return e.message;
+    }
+    return "no stop";
+  };
+  EXPECT_EQ(stop([&] { FieldText("abc", inf); }), kOverflow);
+  char text[64];
+  EXPECT_EQ(stop([&] { WriteField(text, FixedFieldFormat("###.#"), -inf); }), kOverflow);
+  EXPECT_EQ(stop([&] { WriteField(text, FixedFieldFormat("###.#"), std::nan("")); }),
+            kIllegalFunctionCall);
 }
 
 }  // namespace

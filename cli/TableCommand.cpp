@@ -35,11 +35,12 @@ const OptionWords<NameChoice> kNameWords = {
 void WriteText(std::ostream& out, const TableOptions& opt) {
   std::string text;
   bool first = true;
+  PageMaker maker;
   ForEachPage(opt.Lat, opt.Dec, opt.Names, [&](const PageSetup& setup) {
     text.clear();
     if (!first) text += '\f';
     first = false;
-    AppendPageText(setup, text);
+    maker.AppendText(setup, text);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
   });
 }
@@ -48,8 +49,9 @@ void WriteText(std::ostream& out, const TableOptions& opt) {
 // each with its rows.
 void WriteData(std::ostream& out, const TableOptions& opt) {
   RecordStream records(out, opt.Format, RecordStream::Shape::Many, RowColumns());
+  PageMaker maker;
   ForEachPage(opt.Lat, opt.Dec, opt.Names, [&](const PageSetup& setup) {
-    const PageText page = TypesetPage(setup, true);
+    const PageText page = maker.Typeset(setup, true);
     Record fields = PageRecord(setup);
     if (opt.Format == OutputFormat::Json) {
       fields["rows"] = page.Data;
@@ -70,8 +72,9 @@ void WritePdf(std::ostream& out, const TableOptions& opt) {
   const render::Paper& paper = opt.Paper;
   const std::unique_ptr<render::TextPagePrinter> setter =
       Pictures().TextPages(out, paper, kPageColumns);
+  PageMaker maker;
   ForEachPage(opt.Lat, opt.Dec, opt.Names, [&](const PageSetup& setup) {
-    const PageText page = TypesetPage(setup, false);
+    const PageText page = maker.Typeset(setup, false);
     // The header's first line up to its bar names the page.
     std::string head = page.Header[0].substr(0, page.Header[0].find('|'));
     head.erase(head.find_last_not_of(' ') + 1);

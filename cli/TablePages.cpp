@@ -2,12 +2,12 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "cli/ScreenLines.h"
 #include "console/Screen.h"
 #include "fix/TableMethod.h"
 #include "navmath/RoundToTable.h"
-#include "navmath/Rounding.h"
 #include "navmath/TypedEntry.h"
 
 namespace sextaro::cli {
@@ -49,23 +49,29 @@ std::vector<double> TabulatedDeclinations(Span span) {
   return decs;
 }
 
-// A half of a row: the altitude and Z rounded as the row prints them (0.1'
-// and 0.1Â°, halves up), then Îd and Ît, the tabulated hundredths.
-void PutHalf(Record& row, const std::string& prefix, double alt_deg, double delta_d, double delta_t,
-             double az_deg) {
-  row[prefix + "alt_deg"] = RoundTenthMinute(alt_deg);
-  row[prefix + "delta_d"] = static_cast<int>(delta_d);
-  row[prefix + "delta_t"] = static_cast<int>(delta_t);
-  row[prefix + "az_deg"] = RoundTenthDegree(az_deg);
+// A half of a row as it is printed: the altitude and Z, then Δd and Δt, the
+// tabulated hundredths.
+void PutHalf(Record& row, const std::string& prefix, const TablePageHalf& half) {
+  row[prefix + "alt_deg"] = half.AltDegrees();
+  row[prefix + "delta_d"] = half.DeltaD;
+  row[prefix + "delta_t"] = half.DeltaT;
+  row[prefix + "az_deg"] = half.Az;
 }
 
 Record RowRecord(const TablePageRow& row) {
-  const TableEntry& e = row.Entry;
   Record record;
   record["ha"] = row.Ha;
-  if (row.ShowsWork) PutHalf(record, "", e.Alt, e.DeltaD, e.DeltaT, e.Az);
-  if (row.ShowsAdj) PutHalf(record, "adj_", e.AdjAlt, e.AdjDeltaD, e.AdjDeltaT, e.AdjAz);
+  if (row.Work.Shown) PutHalf(record, "", row.Work);
+  if (row.Adj.Shown) PutHalf(record, "adj_", row.Adj);
   return record;
+}
+
+// The header's three lines, as the core prints them on the screen.
+template <class Line>
+void PrintHeader(const PageSetup& setup, Line line) {
+  Screen screen;
+  PrintTablePageHeader(screen, setup.Working, setup.Contrary);
+  for (int row = 1; row <= 3; ++row) line(screen, row);
 }
 
 }  // namespace
@@ -124,45 +130,47 @@ void ForEachPage(const AngleRange& lat, const AngleRange& dec, NameChoice names,
   }
 }
 
-namespace {
-
-// Prints the page into a screen model: header(screen, row) for each of the
-// three header lines, then row(screen, tableRow) for each row, printed on a
-// cleared line 1 of its own.
-template <class Header, class Row>
-void PrintPage(const PageSetup& setup, Header header, Row row) {
-  Screen screen;
-  PrintTablePageHeader(screen, setup.Working, setup.Contrary);
-  for (int line = 1; line <= 3; ++line) header(screen, line);
-  screen.SetWindow(1, 2);
+template <class Row>
+void PageMaker::ForEachRow(const PageSetup& setup, Row row) {
+  rows_.StartPage(setup.Working);
   for (int ha = 0; ha <= kLastHourAngle; ++ha) {
-    const TablePageRow tableRow = ComputeTablePageRow(setup.Working, ha);
+    const TablePageRow tableRow = rows_.Row(ha);
     if (tableRow.Blank()) break;
-    screen.ClearWindow();
-    PrintTablePageRow(screen, tableRow);
-    row(screen, tableRow);
+    row(tableRow);
   }
 }
 
-}  // namespace
+void PageMaker::AppendText(const PageSetup& setup, std::string& out) {
+  PrintHeader(setup, [&out](const Screen& screen, int row) {
+    AppendRowText(out, screen, row);
+    out += '\n';
+  });
+  PrintedLines lines(out);
+  ForEachRow(setup, [&lines](const TablePageRow& row) { PrintTablePageRow(lines, row); });
+}
 
-PageText TypesetPage(const PageSetup& setup, bool with_data) {
+PageText PageMaker::Typeset(const PageSetup& setup, bool with_data) {
   PageText text;
-  PrintPage(
-      setup, [&](const Screen& screen, int line) { text.Header.push_back(RowText(screen, line)); },
-      [&](const Screen& screen, const TablePageRow& row) {
-        text.Rows.push_back(RowText(screen, 1));
-        if (with_data) text.Data.push_back(RowRecord(row));
-      });
+  PrintHeader(setup, [&text](const Screen& screen, int row) {
+    text.Header.push_back(RowText(screen, row));
+  });
+  ForEachRow(setup, [&](const TablePageRow& row) {
+    std::string line;
+    PrintedLines lines(line);
+    PrintTablePageRow(lines, row);
+    line.pop_back();  // the line end
+    text.Rows.push_back(std::move(line));
+    if (with_data) text.Data.push_back(RowRecord(row));
+  });
   return text;
 }
 
 void AppendPageText(const PageSetup& setup, std::string& out) {
-  const auto line = [&out](const Screen& screen, int row) {
-    AppendRowText(out, screen, row);
-    out += '\n';
-  };
-  PrintPage(setup, line, [&](const Screen& screen, const TablePageRow&) { line(screen, 1); });
+  PageMaker().AppendText(setup, out);
+}
+
+PageText TypesetPage(const PageSetup& setup, bool with_data) {
+  return PageMaker().Typeset(setup, with_data);
 }
 
 Record PageRecord(const PageSetup& setup) {

@@ -46,10 +46,25 @@ struct PageText {
   std::vector<std::string> Rows;
   std::vector<Record> Data;
 };
-PageText TypesetPage(const PageSetup& setup, bool with_data);
 // The page's header lines and rows as text, each line ended by "\n",
 // appended to out.
 void AppendPageText(const PageSetup& setup, std::string& out);
+PageText TypesetPage(const PageSetup& setup, bool with_data);
+
+// The same for pages one after another, as ForEachPage gives them: a page
+// takes over what it shares with the page made before it.
+class PageMaker {
+ public:
+  void AppendText(const PageSetup& setup, std::string& out);
+  PageText Typeset(const PageSetup& setup, bool with_data);
+
+ private:
+  // Calls row(tableRow) for each row up to (not with) the blank one.
+  template <class Row>
+  void ForEachRow(const PageSetup& setup, Row row);
+
+  TablePageRows rows_;
+};
 
 // lat_deg, dec_deg, adj_dec_deg and names of a page.
 Record PageRecord(const PageSetup& setup);

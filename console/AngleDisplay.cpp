@@ -17,16 +17,9 @@ enum class Minutes { Whole, Tenths };
 constexpr double kTwoDigitWhole = 9.5;
 constexpr double kTwoDigitTenths = double{9.95f};
 
-// PrintMagnitude
-//   Given:    angle          degrees; only its magnitude is printed
-//             degreesFormat  the field of the whole degrees ("##", "#", "###", "## ")
-//             minutes        whole minutes or tenths
-//             marks          whether the degree sign and the apostrophe follow
-//   Notes:    The minutes are rounded from the fraction, halves up; a rounding
-//             to 60 is carried into the degrees. The minutes always take two
-//             digits before their point.
-void PrintMagnitude(Screen& out, double angle, std::string_view degreesFormat, Minutes minutes,
-                    bool marks) {
+// The magnitude split for display: the minutes rounded from the fraction,
+// halves up; a rounding to 60 is carried into the degrees.
+ShownAngle ShowMagnitude(double angle, Minutes minutes) {
   double a = std::fabs(angle);
   const double fraction = Store(Extended{a} - std::trunc(a));
   double m = minutes == Minutes::Whole ? Store(Floor(Extended{fraction} * 60 + 0.5))
@@ -36,12 +29,24 @@ void PrintMagnitude(Screen& out, double angle, std::string_view degreesFormat, M
     m = 0;
     a = Store(Extended{a} + 1);
   }
-  out.PrintField(degreesFormat, std::floor(a));
+  return {std::floor(a), m};
+}
+
+// PrintMagnitude
+//   Given:    angle          degrees; only its magnitude is printed
+//             degreesFormat  the field of the whole degrees ("##", "#", "###", "## ")
+//             minutes        whole minutes or tenths
+//             marks          whether the degree sign and the apostrophe follow
+//   Notes:    The minutes always take two digits before their point.
+void PrintMagnitude(Screen& out, double angle, std::string_view degreesFormat, Minutes minutes,
+                    bool marks) {
+  const ShownAngle shown = ShowMagnitude(angle, minutes);
+  out.PrintField(degreesFormat, shown.Degrees);
   if (marks) out.PrintText(DegreeText);
   if (minutes == Minutes::Whole) {
-    out.PrintField(m >= kTwoDigitWhole ? "##" : "0#", m);
+    out.PrintField(shown.Minutes >= kTwoDigitWhole ? "##" : "0#", shown.Minutes);
   } else {
-    out.PrintField(m >= kTwoDigitTenths ? "##.#" : "0#.#", m);
+    out.PrintField(TenthsOfMinuteField(shown.Minutes), shown.Minutes);
   }
   if (marks) out.PrintText("'");
 }
@@ -62,9 +67,18 @@ void PrintDegMinSigned(Screen& out, double angle) {
   PrintDegMin(out, angle);
 }
 
+ShownAngle ShowDegMinTenths(double angle) {
+  return ShowMagnitude(angle, Minutes::Tenths);
+}
+
+const FieldFormat& TenthsOfMinuteField(double minutes) {
+  static constexpr FieldFormat kTwoDigits = FixedFieldFormat("##.#");
+  static constexpr FieldFormat kOneDigit = FixedFieldFormat("0#.#");
+  return minutes >= kTwoDigitTenths ? kTwoDigits : kOneDigit;
+}
+
 void PrintTableAngle(Screen& out, double angle) {
-  PrintSign(out, angle, " ");
-  PrintMagnitude(out, angle, "## ", Minutes::Tenths, false);
+  PrintTableAngle(out, angle < 0, ShowDegMinTenths(angle));
 }
 
 void PrintDeg1MinTenths(Screen& out, double angle) {
@@ -94,17 +108,18 @@ void PrintDegMinTenthsSigned(Screen& out, double angle) {
   PrintDegMinTenths(out, angle);
 }
 
-// PrintHundredths
+// ShowHundredths
 //   Given:    value  a table difference in hundredths of a minute (0 to 100)
-//   Notes:    The magnitude to two decimals; from 99.5 on "1.0", otherwise two
-//             digits after a blank, one-digit values behind a literal "0".
-void PrintHundredths(Screen& out, double value) {
-  const double h = Store(Floor(std::fabs(Extended{value}) * 100 + 0.5) / 100);
-  if (h >= 99.5) {
-    out.PrintText("1.0");
-  } else {
-    out.PrintField(h >= 9.5 ? " ##" : " 0#", h);
-  }
+//   Notes:    The magnitude to two decimals; PrintHundredths shows from 99.5
+//             on "1.0", otherwise two digits after a blank, one-digit values
+//             behind a literal "0".
+double ShowHundredths(double value) {
+  // A whole number of hundredths, as the table's differences are, is its own
+  // rounding (100 x + 0.5 and the quotient by 100 are exact): it is returned
+  // without the slower extended division.
+  const double magnitude = std::fabs(value);
+  if (magnitude < 0x1p40 && std::trunc(magnitude) == magnitude) return magnitude;
+  return Store(Floor(Extended{magnitude} * 100 + 0.5) / 100);
 }
 
 }  // namespace sextaro

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "arithmetic/Stops.h"
@@ -250,72 +251,41 @@ std::string RoundToSignificant(const Decimal& d, int count, int& leadExponent) {
   return m;
 }
 
-struct Field {
-  std::string_view before;  // literals before the field
-  std::string_view after;   // literals after it
-  int positions = 0;        // B: the "#" before the point
-  int decimals = 0;         // F: the "#" after it
-  bool point = false;
-};
-
-// The first run of "#" (with at most one "." between two "#") is the field;
-// everything else is literal.
-Field ParseFormat(std::string_view format) {
-  const std::size_t start = format.find('#');
-  if (start == std::string_view::npos) FatalStop(kIllegalFunctionCall);
-  Field field;
-  std::size_t end = start;
-  while (end < format.size()) {
-    if (format[end] == '#') {
-      ++(field.point ? field.decimals : field.positions);
-    } else if (format[end] == '.' && !field.point && end + 1 < format.size() &&
-               format[end + 1] == '#') {
-      field.point = true;
-    } else {
-      break;
-    }
-    ++end;
-  }
-  field.before = format.substr(0, start);
-  field.after = format.substr(end);
-  return field;
-}
-
 // The over-wide field in exponent form: a sign position, B - 1 digits before
 // the point (one when there would be no digit at all), the decimals, "D" and
 // the exponent.
-std::string ExponentField(const Field& field, const Decimal& d, bool negative) {
-  int before = field.positions - 1;
-  if (before + field.decimals == 0) before = 1;
+std::string ExponentField(const FieldFormat& field, const Decimal& d, bool negative) {
+  int before = field.Positions - 1;
+  if (before + field.Decimals == 0) before = 1;
   int leadExponent = 0;
-  const std::string m = RoundToSignificant(d, before + field.decimals, leadExponent);
+  const std::string m = RoundToSignificant(d, before + field.Decimals, leadExponent);
   std::string text = negative ? "-" : " ";
   text += m.substr(0, before);
-  if (field.point) text.append(".").append(m, before);
+  if (field.Point) text.append(".").append(m, before);
   return text + "D" + ExponentText(leadExponent - (before - 1));
 }
 
 // The most characters WritePositional writes for a field.
-std::size_t PositionalLength(const Field& field) {
-  return static_cast<std::size_t>(field.positions + field.decimals) + 8;
+std::size_t PositionalLength(const FieldFormat& field) {
+  return static_cast<std::size_t>(field.Positions + field.Decimals) + 8;
 }
 
 // Writes a field that is at most four too wide into out and returns its
 // length: a "%" when it is too wide, the number right-aligned in B positions
 // with a "0" before the point when there is room and no whole digit. whole
 // holds the whole digits (none for zero), fraction the F decimals.
-std::size_t WritePositional(char* out, const Field& field, bool negative, std::string_view whole,
-                            std::string_view fraction) {
+std::size_t WritePositional(char* out, const FieldFormat& field, bool negative,
+                            std::string_view whole, std::string_view fraction) {
   char* p = out;
   const int digits = static_cast<int>(whole.size());
-  const int excess = digits + (negative ? 1 : 0) - field.positions;
+  const int excess = digits + (negative ? 1 : 0) - field.Positions;
   if (excess > 0) *p++ = '%';
   const bool zeroBeforePoint = excess < 0 && digits == 0;
   for (int pad = excess < 0 ? -excess - zeroBeforePoint : 0; pad > 0; --pad) *p++ = ' ';
   if (negative) *p++ = '-';
   if (zeroBeforePoint) *p++ = '0';
   p = std::copy(whole.begin(), whole.end(), p);
-  if (field.point) {
+  if (field.Point) {
     *p++ = '.';
     p = std::copy(fraction.begin(), fraction.end(), p);
   }
@@ -324,25 +294,25 @@ std::size_t WritePositional(char* out, const Field& field, bool negative, std::s
 
 // Appends the field by digit strings, for any value: the 16-digit form
 // rounded to F decimals on its digits; beyond four too wide the exponent form.
-void AppendNumberField(std::string& text, const Field& field, double x) {
+void AppendNumberField(std::string& text, const FieldFormat& field, double x) {
   const Decimal d = SixteenDigits(x);
   const bool negative = x < 0;
-  std::string r = RoundToDecimals(d, field.decimals);
-  if (static_cast<int>(r.size()) <= field.decimals) {
-    r.insert(0, field.decimals + 1 - r.size(), '0');
+  std::string r = RoundToDecimals(d, field.Decimals);
+  if (static_cast<int>(r.size()) <= field.Decimals) {
+    r.insert(0, field.Decimals + 1 - r.size(), '0');
   }
   // The whole digits are r without its last F digits; zero has none.
   const std::string_view all = r;
-  std::string_view whole = all.substr(0, r.size() - field.decimals);
+  std::string_view whole = all.substr(0, r.size() - field.Decimals);
   if (whole == "0") whole = {};
-  if (static_cast<int>(whole.size()) + (negative ? 1 : 0) - field.positions > 4) {
+  if (static_cast<int>(whole.size()) + (negative ? 1 : 0) - field.Positions > 4) {
     text += '%';
     text += ExponentField(field, d, negative);
     return;
   }
   std::string number(PositionalLength(field), ' ');
   number.resize(WritePositional(number.data(), field, negative, whole,
-                                all.substr(r.size() - field.decimals)));
+                                all.substr(r.size() - field.Decimals)));
   text += number;
 }
 
@@ -411,52 +381,106 @@ void WriteDigits(std::uint64_t value, char* out, int count) {
   if (count == 1) out[0] = static_cast<char>('0' + value % 10);
 }
 
-// The usual field in 64-bit integers, written into out (room for 64
-// characters); its length, or 0 for a field that needs AppendNumberField.
-// With the 16-digit form N x 10^(lead - 15), the number rounded to F decimals
-// is R = N / 10^k rounded half up on the dropped digits, k = 15 - lead - F:
-// for 0 < k <= 16 that is (N + 5 x 10^(k-1)) / 10^k, since the dropped part
-// is at least half exactly when their first digit is 5 or more; beyond 16
-// there is no digit left and R is 0; for -3 <= k <= 0 R is N x 10^-k, the
-// decimals beyond the 16 digits being zeros. The whole digits and decimals are
-// R / 10^F and R % 10^F.
+// The usual field in 64-bit integers: R, the shown number in units of its
+// last decimal, false for a field that needs AppendNumberField. With the 16-digit form N x 10^(lead
+// - 15), the number rounded to F decimals is R = N / 10^k rounded half up on the dropped digits, k
+// = 15 - lead - F: for 0 < k <= 16 that is (N + 5 x 10^(k-1)) / 10^k, since the dropped part is at
+// least half exactly when their first digit is 5 or more; beyond 16 there is no digit left and R is
+// 0; for -3 <= k <= 0 R is N x 10^-k, the decimals beyond the 16 digits being zeros. The whole
+// digits and decimals are R / 10^F and R % 10^F, which WriteFieldByIntegers writes into out (room
+// for 64 characters), returning the length, or 0 for the exponent form.
 constexpr std::size_t kShortField = 64;
 
-std::size_t WriteFieldByIntegers(char* out, const Field& field, double x) {
-  if (field.decimals >= static_cast<int>(kPowers.size()) || PositionalLength(field) > kShortField) {
-    return 0;
+bool ShownUnits(const FieldFormat& field, double x, std::uint64_t& r) {
+  if (field.Decimals >= static_cast<int>(kPowers.size()) || PositionalLength(field) > kShortField) {
+    return false;
   }
   const double magnitude = std::fabs(x);
-  std::uint64_t r = 0;
-  if (magnitude < 1e15 && field.decimals <= 3 &&
+  r = 0;
+  if (field.Decimals <= 3) {
+    // Far from half a unit of the last decimal: below 10^12 units the
+    // product in doubles is within 0.0002 units of |x| 10^F, and the 16-digit
+    // form within 0.0001 units of |x|, so a product within 0.49 of a whole
+    // number n rounds to n either way. Only values near a half need the
+    // digits.
+    constexpr double kNearLimit = 1e12;
+    constexpr std::array<double, 4> kScales = {1, 10, 100, 1000};
+    const double units = magnitude * kScales[static_cast<std::size_t>(field.Decimals)];
+    if (units < kNearLimit) {
+      // The conversion truncates: units + 0.5 is at most 0.0001 off.
+      const auto nearest = static_cast<std::int64_t>(units + 0.5);
+      if (std::fabs(units - static_cast<double>(nearest)) <= 0.49) {
+        r = static_cast<std::uint64_t>(nearest);
+        return true;
+      }
+    }
+  }
+  if (magnitude < 1e15 && field.Decimals <= 3 &&
       static_cast<double>(static_cast<std::uint64_t>(magnitude)) == magnitude) {
     // A whole number below 10^15 is its own 16-digit form: R = |x| 10^F.
-    r = static_cast<std::uint64_t>(magnitude) * kPowers[static_cast<std::size_t>(field.decimals)];
+    r = static_cast<std::uint64_t>(magnitude) * kPowers[static_cast<std::size_t>(field.Decimals)];
   } else {
     const Prefix sixteen = SixteenDigitsOfPositive(magnitude);
-    const int k = kSignificantDigits - 1 - sixteen.leadExponent - field.decimals;
-    if (k < -3) return 0;
+    const int k = kSignificantDigits - 1 - sixteen.leadExponent - field.Decimals;
+    if (k < -3) return false;
     if (k <= 0) {
       r = sixteen.digits * kPowers[static_cast<std::size_t>(-k)];
     } else if (k <= kSignificantDigits) {
       r = DividedByPowerOfTen(sixteen.digits + 5 * kPowers[static_cast<std::size_t>(k - 1)], k);
     }
   }
-  const std::uint64_t whole = DividedByPowerOfTen(r, field.decimals);
+  return true;
+}
+
+// The number of whole digits of R / 10^F.
+int WholeDigits(const FieldFormat& field, std::uint64_t r) {
+  const std::uint64_t whole = DividedByPowerOfTen(r, field.Decimals);
   int digits = 0;
   while (digits < static_cast<int>(kPowers.size()) &&
          whole >= kPowers[static_cast<std::size_t>(digits)]) {
     ++digits;
   }
+  return digits;
+}
+
+// Positionally: at most four too wide.
+bool ShownPositionally(const FieldFormat& field, int digits, bool negative) {
+  return digits + (negative ? 1 : 0) - field.Positions <= 4;
+}
+
+std::size_t WriteFieldByIntegers(char* out, const FieldFormat& field, double x) {
+  std::uint64_t r = 0;
+  if (!ShownUnits(field, x, r)) return 0;
   const bool negative = x < 0;
-  if (digits + (negative ? 1 : 0) - field.positions > 4) return 0;
+  const std::uint64_t whole = DividedByPowerOfTen(r, field.Decimals);
+  const std::uint64_t fraction = r - whole * kPowers[static_cast<std::size_t>(field.Decimals)];
+  if (whole < 1000) {
+    // The usual short number, written in place when it fits its B positions
+    // with the "0" a zero gets: the blanks, the sign, the digits, the point
+    // and the F decimals, as WritePositional writes them.
+    const int digits = whole >= 100 ? 3 : whole >= 10 ? 2 : 1;
+    const int used = digits + (negative ? 1 : 0);
+    if (used <= field.Positions) {
+      char* p = std::fill_n(out, field.Positions - used, ' ');
+      if (negative) *p++ = '-';
+      WriteDigits(whole, p, digits);
+      p += digits;
+      if (field.Point) {
+        *p++ = '.';
+        WriteDigits(fraction, p, field.Decimals);
+        p += field.Decimals;
+      }
+      return static_cast<std::size_t>(p - out);
+    }
+  }
+  const int digits = WholeDigits(field, r);
+  if (!ShownPositionally(field, digits, negative)) return 0;
   char wholeText[20];
   char fractionText[20];
   WriteDigits(whole, wholeText, digits);
-  WriteDigits(r - whole * kPowers[static_cast<std::size_t>(field.decimals)], fractionText,
-              field.decimals);
+  WriteDigits(fraction, fractionText, field.Decimals);
   return WritePositional(out, field, negative, {wholeText, static_cast<std::size_t>(digits)},
-                         {fractionText, static_cast<std::size_t>(field.decimals)});
+                         {fractionText, static_cast<std::size_t>(field.Decimals)});
 }
 
 }  // namespace
@@ -485,72 +509,44 @@ std::string FreeNumber(double x) {
   return text + " ";
 }
 
-namespace {
-
-std::string ComputeFieldText(std::string_view format, double x) {
-  const Field field = ParseFormat(format);
-  char number[kShortField];
-  const std::size_t length = WriteFieldByIntegers(number, field, x);
-  std::string text;
-  text.reserve(field.before.size() + length + field.after.size());
-  text.append(field.before);
+std::size_t WriteField(char* out, const FieldFormat& field, double x) {
+  StopIfNotFinite(x);
+  char* p = std::copy(field.Before.begin(), field.Before.end(), out);
+  const std::size_t length = WriteFieldByIntegers(p, field, x);
   if (length > 0) {
-    text.append(number, length);
+    p += length;
   } else {
-    AppendNumberField(text, field, x);
+    std::string number;
+    AppendNumberField(number, field, x);
+    p = std::copy(number.begin(), number.end(), p);
   }
-  text.append(field.after);
-  return text;
+  return static_cast<std::size_t>(std::copy(field.After.begin(), field.After.end(), p) - out);
 }
 
-// A page prints the same few values in the same formats again and again (hour
-// angles, whole degrees, tenths of minutes, differences), so the texts of
-// short formats are kept in a small cache keyed by the format and the exact
-// bits of the value: the same input gives the very same text, only without
-// working it out again.
-class FieldTexts {
- public:
-  std::string Text(std::string_view format, double x) {
-    if (format.size() > sizeof(std::uint64_t)) return ComputeFieldText(format, x);
-    std::uint64_t formatKey = 0;
-    for (const char c : format) formatKey = formatKey << 8 | static_cast<unsigned char>(c);
-    const auto formatSize = static_cast<std::uint8_t>(format.size());
-    const auto valueKey = std::bit_cast<std::uint64_t>(x);
-    Entry& entry = entries_[((valueKey ^ ((formatKey + formatSize) * 0x9E3779B97F4A7C15u)) *
-                             0xFF51AFD7ED558CCDu) >>
-                            54];
-    if (entry.Size != 0 && entry.Format == formatKey && entry.FormatSize == formatSize &&
-        entry.Value == valueKey) {
-      return std::string(entry.Text.data(), entry.Size);
-    }
-    std::string text = ComputeFieldText(format, x);
-    if (text.size() <= entry.Text.size()) {
-      entry.Format = formatKey;
-      entry.FormatSize = formatSize;
-      entry.Value = valueKey;
-      entry.Size = static_cast<std::uint8_t>(text.size());
-      std::copy(text.begin(), text.end(), entry.Text.begin());
-    }
-    return text;
+std::optional<double> FieldValue(const FieldFormat& field, double x) {
+  StopIfNotFinite(x);
+  std::uint64_t r = 0;
+  const bool negative = x < 0;
+  if (!ShownUnits(field, x, r) || !ShownPositionally(field, WholeDigits(field, r), negative)) {
+    return std::nullopt;
   }
-
- private:
-  struct Entry {
-    std::uint64_t Format = 0;  // the format's bytes
-    std::uint64_t Value = 0;
-    std::uint8_t FormatSize = 0;
-    std::uint8_t Size = 0;  // 0 for an empty entry: a field text is never empty
-    std::array<char, 22> Text{};
-  };
-  std::array<Entry, 1024> entries_;
-};
-
-}  // namespace
+  const double shown = static_cast<double>(r) /
+                       static_cast<double>(kPowers[static_cast<std::size_t>(field.Decimals)]);
+  return negative ? -shown : shown;
+}
 
 std::string FieldText(std::string_view format, double x) {
+  // A value that is not finite stops first, whatever the format.
   StopIfNotFinite(x);
-  thread_local FieldTexts texts;
-  return texts.Text(format, x);
+  FieldFormat field;
+  if (!ParseFieldFormat(format, field)) FatalStop(kIllegalFunctionCall);
+  return FieldText(field, x);
+}
+
+std::string FieldText(const FieldFormat& field, double x) {
+  std::string text(MaxFieldLength(field), ' ');
+  text.resize(WriteField(text.data(), field, x));
+  return text;
 }
 
 }  // namespace sextaro

@@ -40,6 +40,15 @@ void Screen::PrintField(std::string_view format, double x) {
   WriteChars(FieldText(format, x));
 }
 
+void Screen::PrintField(const FieldFormat& format, double x) {
+  std::array<char, 64> room;
+  if (MaxFieldLength(format) <= room.size()) {
+    WriteChars({room.data(), WriteField(room.data(), format, x)});
+  } else {
+    WriteChars(FieldText(format, x));
+  }
+}
+
 void Screen::PrintFieldLine(std::string_view format, double x) {
   PrintField(format, x);
   EndLine();

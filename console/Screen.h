@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/NumberFormat.h"
+
 namespace sextaro {
 
 inline constexpr int kScreenRows = 25;
@@ -36,6 +38,7 @@ class Screen {
   void PrintNumber(double x);
   // Writes FieldText(format, x) without the fit rule.
   void PrintField(std::string_view format, double x);
+  void PrintField(const FieldFormat& format, double x);
   void PrintFieldLine(std::string_view format, double x);
   // Moves to column n by writing blanks; a column left of the cursor ends the
   // line first. n is taken modulo 80, and below 1 as 1.

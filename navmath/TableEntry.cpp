@@ -14,39 +14,48 @@ namespace {
 constexpr double kStep1 = double{1.0f / 60.0f};
 constexpr double kStep2 = double{1.0f / 30.0f};
 
-// Altitudes of one declination column: at the entry, 1' of declination either
-// side, and 1 degree of hour angle further on.
+// A declination column's altitudes and the declination's sine and cosine.
 struct Column {
-  double alt;
-  double altDecUp;
-  double altDecDown;
-  double altHaNext;
+  ColumnAltitudes Alts;
+  SinCos Dec;
 };
 
-Column AltitudesOf(double lat, double dec, double ha) {
+// In the order of the table line: each altitude, the declinations 1' either
+// side and the next hour angle formed just before the altitude that needs
+// them, as a stop in any of them comes in that order.
+Column ColumnOf(const SinCos& lat, double dec, const SinCos& ha, double haDegrees) {
   Column col;
-  col.alt = AltitudeOf(lat, dec, ha);
-  col.altDecUp = AltitudeOf(lat, Store(Extended{dec} + kStep1), ha);
-  col.altDecDown = AltitudeOf(lat, Store(Extended{dec} - kStep1), ha);
-  col.altHaNext = AltitudeOf(lat, dec, Store(Extended{ha} + 1));
+  col.Dec = SinCosOf(dec);
+  col.Alts.Alt = AltitudeOf(lat, col.Dec, ha);
+  col.Alts.AltDecUp = AltitudeOf(lat, SinCosOf(DecStepUp(dec)), ha);
+  col.Alts.AltDecDown = AltitudeOf(lat, SinCosOf(DecStepDown(dec)), ha);
+  col.Alts.AltHaNext = AltitudeOf(lat, col.Dec, SinCosOf(Store(Extended{haDegrees} + 1)));
   return col;
+}
+
+}  // namespace
+
+double DecStepUp(double dec) {
+  return Store(Extended{dec} + kStep1);
+}
+
+double DecStepDown(double dec) {
+  return Store(Extended{dec} - kStep1);
 }
 
 // Central difference over +-1' of declination in hundredths of a minute per
 // minute, rounded half away from zero: the quotient is stored, then scaled.
-double DeltaDOf(const Column& col) {
-  const double quotient = Store((Extended{col.altDecUp} - col.altDecDown) / kStep2);
+double DeltaDOf(const ColumnAltitudes& col) {
+  const double quotient = Store((Extended{col.AltDecUp} - col.AltDecDown) / kStep2);
   return Store(Floor(std::fabs(Extended{quotient} * 100) + 0.5));
 }
 
 // Forward difference over 1 degree of hour angle, rounded half toward plus
 // infinity before the sign is dropped (-42.5 gives 42).
-double DeltaTOf(const Column& col) {
-  const double difference = Store(Extended{col.altHaNext} - col.alt);
+double DeltaTOf(const ColumnAltitudes& col) {
+  const double difference = Store(Extended{col.AltHaNext} - col.Alt);
   return Store(std::fabs(Floor(Extended{difference} * 100 + 0.5)));
 }
-
-}  // namespace
 
 // ComputeTableEntry
 //   Given:    wv  WorkLat, WorkDec, AdjDec, ExactDec, WorkHa and ExactHa
@@ -59,21 +68,25 @@ double DeltaTOf(const Column& col) {
 TableEntry ComputeTableEntry(const WorkingValues& wv) {
   TableEntry e;
   const bool contrary = wv.WorkLat < 0;
+  // The sines and cosines of the latitude and hour angle once for all the
+  // altitudes: the very values each would work out again.
+  const SinCos lat = SinCosOf(wv.WorkLat);
+  const SinCos ha = SinCosOf(wv.WorkHa);
 
-  const Column work = AltitudesOf(wv.WorkLat, wv.WorkDec, wv.WorkHa);
-  e.Alt = work.alt;
-  e.AltExactHa = AltitudeOf(wv.WorkLat, wv.WorkDec, wv.ExactHa);
-  e.AltExactDec = AltitudeOf(wv.WorkLat, wv.ExactDec, wv.WorkHa);
-  e.Az = AzimuthOf(wv.WorkLat, wv.WorkDec, wv.WorkHa, e.Alt, contrary);
+  const Column work = ColumnOf(lat, wv.WorkDec, ha, wv.WorkHa);
+  e.Alt = work.Alts.Alt;
+  e.AltExactHa = AltitudeOf(lat, work.Dec, SinCosOf(wv.ExactHa));
+  e.AltExactDec = AltitudeOf(lat, SinCosOf(wv.ExactDec), ha);
+  e.Az = AzimuthOf(wv.WorkLat, lat, work.Dec, ha, e.Alt, contrary);
 
-  const Column adj = AltitudesOf(wv.WorkLat, wv.AdjDec, wv.WorkHa);
-  e.AdjAlt = adj.alt;
-  e.AdjAz = AzimuthOf(wv.WorkLat, wv.AdjDec, wv.WorkHa, e.AdjAlt, contrary);
+  const Column adj = ColumnOf(lat, wv.AdjDec, ha, wv.WorkHa);
+  e.AdjAlt = adj.Alts.Alt;
+  e.AdjAz = AzimuthOf(wv.WorkLat, lat, adj.Dec, ha, e.AdjAlt, contrary);
 
-  e.DeltaD = DeltaDOf(work);
-  e.DeltaT = DeltaTOf(work);
-  e.AdjDeltaD = DeltaDOf(adj);
-  e.AdjDeltaT = DeltaTOf(adj);
+  e.DeltaD = DeltaDOf(work.Alts);
+  e.DeltaT = DeltaTOf(work.Alts);
+  e.AdjDeltaD = DeltaDOf(adj.Alts);
+  e.AdjDeltaT = DeltaTOf(adj.Alts);
   return e;
 }
 

@@ -23,4 +23,20 @@ struct TableEntry {
 // The table line for the working values.
 TableEntry ComputeTableEntry(const WorkingValues& wv);
 
+// The altitudes that make the differences of one declination column at an
+// hour angle: at the entry, 1' of declination either side, and 1 degree of
+// hour angle further on.
+struct ColumnAltitudes {
+  double Alt = 0;
+  double AltDecUp = 0;
+  double AltDecDown = 0;
+  double AltHaNext = 0;
+};
+// The declinations 1' either side of dec.
+double DecStepUp(double dec);
+double DecStepDown(double dec);
+// The differences of the table line, whole hundredths of a minute.
+double DeltaDOf(const ColumnAltitudes& col);
+double DeltaTOf(const ColumnAltitudes& col);
+
 }  // namespace sextaro

@@ -1,11 +1,6 @@
 #include "navmath/Triangle.h"
 
-#include <array>
-#include <bit>
 #include <cmath>
-#include <cstdint>
-
-#include "navmath/TriangleMemo.h"
 
 namespace sextaro {
 
@@ -16,48 +11,17 @@ Extended Rad(double degrees) {
   return Extended{degrees} / DegPerRad;
 }
 
-// The sine and cosine of an angle given in degrees, each of Rad(degrees).
-struct SinCos {
-  Extended Sin;
-  Extended Cos;
-};
-
-// A table page asks for the same few angles over and over (its latitude, its
-// declinations, each hour angle twice), so the values are kept: whole degrees
-// from -360 to 360 in a table, other angles in a small cache keyed by the
-// exact bits of the degrees. The same input gives the very same sine and
-// cosine, only without computing them again.
-SinCos SinCosOf(double degrees) {
-  struct Slot {
-    std::uint64_t Key = 0;
-    bool Used = false;
-    SinCos Value{};
-  };
-  constexpr int kWholeLimit = 360;
-  thread_local std::array<Slot, 2 * kWholeLimit + 1> wholes;
-  thread_local std::array<Slot, 256> slots;
-  const auto key = std::bit_cast<std::uint64_t>(degrees);
-  Slot* slot = nullptr;
-  // -0 has a sine of its own.
-  if (degrees >= -kWholeLimit && degrees <= kWholeLimit &&
-      key != std::bit_cast<std::uint64_t>(-0.0) && static_cast<int>(degrees) == degrees) {
-    slot = &wholes[static_cast<std::size_t>(static_cast<int>(degrees) + kWholeLimit)];
-  } else {
-    slot = &slots[(key * 0x9E3779B97F4A7C15u) >> 56];
-  }
-  if (!slot->Used || slot->Key != key) {
-    const Extended x = Rad(degrees);
-    *slot = {key, true, {std::sin(x), std::cos(x)}};
-  }
-  return slot->Value;
-}
-
 // Radians stored as a double, then turned into degrees.
 double Deg(double radians) {
   return Store(Extended{radians} * DegPerRad);
 }
 
 }  // namespace
+
+SinCos SinCosOf(double degrees) {
+  const Extended x = Rad(degrees);
+  return {std::sin(x), std::cos(x)};
+}
 
 // ArcSin
 //   Given:    x, strictly inside (-1, 1)
@@ -110,18 +74,12 @@ double AzimuthClamp(double c) {
 //             to right; s is stored, clamped, and its arc sine stored in
 //             radians before the conversion.
 double AltitudeOf(double lat, double dec, double ha) {
-  const triangle_memo::Memo memo = triangle_memo::MemoFor(lat, dec, ha);
-  if (memo.Col && memo.Col->HasAlt[memo.Row]) return memo.Col->Alt[memo.Row];
-  const SinCos L = SinCosOf(lat);
-  const SinCos d = SinCosOf(dec);
-  const SinCos t = SinCosOf(ha);
+  return AltitudeOf(SinCosOf(lat), SinCosOf(dec), SinCosOf(ha));
+}
+
+double AltitudeOf(const SinCos& L, const SinCos& d, const SinCos& t) {
   const double s = Store(L.Cos * d.Cos * t.Cos + L.Sin * d.Sin);
-  const double hc = Deg(ArcSin(AltitudeClamp(s)));
-  if (memo.Col) {
-    memo.Col->Alt[memo.Row] = hc;
-    memo.Col->HasAlt[memo.Row] = true;
-  }
-  return hc;
+  return Deg(ArcSin(AltitudeClamp(s)));
 }
 
 // AzimuthOf
@@ -134,26 +92,15 @@ double AltitudeOf(double lat, double dec, double ha) {
 //             turned to 180 - Z when lat < 0 with contrary names; a latitude of
 //             zero (also -0) is never turned.
 double AzimuthOf(double lat, double dec, double ha, double hc, bool contraryNames) {
-  const triangle_memo::Memo memo = triangle_memo::MemoFor(lat, dec, ha);
-  const auto hcBits = std::bit_cast<std::uint64_t>(hc);
-  if (memo.Col && memo.Col->HasAz[memo.Row] && memo.Col->AzHc[memo.Row] == hcBits &&
-      memo.Col->AzContrary[memo.Row] == contraryNames) {
-    return memo.Col->Az[memo.Row];
-  }
-  const SinCos L = SinCosOf(lat);
-  const SinCos d = SinCosOf(dec);
-  const SinCos t = SinCosOf(ha);
-  // The altitude is seldom met again: its cosine alone, not kept.
+  return AzimuthOf(lat, SinCosOf(lat), SinCosOf(dec), SinCosOf(ha), hc, contraryNames);
+}
+
+double AzimuthOf(double lat, const SinCos& L, const SinCos& d, const SinCos& t, double hc,
+                 bool contraryNames) {
   const double c = Store(Quotient(d.Sin * L.Cos - d.Cos * t.Cos * L.Sin, std::cos(Rad(hc))));
   double z = Deg(ArcCos(AzimuthClamp(c)));
   // Contrary names: measure from the latitude's pole.
   if (lat < 0 && contraryNames) z = Store(180 - Extended{z});
-  if (memo.Col) {
-    memo.Col->Az[memo.Row] = z;
-    memo.Col->AzHc[memo.Row] = hcBits;
-    memo.Col->AzContrary[memo.Row] = contraryNames;
-    memo.Col->HasAz[memo.Row] = true;
-  }
   return z;
 }
 

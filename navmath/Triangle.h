@@ -24,13 +24,27 @@ double AltitudeClamp(double s);
 // become +-0.9999999999.
 double AzimuthClamp(double c);
 
+// The sine and cosine of an angle in degrees, each of the angle in radians as
+// an extended value: what the triangle's formulas take of their arguments.
+struct SinCos {
+  Extended Sin;
+  Extended Cos;
+};
+SinCos SinCosOf(double degrees);
+
 // Hc in degrees. lat is negative for contrary names, dec never negative; only
 // the cosine of ha is used.
 double AltitudeOf(double lat, double dec, double ha);
+// The same from the sines and cosines of the three, for a caller that keeps
+// them (a table page uses each one many times).
+double AltitudeOf(const SinCos& lat, const SinCos& dec, const SinCos& ha);
 
 // Z in degrees, 0 to 180, measured from the pole named like the declination,
 // or like the latitude when lat < 0 and the names differ.
 double AzimuthOf(double lat, double dec, double ha, double hc, bool contraryNames);
+// The same from the sines and cosines; lat itself decides the turn.
+double AzimuthOf(double lat, const SinCos& latSinCos, const SinCos& dec, const SinCos& ha,
+                 double hc, bool contraryNames);
 
 // Zn from the finished azimuth angle z: lha above 180 is East, else West.
 // name "N" takes the North rules, any other text the South rules.

@@ -1,7 +1,9 @@
 #include "tablepage/TablePage.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "console/AngleDisplay.h"
 #include "console/Console.h"
@@ -52,15 +54,62 @@ void SetUpTablePage(WorkingValues& wv, double lat, double dec, bool roundToTable
   if (contraryNames) wv.WorkLat = -wv.WorkLat;
 }
 
+namespace {
+
+TablePageHalf HalfOf(double alt, double az, double deltaD, double deltaT) {
+  TablePageHalf half;
+  half.Shown = alt >= kAltitudeLimit;
+  if (!half.Shown) return half;
+  half.Alt = ShowDegMinTenths(alt);
+  const std::optional<double> shownAz = FieldValue(table_row::kAz, az);
+  // Z lies from 0 to 180, which its field shows in full.
+  if (!shownAz) throw std::logic_error("a table azimuth angle beyond its field");
+  half.Az = *shownAz;
+  half.DeltaD = static_cast<int>(deltaD);
+  half.DeltaT = static_cast<int>(deltaT);
+  return half;
+}
+
+}  // namespace
+
+double TablePageHalf::AltDegrees() const {
+  return (Alt.Degrees * 600 + std::round(Alt.Minutes * 10)) / 600;
+}
+
+TablePageRow TablePageRowOf(int ha, const TableEntry& e) {
+  return {ha, HalfOf(e.Alt, e.Az, e.DeltaD, e.DeltaT),
+          HalfOf(e.AdjAlt, e.AdjAz, e.AdjDeltaD, e.AdjDeltaT)};
+}
+
 TablePageRow ComputeTablePageRow(const WorkingValues& wv, int ha) {
   WorkingValues atHa = wv;
   atHa.WorkHa = ha;
-  TablePageRow row;
-  row.Ha = ha;
-  row.Entry = ComputeTableEntry(atHa);
-  row.ShowsWork = row.Entry.Alt >= kAltitudeLimit;
-  row.ShowsAdj = row.Entry.AdjAlt >= kAltitudeLimit;
-  return row;
+  return TablePageRowOf(ha, ComputeTableEntry(atHa));
+}
+
+void TablePageRows::StartPage(const WorkingValues& wv) {
+  const auto holds = [&](std::size_t i, double dec) {
+    return columns_[i] && columns_[i]->Values.Holds(wv.WorkLat, dec);
+  };
+  std::size_t adj = 1 - work_;
+  // The previous page's working column as this one's adjoining, or its
+  // adjoining column as this one's working.
+  if (holds(work_, wv.AdjDec) || holds(adj, wv.WorkDec)) std::swap(work_, adj);
+  if (!holds(work_, wv.WorkDec)) columns_[work_].emplace(wv.WorkLat, wv.WorkDec);
+  if (!holds(adj, wv.AdjDec)) columns_[adj].emplace(wv.WorkLat, wv.AdjDec);
+}
+
+const TablePageHalf& TablePageRows::HalfAt(Column& column, int ha) {
+  for (; column.Made <= ha; ++column.Made) {
+    const TableColumn::Row row = column.Values.At(column.Made);
+    column.Halves[static_cast<std::size_t>(column.Made)] =
+        HalfOf(row.Alt, row.Az, row.DeltaD, row.DeltaT);
+  }
+  return column.Halves.at(static_cast<std::size_t>(ha));
+}
+
+TablePageRow TablePageRows::Row(int ha) {
+  return {ha, HalfAt(*columns_[work_], ha), HalfAt(*columns_[1 - work_], ha)};
 }
 
 void PrintTablePageHeader(Screen& out, const WorkingValues& wv, bool contraryNames) {
@@ -103,36 +152,6 @@ void PrintTablePageHeader(Screen& out, const WorkingValues& wv, bool contraryNam
   out.EndLine();
 }
 
-void PrintTablePageRow(Screen& out, const TablePageRow& row) {
-  const TableEntry& e = row.Entry;
-  const double ha = row.Ha;
-  if (row.ShowsWork) {
-    out.PrintField(" ###", ha);
-    out.TabTo(7);
-    PrintTableAngle(out, e.Alt);
-    out.TabTo(17);
-    PrintHundredths(out, e.DeltaD);
-    out.TabTo(22);
-    PrintHundredths(out, e.DeltaT);
-    out.TabTo(28);
-    out.PrintField("###.#", e.Az);
-    out.TabTo(37);
-    out.PrintText("|  ");
-  }
-  if (row.ShowsAdj) {
-    out.TabTo(40);
-    PrintTableAngle(out, e.AdjAlt);
-    out.TabTo(50);
-    PrintHundredths(out, e.AdjDeltaD);
-    out.TabTo(55);
-    PrintHundredths(out, e.AdjDeltaT);
-    out.TabTo(58);
-    out.PrintField("   ###.#", e.AdjAz);
-    out.PrintField("   ###", ha);
-  }
-  out.EndLine();
-}
-
 // TablePage
 //   Given:    ws  the latitude and declination entries, AdjDec from the last
 //                 RoundToTable of any workflow
@@ -172,9 +191,9 @@ void TablePage(Console& con, Worksheet& ws) {
   out.SetWindow(4, kScreenRows);
 
   for (int ha = 0; ha <= kLastHourAngle; ++ha) {
-    const TablePageRow row = ComputeTablePageRow(ws.Working, ha);
     ws.Working.WorkHa = ha;
-    ws.Table = row.Entry;
+    ws.Table = ComputeTableEntry(ws.Working);
+    const TablePageRow row = TablePageRowOf(ha, ws.Table);
     PrintTablePageRow(out, row);
     if (row.Blank()) break;
     con.RowPause();

@@ -11,7 +11,7 @@
 #include "almanac/PlanetTheory.h"
 #include "almanac/SemiDiameter.h"
 #include "almanac/StarCatalogue.h"
-
+#include "angles/AngleMath.h"
 namespace sextaro::almanac {
 namespace {
 
@@ -49,9 +49,7 @@ RaDecDistance ApparentPlace(const Body& body, const DateFrame& frame) {
 
 // The change over an hour of an angle that increases, in arc-minutes.
 double HourlyChangeArcmin(double fromDeg, double toDeg) {
-  double d = std::fmod(toDeg - fromDeg, 360.0);
-  if (d < 0) d += 360.0;
-  return d * 60;
+  return angles::Wrap360(toDeg - fromDeg) * 60;
 }
 
 }  // namespace
@@ -65,10 +63,10 @@ Place PlaceOf(const Body& body, const Instant& instant) {
   const RaDecDistance now = ApparentPlace(body, frame);
   Place p;
   p.GhaAriesDeg = frame.GastDeg;
-  p.GhaDeg = Normalized(frame.GastDeg - now.Place.RaDeg);
+  p.GhaDeg = angles::Wrap360(frame.GastDeg - now.Place.RaDeg);
   p.DecDeg = now.Place.DecDeg;
   if (body.Kind == BodyKind::Star) {
-    p.ShaDeg = Normalized(360.0 - now.Place.RaDeg);
+    p.ShaDeg = angles::Wrap360(360.0 - now.Place.RaDeg);
     p.Magnitude = kStarCatalogue[static_cast<std::size_t>(body.Index)].Magnitude;
     return p;
   }
@@ -77,7 +75,7 @@ Place PlaceOf(const Body& body, const Instant& instant) {
   const DateFrame next = FrameAt(Later(instant, kHourSeconds));
   const RaDecDistance later = ApparentPlace(body, next);
   p.DArcmin = (later.Place.DecDeg - now.Place.DecDeg) * 60;
-  const double ghaNext = Normalized(next.GastDeg - later.Place.RaDeg);
+  const double ghaNext = angles::Wrap360(next.GastDeg - later.Place.RaDeg);
   if (body.Kind == BodyKind::Moon)
     p.VArcmin = HourlyChangeArcmin(p.GhaDeg, ghaNext) - kMoonNominalArcmin;
   if (body.Kind == BodyKind::Planet) {

@@ -15,12 +15,12 @@
 #include "almanac/Almanac.h"
 #include "almanac/DailyPage.h"
 #include "almanac/Time.h"
+#include "angles/AngleWriter.h"
 #include "cli/Commands.h"
 #include "cli/JsonWriter.h"
 #include "cli/Options.h"
 #include "cli/Output.h"
 #include "cli/Run.h"
-#include "degmin/DegMin.h"
 #include "render/PictureSurface.h"
 #include "render/TextPages.h"
 
@@ -31,11 +31,11 @@ using almanac::Body;
 using almanac::CalendarTime;
 using almanac::DailyPage;
 using almanac::Place;
-using degmin::DecColumns;
-using degmin::DecText;
-using degmin::HourAngleColumns;
-using degmin::HourAngleText;
-using degmin::Tenths;
+using angles::DecColumns;
+using angles::DecText;
+using angles::HourAngleColumns;
+using angles::HourAngleText;
+using angles::Tenths;
 
 struct AlmanacOptions {
   std::string BodyName;

@@ -8,29 +8,32 @@
 #include <vector>
 
 #include "almanac/Time.h"
+#include "angles/AngleWriter.h"
 #include "cli/Commands.h"
 #include "cli/InputFile.h"
 #include "cli/JsonWriter.h"
 #include "cli/Options.h"
 #include "cli/Output.h"
 #include "cli/Run.h"
-#include "cli/SightLog.h"
 #include "cli/WrapWords.h"
 #include "console/Stops.h"
-#include "degmin/DegMin.h"
 #include "fix/SightWork.h"
 #include "fix/TableMethod.h"
 #include "render/PlottingSheet.h"
+#include "sightlog/SightLog.h"
 
 namespace sextaro::cli {
 namespace {
 
-using degmin::ArcminText;
-using degmin::BearingText;
-using degmin::DegMinText;
-using degmin::HourAngleText;
-using degmin::LatText;
-using degmin::LonText;
+using angles::ArcminText;
+using angles::BearingText;
+using angles::DegMinText;
+using angles::HourAngleText;
+using angles::LatText;
+using angles::LonText;
+using sightlog::ReadSightLog;
+using sightlog::SightLog;
+using sightlog::SightLogError;
 
 struct FixOptions {
   std::string LogPath;
@@ -70,7 +73,7 @@ std::string NmText(double nm) {
 }
 
 std::string SignedNm(double nm) {
-  return degmin::Tenths("%+.1f", nm);
+  return angles::Tenths("%+.1f", nm);
 }
 
 std::string InterceptText(double nm) {

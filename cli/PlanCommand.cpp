@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "almanac/Time.h"
+#include "angles/AngleWriter.h"
 #include "cli/Commands.h"
 #include "cli/JsonWriter.h"
 #include "cli/Options.h"
 #include "cli/Output.h"
 #include "cli/Run.h"
 #include "cli/WrapWords.h"
-#include "degmin/DegMin.h"
 #include "fix/DeadReckoning.h"
 #include "plan/DayEvents.h"
 #include "plan/PoleTrack.h"
@@ -26,6 +26,10 @@
 #include "render/SkyChart.h"
 
 namespace sextaro::cli {
+
+using angles::AngleKind;
+using angles::Position;
+
 namespace {
 
 struct PlanRequest {
@@ -49,10 +53,10 @@ struct Plan {
 // A pole has a latitude only.
 std::string PositionText(const fix::Position& p) {
   if (std::fabs(p.LatDeg) >= 90) {
-    return degmin::LatText(p.LatDeg) + ", " +
+    return angles::LatText(p.LatDeg) + ", " +
            plan::PoleName(p.LatDeg > 0 ? plan::Pole::North : plan::Pole::South);
   }
-  return degmin::LatText(p.LatDeg) + " " + degmin::LonText(p.LonDeg);
+  return angles::LatText(p.LatDeg) + " " + angles::LonText(p.LonDeg);
 }
 
 // The dates whose plan stays within the years the program takes.
@@ -158,7 +162,7 @@ void WriteText(std::ostream& out, const PlanRequest& request, const Plan& plan) 
     out << " (00:00 UT)\nNo zone time at the pole: all times are UT. Every way is "
         << (plan.Track.At.LatDeg > 0 ? "south" : "north")
         << " there: Zn are\nreckoned as just off the pole on the meridian "
-        << degmin::LonText(plan.Track.At.LonDeg) << ".";
+        << angles::LonText(plan.Track.At.LonDeg) << ".";
   } else {
     out << " (00:00 zone time, ZD " << plan::ZoneDescriptionText(e.Zone) << ")";
   }
@@ -174,7 +178,7 @@ void WriteText(std::ostream& out, const PlanRequest& request, const Plan& plan) 
   EventLine(out, plan, "Civil dawn", e.Civil.Rise, Missing(e.Civil, "Sun", "-6°"));
   EventLine(out, plan, "Sunrise", e.Sun.Rise, Missing(e.Sun, "Sun", "the horizon"));
   EventLine(out, plan, "Noon", e.Noon, atPole ? "none at the pole" : "none this day",
-            "   Sun Hc " + degmin::DegMinText(e.NoonHcDeg));
+            "   Sun Hc " + angles::DegMinText(e.NoonHcDeg));
   EventLine(out, plan, "Sunset", e.Sun.Set, Missing(e.Sun, "Sun", "the horizon"));
   EventLine(out, plan, "Civil dusk", e.Civil.Set, Missing(e.Civil, "Sun", "-6°"));
   EventLine(out, plan, "Nautical dusk", e.Nautical.Set, Missing(e.Nautical, "Sun", "-12°"));
@@ -200,7 +204,7 @@ void WriteText(std::ostream& out, const PlanRequest& request, const Plan& plan) 
     for (const plan::SkyBody& b : t.Bodies) {
       char line[80];
       std::snprintf(line, sizeof line, "  %-16s %9s  %5.1f°  %5s\n", b.Name.c_str(),
-                    degmin::DegMinText(b.HcDeg).c_str(), b.ZnDeg,
+                    angles::DegMinText(b.HcDeg).c_str(), b.ZnDeg,
                     plan::MagnitudeText(b.Mag).c_str());
       out << line;
     }
@@ -272,7 +276,7 @@ render::SkyChart ChartOf(const Plan& plan, const plan::TwilightPlan& t) {
   chart.Title = name + " twilight " + plan::MinuteText(*t.Time) + " UT";
   chart.Subtitle = "DR " + PositionText(t.Dr);
   if (plan::PoleOf(plan.Track) != plan::Pole::None) {
-    chart.Subtitle += "   Zn as on the meridian " + degmin::LonText(plan.Track.At.LonDeg);
+    chart.Subtitle += "   Zn as on the meridian " + angles::LonText(plan.Track.At.LonDeg);
   } else {
     chart.Subtitle += "   zone time " + plan::MinuteText(*t.Time, zone).substr(11) + " (ZD " +
                       plan::ZoneDescriptionText(zone) + ")";

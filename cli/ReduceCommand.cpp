@@ -20,6 +20,12 @@
 #include "cli/SightResult.h"
 
 namespace sextaro::cli {
+
+using angles::AngleKind;
+using angles::AngleParts;
+using angles::AngleTextError;
+using angles::ParseAngleParts;
+
 namespace {
 
 const std::vector<std::string> kMethods = {"d", "dt", "dtl"};

@@ -4,6 +4,8 @@
 
 namespace sextaro::cli {
 
+using angles::AngleParts;
+
 void PutEntry(const AngleParts& angle, double& deg, double& min, std::string& name,
               const char* positive, const char* negative) {
   deg = angle.Deg;

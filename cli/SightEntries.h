@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "cli/AngleText.h"
+#include "angles/AngleReader.h"
 
 namespace sextaro {
 struct Worksheet;
@@ -14,16 +14,16 @@ struct Worksheet;
 namespace sextaro::cli {
 
 // Degrees, minutes and a name: `positive` ("N", "E", "+") or `negative`.
-void PutEntry(const AngleParts& angle, double& deg, double& min, std::string& name,
+void PutEntry(const angles::AngleParts& angle, double& deg, double& min, std::string& name,
               const char* positive, const char* negative);
 
 // The fourteen sight entries: DR latitude, declination, GHA, DR longitude, Ho.
 struct SightAngles {
-  AngleParts Lat;
-  AngleParts Dec;
-  AngleParts Gha;
-  AngleParts Lon;
-  AngleParts Ho;
+  angles::AngleParts Lat;
+  angles::AngleParts Dec;
+  angles::AngleParts Gha;
+  angles::AngleParts Lon;
+  angles::AngleParts Ho;
 };
 
 void PutSight(Worksheet& ws, const SightAngles& sight);

@@ -12,6 +12,10 @@
 #include "render/TextPages.h"
 
 namespace sextaro::cli {
+
+using angles::AngleKind;
+using angles::AngleTextError;
+
 namespace {
 
 // The widest line of a page: the column titles.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "angles/AngleMath.h"
+
 namespace sextaro::plan {
 
 namespace {
@@ -27,8 +29,7 @@ double BrightnessCost(const SkyBody& body) {
 
 // 0 to 180.
 double AzimuthDifference(double a, double b) {
-  const double d = std::fmod(std::fabs(a - b), 360.0);
-  return d > 180 ? 360 - d : d;
+  return angles::Fold180(a - b);
 }
 
 // The three gaps between azimuths round the horizon, from the lowest Zn.

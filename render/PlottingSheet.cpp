@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 
-#include "degmin/DegMin.h"
+#include "angles/AngleMath.h"
+#include "angles/AngleWriter.h"
 
 namespace sextaro::render {
 
 namespace {
 
-constexpr double kDegPerRad = 57.29577951308232;
+using angles::ToDeg;
+using angles::ToRad;
+using std::numbers::pi;
+
 constexpr const char* kFont = "DejaVu Sans";
 
 // The chart's frame on the page, points.
@@ -19,7 +24,7 @@ constexpr double kTop = 62, kBottom = kSheetHeightPt - 78;
 
 // Mercator ordinate of a latitude, minutes of arc at the equator's scale.
 double MeridionalMinutes(double latDeg) {
-  return std::log(std::tan((45 + latDeg / 2) / kDegPerRad)) * kDegPerRad * 60;
+  return ToDeg(angles::MeridionalPartsRad(latDeg)) * 60;
 }
 
 // Chart coordinates: nautical miles at the fix's latitude, east and north of
@@ -31,8 +36,7 @@ struct Chart {
   double CentreX = 0, CentreY = 0;  // NM at the middle of the frame
 
   double EastNm(double lonDeg) const {
-    double d = std::remainder(lonDeg - Origin.LonDeg, 360.0);
-    return d * 60 * CosLat;
+    return angles::Wrap180(lonDeg - Origin.LonDeg) * 60 * CosLat;
   }
   double NorthNm(double latDeg) const {
     return (MeridionalMinutes(latDeg) - MeridionalMinutes(Origin.LatDeg)) * CosLat;
@@ -179,7 +183,7 @@ void DrawTrack(cairo_t* cr, const Chart& c, const PlottedFix& plot) {
     marked.push_back(t);
     const fix::Position p = fix::DeadReckon(plot.Dr, t);
     cairo_new_sub_path(cr);
-    cairo_arc(cr, c.Px(p), c.Py(p), 3, 0, 2 * M_PI);
+    cairo_arc(cr, c.Px(p), c.Py(p), 3, 0, 2 * pi);
     cairo_stroke(cr);
     Text(cr, c.Px(p) + 6, c.Py(p) + 4, label, 8, 0, 0);
   };
@@ -194,7 +198,7 @@ void DrawLines(cairo_t* cr, const Chart& c, const PlottedFix& plot) {
   const double reach = (kRight - kLeft + kBottom - kTop) / c.Scale;
   for (size_t k = 0; k < plot.Lines.size(); ++k) {
     const PlottedLine& l = plot.Lines[k];
-    const double zn = l.ZnDeg / kDegPerRad;
+    const double zn = ToRad(l.ZnDeg);
     const fix::Offset foot{l.InterceptNm * std::cos(zn), l.InterceptNm * std::sin(zn)};
     const fix::Position p = fix::PositionAt(drAtFix, foot);
     if (l.Outlier)
@@ -211,7 +215,7 @@ void DrawLines(cairo_t* cr, const Chart& c, const PlottedFix& plot) {
     cairo_set_dash(cr, nullptr, 0, 0);
     // The line of position, square to Zn: (ax, ay) is Zn + 90 on the page.
     const double x0 = c.Px(p), y0 = c.Py(p);
-    const double ax = std::sin(zn + M_PI / 2), ay = -std::cos(zn + M_PI / 2);
+    const double ax = std::sin(zn + pi / 2), ay = -std::cos(zn + pi / 2);
     cairo_set_line_width(cr, 1.4);
     cairo_move_to(cr, x0 - ax * reach * c.Scale, y0 - ay * reach * c.Scale);
     cairo_line_to(cr, x0 + ax * reach * c.Scale, y0 + ay * reach * c.Scale);
@@ -235,8 +239,8 @@ void DrawLines(cairo_t* cr, const Chart& c, const PlottedFix& plot) {
     cairo_save(cr);
     cairo_translate(cr, lx, ly);
     double angle = std::atan2(ay, ax);
-    if (angle > M_PI / 2) angle -= M_PI;
-    if (angle < -M_PI / 2) angle += M_PI;
+    if (angle > pi / 2) angle -= pi;
+    if (angle < -pi / 2) angle += pi;
     cairo_rotate(cr, angle);
     Label(cr, 0, -3, l.Body + " " + HourMinute(l.Time) + (l.Outlier ? " (far out)" : ""), 9, 0.5,
           1);
@@ -254,9 +258,9 @@ void DrawFix(cairo_t* cr, const Chart& c, const PlottedFix& plot) {
     cairo_set_line_width(cr, 1);
     cairo_translate(cr, x, y);
     // The major axis' bearing, clockwise from north; on the page y is down.
-    cairo_rotate(cr, (f.Ellipse->OrientationDeg - 90) / kDegPerRad);
+    cairo_rotate(cr, ToRad(f.Ellipse->OrientationDeg - 90));
     cairo_scale(cr, f.Ellipse->MajorNm * c.Scale, std::max(f.Ellipse->MinorNm * c.Scale, 0.5));
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * pi);
     cairo_restore(cr);
     cairo_set_source_rgb(cr, 0.75, 0.2, 0.1);
     cairo_set_line_width(cr, 1);
@@ -265,9 +269,9 @@ void DrawFix(cairo_t* cr, const Chart& c, const PlottedFix& plot) {
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_set_line_width(cr, 1.5);
   cairo_new_sub_path(cr);
-  cairo_arc(cr, x, y, 6, 0, 2 * M_PI);
+  cairo_arc(cr, x, y, 6, 0, 2 * pi);
   cairo_stroke(cr);
-  cairo_arc(cr, x, y, 1.6, 0, 2 * M_PI);
+  cairo_arc(cr, x, y, 1.6, 0, 2 * pi);
   cairo_fill(cr);
   const std::string name = plot.Lines.size() == 1 ? "LOP " : (f.Weak ? "Weak fix " : "Fix ");
   Label(cr, x + 9, y - 9, name + HourMinute(f.Time), 10, 0, 1);
@@ -303,7 +307,7 @@ void DrawPlottingSheet(cairo_t* cr, const PlottedFix& plot) {
   const fix::Fix& f = plot.TheFix;
   Chart c;
   c.Origin = f.At;
-  c.CosLat = std::cos(f.At.LatDeg / kDegPerRad);
+  c.CosLat = std::cos(ToRad(f.At.LatDeg));
 
   // What must be on the sheet: the DR of every sight, the feet of the
   // intercepts, the fix and its ellipse; at least 8 NM around the fix.
@@ -318,7 +322,7 @@ void DrawPlottingSheet(cairo_t* cr, const PlottedFix& plot) {
   include(drAtFix);
   for (const PlottedLine& l : plot.Lines) {
     include(fix::DeadReckon(plot.Dr, l.Time));
-    const double zn = l.ZnDeg / kDegPerRad;
+    const double zn = ToRad(l.ZnDeg);
     include(fix::PositionAt(drAtFix, {l.InterceptNm * std::cos(zn), l.InterceptNm * std::sin(zn)}));
   }
   if (f.Ellipse) {
@@ -341,7 +345,7 @@ void DrawPlottingSheet(cairo_t* cr, const PlottedFix& plot) {
   const std::string kind = plot.Lines.size() == 1 ? "Line of position" : "Fix";
   Text(cr, kLeft, 22,
        f.HasFix() ? "Plotting sheet: " + kind + " " + almanac::IsoText(f.Time) + "   " +
-                        degmin::LatText(f.At.LatDeg) + " " + degmin::LonText(f.At.LonDeg)
+                        angles::LatText(f.At.LatDeg) + " " + angles::LonText(f.At.LonDeg)
                   : "Plotting sheet: lines of position at " + almanac::IsoText(f.Time) + ", no fix",
        13, 0, 0, true);
   char sub[160];
@@ -349,7 +353,7 @@ void DrawPlottingSheet(cairo_t* cr, const PlottedFix& plot) {
                 "Mercator, scaled for latitude %s. DR course %s, speed %.1f kn. Lines advanced "
                 "to the fix's time.",
                 GridLabel(f.At.LatDeg, true).c_str(),
-                degmin::BearingText(plot.Dr.CourseDeg).c_str(), plot.Dr.SpeedKn);
+                angles::BearingText(plot.Dr.CourseDeg).c_str(), plot.Dr.SpeedKn);
   Text(cr, kLeft, 40, sub, 9, 0, 0);
 
   DrawGrid(cr, c);
@@ -377,7 +381,7 @@ void DrawPlottingSheet(cairo_t* cr, const PlottedFix& plot) {
     char note[120];
     std::snprintf(note, sizeof note, "Ellipse (one sigma): %.1f by %.1f NM, major axis %s%s",
                   f.Ellipse->MajorNm, f.Ellipse->MinorNm,
-                  degmin::BearingText(f.Ellipse->OrientationDeg).c_str(),
+                  angles::BearingText(f.Ellipse->OrientationDeg).c_str(),
                   f.Weak ? ".  The lines cross at a fine angle: the fix is weak." : "");
     Text(cr, kRight, kSheetHeightPt - 30, note, 8, 1, 0);
   }

@@ -23,7 +23,7 @@ CORE_LAYERS = [
 ]
 # The companion program's folders sit on the core below the terminal program;
 # cli/ holds the companion's executable, which no other folder includes.
-COMPANION = ["degmin", "almanac", "fix", "plan", "render", "cli"]
+COMPANION = ["angles", "almanac", "fix", "sightlog", "plan", "render", "cli"]
 # Folders that include anything of the project and that nothing includes.
 LEAVES = ["tests", "bench", "fuzz"]
 

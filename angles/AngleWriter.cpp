@@ -1,11 +1,11 @@
-#include "degmin/DegMin.h"
+#include "angles/AngleWriter.h"
 
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
 
-namespace sextaro::degmin {
+namespace sextaro::angles {
 namespace {
 
 constexpr long kTenthsPerDegree = 600;
@@ -107,4 +107,4 @@ std::string BearingText(double deg) {
   return text;
 }
 
-}  // namespace sextaro::degmin
+}  // namespace sextaro::angles

@@ -11,7 +11,7 @@
 
 #include <string>
 
-namespace sextaro::degmin {
+namespace sextaro::angles {
 
 // "35°12.4'", "-0°34.2'"; degrees padded with zeros to `degreeDigits`.
 std::string DegMinText(double deg, int degreeDigits = 1);
@@ -37,4 +37,4 @@ std::string ArcminText(double arcmin);
 // "005.0°"; 359.96° is "000.0°", -3.5° is "356.5°".
 std::string BearingText(double deg);
 
-}  // namespace sextaro::degmin
+}  // namespace sextaro::angles

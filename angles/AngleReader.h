@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace sextaro::cli {
+namespace sextaro::angles {
 
 // What an angle stands for: which names it takes and which range it must keep.
 enum class AngleKind {
@@ -53,4 +53,4 @@ struct Position {
 // numbers. Throws AngleTextError.
 Position ParsePosition(std::string_view text);
 
-}  // namespace sextaro::cli
+}  // namespace sextaro::angles

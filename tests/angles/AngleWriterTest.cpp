@@ -9,10 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "degmin/AngleRange.h"
-#include "degmin/DegMin.h"
+#include "angles/AngleWriter.h"
 
-namespace sextaro::degmin {
+namespace sextaro::angles {
 namespace {
 
 TEST(DegMinTest, EachFormRoundsOnceAndCarries) {
@@ -53,20 +52,6 @@ TEST(DegMinTest, EachFormRoundsOnceAndCarries) {
   for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
 }
 
-TEST(AngleRangeTest, BringsEachAngleWithinItsRange) {
-  const struct {
-    double got, want;
-  } cases[] = {
-      {OnCircleDeg(360), 0},           {OnCircleDeg(-0.5), 359.5},
-      {OnCircleDeg(720.25), 0.25},     {OnCircleDeg(360 - 1e-12), 0},
-      {OnCircleDeg(359.99), 359.99},   {LongitudeDeg(-180.0825), 179.9175},
-      {LongitudeDeg(180), 180},        {LongitudeDeg(-180), -180},
-      {LongitudeDeg(190), -170},       {AzimuthAngleDeg(-0.5), 0.5},
-      {AzimuthAngleDeg(180.4), 179.6}, {AzimuthAngleDeg(95), 95},
-  };
-  for (const auto& c : cases) EXPECT_NEAR(c.got, c.want, 1e-9);
-}
-
 // A value that is no angle must never come out as one: NaN used to print as
 // "266°59.2'" and a huge value as a garbage count of degrees.
 TEST(DegMinTest, EveryFormRefusesAValueThatIsNoAngle) {
@@ -92,4 +77,4 @@ TEST(DegMinTest, EveryFormRefusesAValueThatIsNoAngle) {
 }
 
 }  // namespace
-}  // namespace sextaro::degmin
+}  // namespace sextaro::angles

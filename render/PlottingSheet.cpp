@@ -79,15 +79,6 @@ std::string HourMinute(const almanac::Instant& t) {
   return iso.substr(11, 5);
 }
 
-// Whole minutes, "41°10'N": the grid's labels.
-std::string GridLabel(double deg, bool latitude) {
-  const long minutes = std::lround(std::fabs(deg) * 60);
-  char text[32];
-  std::snprintf(text, sizeof text, latitude ? "%ld°%02ld'%s" : "%03ld°%02ld'%s", minutes / 60,
-                minutes % 60, latitude ? (deg < 0 ? "S" : "N") : (deg < 0 ? "W" : "E"));
-  return text;
-}
-
 // The grid step in minutes that gives some six to twelve lines over the span.
 int GridStep(double spanMinutes) {
   for (int step : {1, 2, 5, 10, 15, 20, 30, 60})
@@ -95,66 +86,96 @@ int GridStep(double spanMinutes) {
   return 120;
 }
 
+// One family of grid lines, the parallels or the meridians: a tick on both
+// borders each minute, a line across the frame each step, and a label at
+// each line. Positions across the frame are x for a parallel, y for a
+// meridian.
+struct GridFamily {
+  bool Parallels;
+  double FirstDeg, LastDeg;  // the frame's span
+  int StepArcmin;
+  double Low, High;               // the frame along the family (y, or x)
+  double LineFrom, LineTo;        // a line's ends across the frame
+  double TickFrom[2], TickTo[2];  // each tick: from its border 5 pt inward
+  double LabelAcross, LabelAlignX, LabelAlignY;
+};
+
+void DrawGridFamily(cairo_t* cr, const Chart& c, const GridFamily& g) {
+  // A segment across the frame on the line at `at`.
+  const auto segment = [&](double at, double from, double to) {
+    if (g.Parallels) {
+      cairo_move_to(cr, from, at);
+      cairo_line_to(cr, to, at);
+    } else {
+      cairo_move_to(cr, at, from);
+      cairo_line_to(cr, at, to);
+    }
+  };
+  for (long m = static_cast<long>(std::floor(g.FirstDeg * 60));
+       static_cast<double>(m) <= g.LastDeg * 60; ++m) {
+    const double deg = static_cast<double>(m) / 60;
+    const double at = g.Parallels ? c.Y(c.NorthNm(deg)) : c.X(c.EastNm(deg));
+    if (at < g.Low || at > g.High) continue;
+    const bool major = m % g.StepArcmin == 0;
+    cairo_set_line_width(cr, major ? 0.5 : 0.4);
+    if (major) {
+      segment(at, g.LineFrom, g.LineTo);
+    } else {
+      for (int k = 0; k < 2; ++k) segment(at, g.TickFrom[k], g.TickTo[k]);
+    }
+    cairo_stroke(cr);
+    if (major) {
+      cairo_set_source_rgb(cr, 0, 0, 0);
+      const double x = g.Parallels ? g.LabelAcross : at;
+      const double y = g.Parallels ? at : g.LabelAcross;
+      const std::string label =
+          g.Parallels ? angles::LatWholeMinutesText(deg) : angles::LonWholeMinutesText(deg);
+      Text(cr, x, y, label, 9, g.LabelAlignX, g.LabelAlignY);
+      cairo_set_source_rgb(cr, 0.55, 0.55, 0.55);
+    }
+  }
+}
+
 void DrawGrid(cairo_t* cr, const Chart& c) {
-  const double cosLat = c.CosLat;
-  // The frame's corners in degrees.
+  // The frame's edges in NM from the fix, then in degrees.
   const double northTop = c.CentreY + (kBottom - kTop) / 2 / c.Scale;
   const double northBottom = c.CentreY - (kBottom - kTop) / 2 / c.Scale;
   const double eastLeft = c.CentreX - (kRight - kLeft) / 2 / c.Scale;
   const double eastRight = c.CentreX + (kRight - kLeft) / 2 / c.Scale;
   const double latTop = c.Origin.LatDeg + northTop / 60;
   const double latBottom = c.Origin.LatDeg + northBottom / 60;
-  const double lonLeft = c.Origin.LonDeg + eastLeft / 60 / cosLat;
-  const double lonRight = c.Origin.LonDeg + eastRight / 60 / cosLat;
-  const int latStep = GridStep((latTop - latBottom) * 60);
-  const int lonStep = GridStep((lonRight - lonLeft) * 60);
-
+  const double lonLeft = c.Origin.LonDeg + eastLeft / 60 / c.CosLat;
+  const double lonRight = c.Origin.LonDeg + eastRight / 60 / c.CosLat;
+  const GridFamily families[] = {
+      {true,
+       latBottom,
+       latTop,
+       GridStep((latTop - latBottom) * 60),
+       kTop,
+       kBottom,
+       kLeft,
+       kRight,
+       {kLeft, kRight},
+       {kLeft + 5, kRight - 5},
+       kLeft - 5,
+       1,
+       0.5},
+      {false,
+       lonLeft,
+       lonRight,
+       GridStep((lonRight - lonLeft) * 60),
+       kLeft,
+       kRight,
+       kTop,
+       kBottom,
+       {kBottom, kTop},
+       {kBottom - 5, kTop + 5},
+       kBottom + 5,
+       0.5,
+       0},
+  };
   cairo_set_source_rgb(cr, 0.55, 0.55, 0.55);
-  for (long m = static_cast<long>(std::floor(latBottom * 60));
-       static_cast<double>(m) <= latTop * 60; ++m) {
-    const double y = c.Y(c.NorthNm(static_cast<double>(m) / 60));
-    if (y < kTop || y > kBottom) continue;
-    const bool major = m % latStep == 0;
-    // Each minute a tick on both borders, each step a line across.
-    cairo_set_line_width(cr, major ? 0.5 : 0.4);
-    if (major) {
-      cairo_move_to(cr, kLeft, y);
-      cairo_line_to(cr, kRight, y);
-    } else {
-      cairo_move_to(cr, kLeft, y);
-      cairo_line_to(cr, kLeft + 5, y);
-      cairo_move_to(cr, kRight, y);
-      cairo_line_to(cr, kRight - 5, y);
-    }
-    cairo_stroke(cr);
-    if (major) {
-      cairo_set_source_rgb(cr, 0, 0, 0);
-      Text(cr, kLeft - 5, y, GridLabel(static_cast<double>(m) / 60, true), 9, 1, 0.5);
-      cairo_set_source_rgb(cr, 0.55, 0.55, 0.55);
-    }
-  }
-  for (long m = static_cast<long>(std::floor(lonLeft * 60));
-       static_cast<double>(m) <= lonRight * 60; ++m) {
-    const double x = c.X(c.EastNm(static_cast<double>(m) / 60));
-    if (x < kLeft || x > kRight) continue;
-    const bool major = m % lonStep == 0;
-    cairo_set_line_width(cr, major ? 0.5 : 0.4);
-    if (major) {
-      cairo_move_to(cr, x, kTop);
-      cairo_line_to(cr, x, kBottom);
-    } else {
-      cairo_move_to(cr, x, kBottom);
-      cairo_line_to(cr, x, kBottom - 5);
-      cairo_move_to(cr, x, kTop);
-      cairo_line_to(cr, x, kTop + 5);
-    }
-    cairo_stroke(cr);
-    if (major) {
-      cairo_set_source_rgb(cr, 0, 0, 0);
-      Text(cr, x, kBottom + 5, GridLabel(static_cast<double>(m) / 60, false), 9, 0.5, 0);
-      cairo_set_source_rgb(cr, 0.55, 0.55, 0.55);
-    }
-  }
+  for (const GridFamily& g : families) DrawGridFamily(cr, c, g);
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_set_line_width(cr, 1);
   cairo_rectangle(cr, kLeft, kTop, kRight - kLeft, kBottom - kTop);
@@ -352,7 +373,7 @@ void DrawPlottingSheet(cairo_t* cr, const PlottedFix& plot) {
   std::snprintf(sub, sizeof sub,
                 "Mercator, scaled for latitude %s. DR course %s, speed %.1f kn. Lines advanced "
                 "to the fix's time.",
-                GridLabel(f.At.LatDeg, true).c_str(),
+                angles::LatWholeMinutesText(f.At.LatDeg).c_str(),
                 angles::BearingText(plot.Dr.CourseDeg).c_str(), plot.Dr.SpeedKn);
   Text(cr, kLeft, 40, sub, 9, 0, 0);
 

@@ -48,6 +48,16 @@ TEST(DegMinTest, EachFormRoundsOnceAndCarries) {
       {BearingText(-3.5), "356.5°"},
       {BearingText(-0.04), "000.0°"},
       {BearingText(723.25), "003.3°"},
+      {LatWholeMinutesText(41 + 10.0 / 60), "41°10'N"},
+      {LatWholeMinutesText(-0.25), "0°15'S"},
+      {LatWholeMinutesText(-1e-4), "0°00'N"},
+      {LatWholeMinutesText(10 + 59.9996 / 60), "11°00'N"},
+      {LonWholeMinutesText(-70.25), "070°15'W"},
+      // A chart across the date line runs its meridians past 180.
+      {LonWholeMinutesText(-180 - 5.0 / 60), "179°55'E"},
+      {LonWholeMinutesText(180.5), "179°30'W"},
+      {LonWholeMinutesText(180), "180°00'E"},
+      {LonWholeMinutesText(-180), "180°00'W"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
 }
@@ -67,6 +77,8 @@ TEST(DegMinTest, EveryFormRefusesAValueThatIsNoAngle) {
       [](double v) { return Tenths("%4.1f", v); },
       ArcminText,
       BearingText,
+      LatWholeMinutesText,
+      LonWholeMinutesText,
   };
   const double inf = std::numeric_limits<double>::infinity();
   for (double bad : {std::numeric_limits<double>::quiet_NaN(), inf, -inf, 1e16, -1e300}) {

@@ -1,6 +1,7 @@
-// Angles and positions as navigators write them on a command line:
-// "41 17.5 N", "41°17.5'N", "41-17.5N", "41.2917N", "-41.2917", "41 17 30 N".
-// South and west are negative; a plain sign stands in for a missing name.
+// Angles and positions as navigators write them, on a command line or in a
+// sight log: "41 17.5 N", "41°17.5'N", "41-17.5N", "41.2917N", "-41.2917",
+// "41 17 30 N". South and west are negative; a plain sign stands in for a
+// missing name.
 #pragma once
 
 #include <stdexcept>

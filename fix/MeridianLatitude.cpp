@@ -1,6 +1,7 @@
 #include "fix/MeridianLatitude.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "angles/AngleMath.h"
 

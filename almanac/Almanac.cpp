@@ -12,7 +12,7 @@
 #include "almanac/SeenPlace.h"
 #include "almanac/SemiDiameter.h"
 #include "almanac/StarCatalogue.h"
-
+#include "angles/AngleMath.h"
 namespace sextaro::almanac {
 namespace {
 
@@ -23,9 +23,7 @@ constexpr double kMoonNominalArcmin = 14 * 60 + 19.0;
 
 // The change over an hour of an angle that increases, in arc-minutes.
 double HourlyChangeArcmin(double fromDeg, double toDeg) {
-  double d = std::fmod(toDeg - fromDeg, 360.0);
-  if (d < 0) d += 360.0;
-  return d * 60;
+  return angles::Wrap360(toDeg - fromDeg) * 60;
 }
 
 }  // namespace
@@ -59,17 +57,17 @@ SeenPlace SeenIn(const Body& body, const DateFrame& frame) {
 Place PlaceFrom(const Body& body, const SeenPlace& now, const SeenPlace& hourLater) {
   Place p;
   p.GhaAriesDeg = now.GastDeg;
-  p.GhaDeg = Normalized(now.GastDeg - now.Place.RaDeg);
+  p.GhaDeg = angles::Wrap360(now.GastDeg - now.Place.RaDeg);
   p.DecDeg = now.Place.DecDeg;
   if (body.Kind == BodyKind::Star) {
-    p.ShaDeg = Normalized(360.0 - now.Place.RaDeg);
+    p.ShaDeg = angles::Wrap360(360.0 - now.Place.RaDeg);
     p.Magnitude = kStarCatalogue[static_cast<std::size_t>(body.Index)].Magnitude;
     return p;
   }
   p.SdArcmin = SemiDiameterArcmin(body, now.Place.DistanceAu);
   p.HpArcmin = HorizontalParallaxArcmin(now.Place.DistanceAu);
   p.DArcmin = (hourLater.Place.DecDeg - now.Place.DecDeg) * 60;
-  const double ghaNext = Normalized(hourLater.GastDeg - hourLater.Place.RaDeg);
+  const double ghaNext = angles::Wrap360(hourLater.GastDeg - hourLater.Place.RaDeg);
   if (body.Kind == BodyKind::Moon)
     p.VArcmin = HourlyChangeArcmin(p.GhaDeg, ghaNext) - kMoonNominalArcmin;
   if (body.Kind == BodyKind::Planet) {

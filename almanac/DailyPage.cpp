@@ -13,6 +13,7 @@
 #include "almanac/SemiDiameter.h"
 #include "almanac/SmoothPlaces.h"
 #include "almanac/StarCatalogue.h"
+#include "angles/AngleMath.h"
 
 namespace sextaro::almanac {
 namespace {
@@ -40,15 +41,12 @@ Spherical ToSpherical(const double* p) {
   double dec = 0;
   double r = 0;
   eraP2s(In(p), &ra, &dec, &r);
-  return {Normalized(ra * ERFA_DR2D), dec * ERFA_DR2D, r};
+  return {angles::Wrap360(ra * ERFA_DR2D), dec * ERFA_DR2D, r};
 }
 
 // The short way from a to b in degrees, -180 to 180.
 double Turn(double aDeg, double bDeg) {
-  double d = std::fmod(bDeg - aDeg, 360.0);
-  if (d > 180) d -= 360;
-  if (d < -180) d += 360;
-  return d;
+  return angles::Wrap180(bDeg - aDeg);
 }
 
 double PlanetMagnitudeFrom(int planet, const double* fromEarth, const double* sunFromEarth,
@@ -104,10 +102,10 @@ void ForEachDailyPage(const DayRange& range, const std::function<void(const Dail
       const double t = day + h / 24.0;
       const std::vector<double>& sm = sunMoon.At(t);
       const std::vector<double>& pl = planets.At(t);
-      const double gast = Normalized(GmstDeg(Later(origin, t * ERFA_DAYSEC)) + sm[6]);
+      const double gast = angles::Wrap360(GmstDeg(Later(origin, t * ERFA_DAYSEC)) + sm[6]);
       auto hourPlace = [gast](const double* p) {
         const Spherical s = ToSpherical(p);
-        return HourPlace{Normalized(gast - s.RaDeg), s.DecDeg};
+        return HourPlace{angles::Wrap360(gast - s.RaDeg), s.DecDeg};
       };
       sun[static_cast<std::size_t>(h)] = hourPlace(&sm[0]);
       moon[static_cast<std::size_t>(h)] = hourPlace(&sm[3]);
@@ -121,7 +119,7 @@ void ForEachDailyPage(const DayRange& range, const std::function<void(const Dail
       MoonHour& m = page.Moon[h];
       m.GhaDeg = moon[h].GhaDeg;
       m.DecDeg = moon[h].DecDeg;
-      m.VArcmin = Normalized(moon[h + 1].GhaDeg - moon[h].GhaDeg) * 60 - kMoonNominalArcmin;
+      m.VArcmin = angles::Wrap360(moon[h + 1].GhaDeg - moon[h].GhaDeg) * 60 - kMoonNominalArcmin;
       m.DArcmin = (moon[h + 1].DecDeg - moon[h].DecDeg) * 60;
       m.HpArcmin = HorizontalParallaxArcmin(moonDistance[h]);
       for (std::size_t p = 0; p < 4; ++p) page.Planets[p].Hours[h] = planet[p][h];
@@ -146,7 +144,7 @@ void ForEachDailyPage(const DayRange& range, const std::function<void(const Dail
     for (int s = 0; s < kStarCount; ++s) {
       const EquatorialOfDate e = StarApparentPlace(frame, s);
       const CatalogueStar& star = kStarCatalogue[static_cast<std::size_t>(s)];
-      page.Stars.push_back({star.Name, Normalized(360.0 - e.RaDeg), e.DecDeg, star.Magnitude});
+      page.Stars.push_back({star.Name, angles::Wrap360(360.0 - e.RaDeg), e.DecDeg, star.Magnitude});
     }
     take(page);
   }

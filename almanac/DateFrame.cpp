@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "angles/AngleMath.h"
+
 namespace sextaro::almanac {
 
 DateFrame FrameAt(const Instant& instant) {
@@ -21,7 +23,7 @@ DateFrame FrameAt(const Instant& instant) {
   double rn[3][3];
   eraPn00(instant.TtJd1, instant.TtJd2, dpsi, deps, &epsa, rb, rp, rbp, rn, f.Rbpn);
   f.EqEqDeg = eraEe00(instant.TtJd1, instant.TtJd2, epsa, dpsi) * ERFA_DR2D;
-  f.GastDeg = Normalized(GmstDeg(instant) + f.EqEqDeg);
+  f.GastDeg = angles::Wrap360(GmstDeg(instant) + f.EqEqDeg);
   double pvh[2][3];
   double pvb[2][3];
   // Status +1 warns of a date outside 1900-2100, which TT passes by seconds
@@ -44,7 +46,7 @@ EquatorialOfDate OfDate(const DateFrame& frame, const double gcrs[3]) {
   double dec = 0;
   double r = 0;
   eraP2s(p, &ra, &dec, &r);
-  return {Normalized(ra * ERFA_DR2D), dec * ERFA_DR2D, r};
+  return {angles::Wrap360(ra * ERFA_DR2D), dec * ERFA_DR2D, r};
 }
 
 void Aberrate(const DateFrame& frame, const double geometric[3], double apparent[3]) {
@@ -59,12 +61,6 @@ void Aberrate(const DateFrame& frame, const double geometric[3], double apparent
 
 double LightTimeDays(double distanceAu) {
   return distanceAu * ERFA_AULT / ERFA_DAYSEC;
-}
-
-double Normalized(double deg) {
-  double d = std::fmod(deg, 360.0);
-  if (d < 0) d += 360.0;
-  return d;
 }
 
 }  // namespace sextaro::almanac

@@ -40,9 +40,6 @@ void Aberrate(const DateFrame& frame, const double geometric[3], double apparent
 // The light time in days over `distanceAu`.
 double LightTimeDays(double distanceAu);
 
-// 0 to 360.
-double Normalized(double deg);
-
 // ERFA's C interface takes its inputs through pointers to non-const and never
 // writes through them.
 inline double* In(const double* p) {

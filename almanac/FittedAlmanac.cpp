@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "angles/AngleMath.h"
+
 namespace sextaro::almanac {
 namespace {
 
@@ -41,13 +43,13 @@ void ToValues(const Body* body, const DateFrame& frame, double* values) {
 
 SeenPlace FromValues(const Body* body, const double* values, const Instant& instant) {
   SeenPlace seen;
-  seen.GastDeg = Normalized(GmstDeg(instant) + values[0]);
+  seen.GastDeg = angles::Wrap360(GmstDeg(instant) + values[0]);
   if (!body) return seen;
   double ra = 0;
   double dec = 0;
   double r = 0;
   eraP2s(In(values + 1), &ra, &dec, &r);
-  seen.Place = {Normalized(ra * ERFA_DR2D), dec * ERFA_DR2D, r};
+  seen.Place = {angles::Wrap360(ra * ERFA_DR2D), dec * ERFA_DR2D, r};
   if (body->Kind != BodyKind::Planet) return seen;
   seen.PhaseAngleDeg = std::acos(std::clamp(values[4], -1.0, 1.0)) * ERFA_DR2D;
   seen.SunDistanceAu = values[5];

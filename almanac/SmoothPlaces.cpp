@@ -9,6 +9,7 @@
 #include "almanac/ApparentPlace.h"
 #include "almanac/DateFrame.h"
 #include "almanac/SemiDiameter.h"
+#include "angles/AngleMath.h"
 
 namespace sextaro::almanac {
 namespace {
@@ -64,8 +65,8 @@ Place SmoothPlaces::PlaceAt(std::size_t index, double t) {
   double distanceAu = 0;
   eraP2s(In(&values[3 * index]), &ra, &dec, &distanceAu);
   Place place;
-  place.GhaAriesDeg = Normalized(GmstDeg(Later(origin_, t * ERFA_DAYSEC)) + values.back());
-  place.GhaDeg = Normalized(place.GhaAriesDeg - ra * ERFA_DR2D);
+  place.GhaAriesDeg = angles::Wrap360(GmstDeg(Later(origin_, t * ERFA_DAYSEC)) + values.back());
+  place.GhaDeg = angles::Wrap360(place.GhaAriesDeg - ra * ERFA_DR2D);
   place.DecDeg = dec * ERFA_DR2D;
   place.SdArcmin = SemiDiameterArcmin(bodies_[index], distanceAu);
   place.HpArcmin = HorizontalParallaxArcmin(distanceAu);

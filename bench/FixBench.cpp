@@ -10,9 +10,9 @@
 #include <string>
 
 #include "almanac/Almanac.h"
-#include "cli/SightLog.h"
 #include "fix/Intercept.h"
 #include "fix/SightWork.h"
+#include "sightlog/SightLog.h"
 
 namespace sextaro::cli {
 namespace {
@@ -47,7 +47,7 @@ std::string LogOf(int sights) {
 void FixOfLog(benchmark::State& state) {
   const std::string text = LogOf(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    const SightLog log = ReadSightLog(text, "bench.toml");
+    const sightlog::SightLog log = sightlog::ReadSightLog(text, "bench.toml");
     benchmark::DoNotOptimize(fix::WorkSights(log.Observer, log.Dr, log.Sights, {}));
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));

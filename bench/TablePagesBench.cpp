@@ -18,6 +18,9 @@
 #include "cli/TablePages.h"
 
 namespace sextaro::cli {
+
+using angles::AngleKind;
+
 namespace {
 
 // Each page into one reused buffer, as the table command streams them.

@@ -18,6 +18,7 @@
 #include "almanac/DailyPage.h"
 #include "almanac/FittedAlmanac.h"
 #include "almanac/Time.h"
+#include "angles/AngleWriter.h"
 #include "cli/Commands.h"
 #include "cli/InputFile.h"
 #include "cli/JsonWriter.h"
@@ -26,7 +27,6 @@
 #include "cli/PictureModule.h"
 #include "cli/Records.h"
 #include "cli/Run.h"
-#include "degmin/DegMin.h"
 #include "render/PictureKinds.h"
 
 namespace sextaro::cli {
@@ -36,11 +36,11 @@ using almanac::Body;
 using almanac::CalendarTime;
 using almanac::DailyPage;
 using almanac::Place;
-using degmin::DecColumns;
-using degmin::DecText;
-using degmin::HourAngleColumns;
-using degmin::HourAngleText;
-using degmin::Tenths;
+using angles::DecColumns;
+using angles::DecText;
+using angles::HourAngleColumns;
+using angles::HourAngleText;
+using angles::Tenths;
 
 struct AlmanacOptions {
   std::string BodyName;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "almanac/Time.h"
+#include "angles/AngleWriter.h"
 #include "arithmetic/Stops.h"
 #include "cli/Commands.h"
 #include "cli/InputFile.h"
@@ -16,22 +17,24 @@
 #include "cli/Output.h"
 #include "cli/PictureModule.h"
 #include "cli/Run.h"
-#include "cli/SightLog.h"
 #include "cli/WrapWords.h"
-#include "degmin/DegMin.h"
 #include "fix/SightWork.h"
 #include "fix/TableMethod.h"
 #include "render/PlottingSheet.h"
+#include "sightlog/SightLog.h"
 
 namespace sextaro::cli {
 namespace {
 
-using degmin::ArcminText;
-using degmin::BearingText;
-using degmin::DegMinText;
-using degmin::HourAngleText;
-using degmin::LatText;
-using degmin::LonText;
+using angles::ArcminText;
+using angles::BearingText;
+using angles::DegMinText;
+using angles::HourAngleText;
+using angles::LatText;
+using angles::LonText;
+using sightlog::ReadSightLog;
+using sightlog::SightLog;
+using sightlog::SightLogError;
 
 // How the lines are worked: solved at the DR, or with the HO-214 table
 // method from its assumed position shown beside.
@@ -75,7 +78,7 @@ std::string NmText(double nm) {
 }
 
 std::string SignedNm(double nm) {
-  return degmin::Tenths("%+.1f", nm);
+  return angles::Tenths("%+.1f", nm);
 }
 
 std::string InterceptText(double nm) {

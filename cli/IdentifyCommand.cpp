@@ -16,6 +16,10 @@
 #include "worksheet/Worksheet.h"
 
 namespace sextaro::cli {
+
+using angles::AngleKind;
+using angles::AngleParts;
+
 namespace {
 
 struct IdentifyOptions {

@@ -14,6 +14,14 @@
 
 namespace sextaro::cli {
 
+using angles::AngleKind;
+using angles::AngleParts;
+using angles::AngleTextError;
+using angles::ParseAngle;
+using angles::ParseAngleParts;
+using angles::ParsePosition;
+using angles::Position;
+
 std::string FormatName(OutputFormat format) {
   switch (format) {
     case OutputFormat::Text:

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "cli/AngleText.h"
+#include "angles/AngleReader.h"
 
 namespace sextaro::render {
 struct Paper;
@@ -38,14 +38,14 @@ CLI::App* AddCommand(CLI::App& app, const std::string& name, const std::string& 
 // An angle option: the text is read by ParseAngle into degrees (south and west
 // negative); a bad text is a usage error naming the option.
 CLI::Option* AddAngleOption(CLI::App& cmd, const std::string& name, long double& degrees,
-                            AngleKind kind, const std::string& help);
+                            angles::AngleKind kind, const std::string& help);
 
 // The same, keeping the angle as written (for the entries of a worksheet).
-CLI::Option* AddAngleOption(CLI::App& cmd, const std::string& name, AngleParts& angle,
-                            AngleKind kind, const std::string& help);
+CLI::Option* AddAngleOption(CLI::App& cmd, const std::string& name, angles::AngleParts& angle,
+                            angles::AngleKind kind, const std::string& help);
 
 // A position option ("41 10N 070 15W"), read by ParsePosition.
-CLI::Option* AddPositionOption(CLI::App& cmd, const std::string& name, Position& position,
+CLI::Option* AddPositionOption(CLI::App& cmd, const std::string& name, angles::Position& position,
                                const std::string& help);
 
 // The words an option takes, each with the value it stands for, in the

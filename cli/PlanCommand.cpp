@@ -12,6 +12,7 @@
 
 #include "almanac/Calendar.h"
 #include "almanac/Time.h"
+#include "angles/AngleWriter.h"
 #include "cli/Commands.h"
 #include "cli/JsonWriter.h"
 #include "cli/Options.h"
@@ -19,7 +20,6 @@
 #include "cli/PictureModule.h"
 #include "cli/Run.h"
 #include "cli/WrapWords.h"
-#include "degmin/DegMin.h"
 #include "fix/DeadReckoning.h"
 #include "plan/ChoiceText.h"
 #include "plan/DayEvents.h"
@@ -29,6 +29,10 @@
 #include "render/SkyChart.h"
 
 namespace sextaro::cli {
+
+using angles::AngleKind;
+using angles::Position;
+
 namespace {
 
 struct PlanRequest {
@@ -51,10 +55,10 @@ struct Plan {
 // A pole has a latitude only.
 std::string PositionText(const fix::Position& p) {
   if (std::fabs(p.LatDeg) >= 90) {
-    return degmin::LatText(p.LatDeg) + ", " +
+    return angles::LatText(p.LatDeg) + ", " +
            plan::PoleName(p.LatDeg > 0 ? plan::Pole::North : plan::Pole::South);
   }
-  return degmin::LatText(p.LatDeg) + " " + degmin::LonText(p.LonDeg);
+  return angles::LatText(p.LatDeg) + " " + angles::LonText(p.LonDeg);
 }
 
 // The dates whose plan stays within the years the program takes.
@@ -162,7 +166,7 @@ void WriteHeading(std::ostream& out, const PlanRequest& request, const Plan& pla
     out << " (00:00 UT)\nNo zone time at the pole: all times are UT. Every way is "
         << (plan.Track.At.LatDeg > 0 ? "south" : "north")
         << " there: Zn are\nreckoned as just off the pole on the meridian "
-        << degmin::LonText(plan.Track.At.LonDeg) << ".";
+        << angles::LonText(plan.Track.At.LonDeg) << ".";
   } else {
     out << " (00:00 zone time, ZD " << plan::ZoneDescriptionText(plan.Events.Zone) << ")";
   }
@@ -184,7 +188,7 @@ void WriteEvents(std::ostream& out, const Plan& plan) {
   EventLine(out, plan, "Civil dawn", e.Civil.Rise, Missing(e.Civil, "Sun", "-6°"));
   EventLine(out, plan, "Sunrise", e.Sun.Rise, Missing(e.Sun, "Sun", "the horizon"));
   EventLine(out, plan, "Noon", e.Noon, atPole ? "none at the pole" : "none this day",
-            "   Sun Hc " + degmin::DegMinText(e.NoonHcDeg));
+            "   Sun Hc " + angles::DegMinText(e.NoonHcDeg));
   EventLine(out, plan, "Sunset", e.Sun.Set, Missing(e.Sun, "Sun", "the horizon"));
   EventLine(out, plan, "Civil dusk", e.Civil.Set, Missing(e.Civil, "Sun", "-6°"));
   EventLine(out, plan, "Nautical dusk", e.Nautical.Set, Missing(e.Nautical, "Sun", "-12°"));
@@ -212,7 +216,7 @@ void WriteTwilight(std::ostream& out, const Plan& plan, const plan::TwilightPlan
   for (const plan::SkyBody& b : t.Bodies) {
     char line[80];
     std::snprintf(line, sizeof line, "  %-16s %9s  %5.1f°  %5s\n", b.Name.c_str(),
-                  degmin::DegMinText(b.HcDeg).c_str(), b.ZnDeg, plan::MagnitudeText(b.Mag).c_str());
+                  angles::DegMinText(b.HcDeg).c_str(), b.ZnDeg, plan::MagnitudeText(b.Mag).c_str());
     out << line;
   }
   WriteReason(out, "  Best three: ", t.Three);
@@ -289,7 +293,7 @@ render::SkyChart ChartOf(const Plan& plan, const plan::TwilightPlan& t) {
   chart.Title = name + " twilight " + plan::MinuteText(*t.Time) + " UT";
   chart.Subtitle = "DR " + PositionText(t.Dr);
   if (plan::PoleOf(plan.Track) != plan::Pole::None) {
-    chart.Subtitle += "   Zn as on the meridian " + degmin::LonText(plan.Track.At.LonDeg);
+    chart.Subtitle += "   Zn as on the meridian " + angles::LonText(plan.Track.At.LonDeg);
   } else {
     chart.Subtitle += "   zone time " + almanac::ClockText(plan::ZoneTimeOf(*t.Time, zone)) +
                       " (ZD " + plan::ZoneDescriptionText(zone) + ")";

@@ -21,6 +21,12 @@
 #include "cli/SightResult.h"
 
 namespace sextaro::cli {
+
+using angles::AngleKind;
+using angles::AngleParts;
+using angles::AngleTextError;
+using angles::ParseAngleParts;
+
 namespace {
 
 const OptionWords<sextaro::Method> kMethods = {

@@ -2,6 +2,8 @@
 
 namespace sextaro::cli {
 
+using angles::AngleParts;
+
 EntryAngle EntryOf(const AngleParts& angle, const char* positive, const char* negative) {
   return {angle.Deg, angle.Min, angle.Negative ? negative : positive};
 }

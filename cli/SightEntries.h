@@ -3,21 +3,21 @@
 // so that the core works on exactly what a user would have typed.
 #pragma once
 
-#include "cli/AngleText.h"
+#include "angles/AngleReader.h"
 #include "worksheet/SightEntries.h"
 
 namespace sextaro::cli {
 
 // Degrees, minutes and a name: `positive` ("N", "E", "+") or `negative`.
-EntryAngle EntryOf(const AngleParts& angle, const char* positive, const char* negative);
+EntryAngle EntryOf(const angles::AngleParts& angle, const char* positive, const char* negative);
 
 // The fourteen sight entries: DR latitude, declination, GHA, DR longitude, Ho.
 struct SightAngles {
-  AngleParts Lat;
-  AngleParts Dec;
-  AngleParts Gha;
-  AngleParts Lon;
-  AngleParts Ho;
+  angles::AngleParts Lat;
+  angles::AngleParts Dec;
+  angles::AngleParts Gha;
+  angles::AngleParts Lon;
+  angles::AngleParts Ho;
 };
 
 SightEntries EntriesOf(const SightAngles& sight);

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "angles/AngleMath.h"
+#include "angles/AngleWriter.h"
 #include "arithmetic/Stops.h"
 #include "cli/Run.h"
 #include "cli/ScreenLines.h"
 #include "console/Screen.h"
-#include "degmin/AngleRange.h"
-#include "degmin/DegMin.h"
 #include "fix/TableMethod.h"
 #include "navmath/TypedEntry.h"
 #include "sight/SightReduction.h"
@@ -30,14 +30,14 @@ void CheckPlottable(const SightReduction& sr, sextaro::Method method) {
   }
   if (!(std::fabs(sr.Ep.EpLat) <= 90)) {
     throw SightRefused("", "the line of position's EP would lie beyond the pole (" +
-                               degmin::Tenths("%.1f", std::fabs(sr.Ep.EpLat)) +
+                               angles::Tenths("%.1f", std::fabs(sr.Ep.EpLat)) +
                                "\xC2\xB0 of latitude)");
   }
 }
 
 // A Zn as the screen's "###.#" shows it: 359.96 would print as 360.0.
 double ShownZn(double zn) {
-  const double r = degmin::OnCircleDeg(zn);
+  const double r = angles::Wrap360AsPrinted(zn);
   return r >= 359.95 ? 0 : r;
 }
 
@@ -80,18 +80,18 @@ Record ResultRecord(const ReducedSight& reduced) {
   Record record;
   record["method"] = MethodName(reduced.Method);
   record["ap_lat_deg"] = sr.ApLat;
-  record["ap_lon_deg"] = degmin::LongitudeDeg(sr.ApLon);
-  record["lha_deg"] = degmin::OnCircleDeg(sr.ApLha);
+  record["ap_lon_deg"] = angles::Wrap180Closed(sr.ApLon);
+  record["lha_deg"] = angles::Wrap360AsPrinted(sr.ApLha);
   record["hc_deg"] = sr.Hc;
-  record["z_deg"] = degmin::AzimuthAngleDeg(sr.Z);
-  record["zn_deg"] = degmin::OnCircleDeg(sr.Zn);
+  record["z_deg"] = angles::Fold180(angles::Wrap360AsPrinted(sr.Z));
+  record["zn_deg"] = angles::Wrap360AsPrinted(sr.Zn);
   // The screen prints Hc - Ho in miles, negative toward; data read toward positive.
   record["intercept_nm"] = -60 * sr.HcMinusHo;
   record["ep_lat_deg"] = sr.Ep.EpLat;
-  record["ep_lon_deg"] = degmin::LongitudeDeg(sr.Ep.EpLon);
+  record["ep_lon_deg"] = angles::Wrap180Closed(sr.Ep.EpLon);
   record["lop_body_error_nm"] = 60 * sr.BodyError;
   record["verify_hc_deg"] = sr.Verify.Hc;
-  record["verify_zn_deg"] = degmin::OnCircleDeg(sr.Verify.Zn);
+  record["verify_zn_deg"] = angles::Wrap360AsPrinted(sr.Verify.Zn);
   return record;
 }
 

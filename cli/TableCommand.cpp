@@ -13,6 +13,10 @@
 #include "render/PictureKinds.h"
 
 namespace sextaro::cli {
+
+using angles::AngleKind;
+using angles::AngleTextError;
+
 namespace {
 
 // The widest line of a page: the column titles.

@@ -11,6 +11,12 @@
 #include "navmath/TypedEntry.h"
 
 namespace sextaro::cli {
+
+using angles::AngleKind;
+using angles::AngleParts;
+using angles::AngleTextError;
+using angles::ParseAngleParts;
+
 namespace {
 
 double Magnitude(const AngleParts& angle) {

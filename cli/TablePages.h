@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/AngleText.h"
+#include "angles/AngleReader.h"
 #include "cli/Records.h"
 #include "tablepage/TablePage.h"
 
@@ -16,12 +16,12 @@ namespace sextaro::cli {
 
 // A single angle, or a range FROM..TO of magnitudes with one name.
 struct AngleRange {
-  AngleParts From;
-  std::optional<AngleParts> To;
+  angles::AngleParts From;
+  std::optional<angles::AngleParts> To;
 };
 
 // "31N", "30N..39N", "0..29.5". Throws AngleTextError.
-AngleRange ParseAngleRange(std::string_view text, AngleKind kind);
+AngleRange ParseAngleRange(std::string_view text, angles::AngleKind kind);
 
 enum class NameChoice { AsGiven, Same, Contrary, Both };
 

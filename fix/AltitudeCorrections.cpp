@@ -2,14 +2,15 @@
 
 #include <cmath>
 
+#include "angles/AngleMath.h"
+
 namespace sextaro::fix {
 
 namespace {
 
-constexpr long double kDegPerRad = 57.295779513082320876798L;
-
+// The corrections' arithmetic is in long double.
 long double Rad(long double degrees) {
-  return degrees / kDegPerRad;
+  return angles::ToRad(degrees);
 }
 
 }  // namespace
@@ -35,7 +36,7 @@ double Refraction(double apparentAltDeg, double temperatureC, double pressureHpa
 
 double Parallax(double hpArcmin, double centreAltDeg) {
   const long double sinP = std::sin(Rad(hpArcmin / 60.0L)) * std::cos(Rad(centreAltDeg));
-  return static_cast<double>(std::asin(sinP) * kDegPerRad * 60);
+  return static_cast<double>(angles::ToDeg(std::asin(sinP)) * 60);
 }
 
 double SemiDiameter(double sdArcmin, double hpArcmin, double centreAltDeg, Limb limb) {

@@ -3,26 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "angles/AngleMath.h"
+
 namespace sextaro::fix {
 
 namespace {
 
-constexpr long double kDegPerRad = 57.295779513082320876798L;
+using angles::ToDeg;
+using angles::Wrap180;
 
+// The run's arithmetic is in long double.
 long double Rad(long double degrees) {
-  return degrees / kDegPerRad;
-}
-
-// -180 to 180.
-double WrapLongitude(double lon) {
-  double wrapped = std::fmod(lon + 180.0, 360.0);
-  if (wrapped < 0) wrapped += 360.0;
-  return wrapped - 180.0;
-}
-
-// Meridional part of a latitude, radians of the Mercator ordinate.
-long double MeridionalPart(long double latDeg) {
-  return std::log(std::tan(Rad(45.0L + latDeg / 2)));
+  return angles::ToRad(degrees);
 }
 
 // A course due north or south: its rhumb line is the meridian.
@@ -58,32 +50,33 @@ Position AlongRhumb(const Position& from, double courseDeg, double distanceNm) {
       lat2 = 180 - lat2;
       lon += 180;
     }
-    return {static_cast<double>(lat2), WrapLongitude(lon)};
+    return {static_cast<double>(lat2), Wrap180(lon)};
   }
   if (std::fabs(lat2) >= 90) return {lat2 > 0 ? 90.0 : -90.0, from.LonDeg};
   const long double dPhi = Rad(lat2 - from.LatDeg);
-  const long double dPsi = MeridionalPart(lat2) - MeridionalPart(from.LatDeg);
+  const long double dPsi =
+      angles::MeridionalPartsRad(lat2) - angles::MeridionalPartsRad<long double>(from.LatDeg);
   // The ratio of latitude to meridional-part difference: the cosine of the
   // middle latitude for a course near east or west, where both vanish.
   const long double q =
       std::fabs(dPhi) > 1e-12L ? dPhi / dPsi : std::cos(Rad(from.LatDeg + dLatDeg / 2));
   const long double dLonDeg = distanceNm * std::sin(c) / 60.0L / q;
-  return {static_cast<double>(lat2), WrapLongitude(static_cast<double>(from.LonDeg + dLonDeg))};
+  return {static_cast<double>(lat2), Wrap180(static_cast<double>(from.LonDeg + dLonDeg))};
 }
 
 Position GreatCircleStep(const Position& from, const Offset& offset) {
-  const long double d = std::hypot(offset.NorthNm, offset.EastNm) / 60.0L / kDegPerRad;
+  const long double d = Rad(std::hypot(offset.NorthNm, offset.EastNm) / 60.0L);
   const long double b = std::atan2(static_cast<long double>(offset.EastNm), offset.NorthNm);
   if (AtPole(from) && d > 0) {
     // North and east at a pole are those of its meridian `from.LonDeg` as
     // it reaches the pole: north runs on over the pole (down the meridian
     // opposite at the North Pole, back up its own at the South), east a
     // quarter of the way round.
-    const double bearingDeg = static_cast<double>(b * kDegPerRad);
+    const double bearingDeg = static_cast<double>(ToDeg(b));
     const double lon = from.LatDeg > 0 ? from.LonDeg + 180 - bearingDeg : from.LonDeg + bearingDeg;
     const double lat = (from.LatDeg > 0 ? 90.0 : -90.0) -
-                       std::copysign(static_cast<double>(d * kDegPerRad), from.LatDeg);
-    return {lat, WrapLongitude(lon)};
+                       std::copysign(static_cast<double>(ToDeg(d)), from.LatDeg);
+    return {lat, Wrap180(lon)};
   }
   const long double lat1 = Rad(from.LatDeg);
   const long double sinLat2 =
@@ -91,8 +84,8 @@ Position GreatCircleStep(const Position& from, const Offset& offset) {
   const long double lat2 = std::asin(std::clamp(sinLat2, -1.0L, 1.0L));
   const long double dLon = std::atan2(std::sin(b) * std::sin(d) * std::cos(lat1),
                                       std::cos(d) - std::sin(lat1) * sinLat2);
-  return {static_cast<double>(lat2 * kDegPerRad),
-          WrapLongitude(static_cast<double>(from.LonDeg + dLon * kDegPerRad))};
+  return {static_cast<double>(ToDeg(lat2)),
+          Wrap180(static_cast<double>(from.LonDeg + ToDeg(dLon)))};
 }
 
 double DistanceNm(const Position& a, const Position& b) {
@@ -101,7 +94,7 @@ double DistanceNm(const Position& a, const Position& b) {
   const long double h = std::pow(std::sin(dLat / 2), 2) + std::cos(Rad(a.LatDeg)) *
                                                               std::cos(Rad(b.LatDeg)) *
                                                               std::pow(std::sin(dLon / 2), 2);
-  return static_cast<double>(2 * std::asin(std::sqrt(std::clamp(h, 0.0L, 1.0L))) * kDegPerRad * 60);
+  return static_cast<double>(ToDeg(2 * std::asin(std::sqrt(std::clamp(h, 0.0L, 1.0L)))) * 60);
 }
 
 double HoursBetween(const almanac::Instant& a, const almanac::Instant& b) {
@@ -114,15 +107,15 @@ Position DeadReckon(const Track& track, const almanac::Instant& when) {
 }
 
 Offset OffsetFrom(const Position& origin, const Position& p) {
-  const double dLon = WrapLongitude(p.LonDeg - origin.LonDeg);
+  const double dLon = Wrap180(p.LonDeg - origin.LonDeg);
   return {(p.LatDeg - origin.LatDeg) * 60.0,
           dLon * 60.0 * static_cast<double>(std::cos(Rad(origin.LatDeg)))};
 }
 
 Position PositionAt(const Position& origin, const Offset& offset) {
   return {origin.LatDeg + offset.NorthNm / 60.0,
-          WrapLongitude(origin.LonDeg +
-                        offset.EastNm / 60.0 / static_cast<double>(std::cos(Rad(origin.LatDeg))))};
+          Wrap180(origin.LonDeg +
+                  offset.EastNm / 60.0 / static_cast<double>(std::cos(Rad(origin.LatDeg))))};
 }
 
 }  // namespace sextaro::fix

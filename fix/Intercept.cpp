@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "angles/AngleMath.h"
+
 namespace sextaro::fix {
 
 double LocalHourAngle(double ghaDeg, double lonDeg) {
-  double lha = std::fmod(ghaDeg + lonDeg, 360.0);
-  if (lha < 0) lha += 360.0;
-  return lha;
+  return angles::Wrap360(ghaDeg + lonDeg);
 }
 
 DirectSolution DirectAt(const Position& at, double ghaDeg, double decDeg) {

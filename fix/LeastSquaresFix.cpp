@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "angles/AngleMath.h"
 #include "fix/Intercept.h"
 #include "fix/ParallelFor.h"
 
@@ -10,7 +11,9 @@ namespace sextaro::fix {
 
 namespace {
 
-constexpr double kDegPerRad = 57.29577951308232;
+using angles::ToDeg;
+using angles::ToRad;
+
 constexpr int kMaxIterations = 100;
 constexpr double kConvergedNm = 1e-4;
 // A step is halved at most this many times in search of a lower sum of
@@ -44,7 +47,7 @@ Linearised WorkFrom(const Position& trial, const std::vector<LineSight>& sights,
   l.ResidualsNm.resize(sights.size());
   l.ZnDeg.resize(sights.size());
   if (withRows) l.Rows.resize(sights.size());
-  const double cosTrial = std::cos(trial.LatDeg / kDegPerRad);
+  const double cosTrial = std::cos(ToRad(trial.LatDeg));
   const double h = trial.LatDeg + kDifferenceDeg <= 90 ? kDifferenceDeg : -kDifferenceDeg;
   ParallelFor(sights.size(), [&](size_t begin, size_t end) {
     for (size_t k = begin; k < end; ++k) {
@@ -55,7 +58,7 @@ Linearised WorkFrom(const Position& trial, const std::vector<LineSight>& sights,
       l.ResidualsNm[k] = i.InterceptNm;
       l.ZnDeg[k] = i.ZnDeg;
       if (!withRows) continue;
-      const double un = std::cos(i.ZnDeg / kDegPerRad), ue = std::sin(i.ZnDeg / kDegPerRad);
+      const double un = std::cos(ToRad(i.ZnDeg)), ue = std::sin(ToRad(i.ZnDeg));
       if (runBackNm == 0) {
         l.Rows[k] = {un, ue};
         continue;
@@ -63,8 +66,8 @@ Linearised WorkFrom(const Position& trial, const std::vector<LineSight>& sights,
       const Position moved =
           AlongRhumb({trial.LatDeg + h, trial.LonDeg}, track.CourseDeg, runBackNm);
       const double latPerDeg = (moved.LatDeg - at.LatDeg) / h;
-      const double lonPerDeg = std::remainder(moved.LonDeg - at.LonDeg, 360.0) / h;
-      const double cosAt = std::cos(at.LatDeg / kDegPerRad);
+      const double lonPerDeg = angles::Wrap180(moved.LonDeg - at.LonDeg) / h;
+      const double cosAt = std::cos(ToRad(at.LatDeg));
       l.Rows[k] = {un * latPerDeg + ue * cosAt * lonPerDeg, ue * cosAt / cosTrial};
     }
   });
@@ -175,7 +178,7 @@ ErrorEllipse EllipseOf(const Normal& m, double sigmaNm) {
   e.MajorNm = std::sqrt(mean + half);
   e.MinorNm = std::sqrt(std::max(0.0, mean - half));
   // The major axis' bearing: half the angle of the covariance's principal direction.
-  double bearing = 0.5 * std::atan2(2 * cNe, cNn - cEe) * kDegPerRad;
+  double bearing = ToDeg(0.5 * std::atan2(2 * cNe, cNn - cEe));
   if (bearing < 0) bearing += 180;
   e.OrientationDeg = bearing;
   return e;
@@ -249,7 +252,7 @@ Fix LeastSquaresFix(const std::vector<LineSight>& sights, const Track& track,
   for (size_t k = 0; k < sights.size(); ++k) {
     const double runNm = track.SpeedKn * HoursBetween(sights[k].Time, fixTime);
     const Position dr = AlongRhumb(drAtFix, track.CourseDeg, -runNm);
-    const double zn = fromDr.ZnDeg[k] / kDegPerRad, r = fromDr.ResidualsNm[k];
+    const double zn = ToRad(fromDr.ZnDeg[k]), r = fromDr.ResidualsNm[k];
     const Position foot = GreatCircleStep(dr, {r * std::cos(zn), r * std::sin(zn)});
     fix.NearestToDr.push_back(AlongRhumb(foot, track.CourseDeg, runNm));
   }

@@ -1,38 +1,36 @@
 #include "fix/MeridianLatitude.h"
 
 #include <cmath>
+#include <numbers>
+
+#include "angles/AngleMath.h"
 
 namespace sextaro::fix {
 
-namespace {
-constexpr long double kDegPerRad = 57.295779513082320876798L;
-constexpr long double kPi = 3.141592653589793238462643L;
-}  // namespace
-
 std::optional<double> LatitudeAtLongitude(double hoDeg, double decDeg, double lhaDeg,
                                           double nearLatDeg) {
-  const long double d = decDeg / kDegPerRad;
+  const long double d = angles::ToRad<long double>(decDeg);
   const long double a = std::sin(d);
-  const long double b = std::cos(d) * std::cos(lhaDeg / kDegPerRad);
+  const long double b = std::cos(d) * std::cos(angles::ToRad<long double>(lhaDeg));
   const long double r = std::hypot(a, b);
   if (r < 1e-12L) return std::nullopt;
-  const long double s = std::sin(hoDeg / kDegPerRad) / r;
+  const long double s = std::sin(angles::ToRad<long double>(hoDeg)) / r;
   if (std::fabs(s) > 1) return std::nullopt;
   const long double theta = std::atan2(b, a);
   std::optional<double> best;
+  constexpr long double kPi = std::numbers::pi_v<long double>;
   for (long double l : {std::asin(s) - theta, kPi - std::asin(s) - theta}) {
     // Into -pi .. pi, then only true latitudes.
     l = std::remainder(l, 2 * kPi);
     if (std::fabs(l) > kPi / 2) continue;
-    const double deg = static_cast<double>(l * kDegPerRad);
+    const double deg = static_cast<double>(angles::ToDeg(l));
     if (!best || std::fabs(deg - nearLatDeg) < std::fabs(*best - nearLatDeg)) best = deg;
   }
   return best;
 }
 
 double MeridianAngle(double lhaDeg) {
-  const double t = std::fmod(std::fabs(lhaDeg), 360.0);
-  return t > 180 ? 360 - t : t;
+  return angles::Fold180(lhaDeg);
 }
 
 }  // namespace sextaro::fix

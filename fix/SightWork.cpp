@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "degmin/DegMin.h"
+#include "angles/AngleWriter.h"
 #include "fix/MeridianLatitude.h"
 #include "fix/ParallelFor.h"
 
 namespace sextaro::fix {
 
-using degmin::DegMinText;
+using angles::DegMinText;
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "angles/AngleMath.h"
+#include "angles/AngleWriter.h"
 #include "arithmetic/Stops.h"
-#include "degmin/AngleRange.h"
-#include "degmin/DegMin.h"
 #include "reduction/SightReduction.h"
 #include "worksheet/SightEntries.h"
 
@@ -28,24 +28,24 @@ bool TableTabulates(double decDeg) {
 }
 
 std::string BeyondTheTable(double decDeg) {
-  return degmin::DegMinText(std::fabs(decDeg)) +
+  return angles::DegMinText(std::fabs(decDeg)) +
          " is beyond the HO-214 table, which tabulates declinations 0\xC2\xB0 to " +
-         degmin::DegMinText(kLastTabulatedDecDeg) + " N or S";
+         angles::DegMinText(kLastTabulatedDecDeg) + " N or S";
 }
 
 TableReduction ReduceByTable(const Position& dr, double ghaDeg, double decDeg, double hoDeg) {
   if (!TableTabulates(decDeg)) {
-    throw FatalError{"Dec " + degmin::DegMinText(std::fabs(decDeg)) + " beyond its " +
-                     degmin::DegMinText(kLastTabulatedDecDeg)};
+    throw FatalError{"Dec " + angles::DegMinText(std::fabs(decDeg)) + " beyond its " +
+                     angles::DegMinText(kLastTabulatedDecDeg)};
   }
   const SightEntries entries{EntryOf(dr.LatDeg, "N", "S"), EntryOf(decDeg, "N", "S"),
                              EntryOf(ghaDeg, "", ""), EntryOf(dr.LonDeg, "E", "W"),
                              EntryOf(hoDeg, "+", "-")};
   const SightReduction sr = Reduce(entries, Method::D, true);
-  return {{sr.ApLat, degmin::LongitudeDeg(sr.ApLon)},
-          degmin::OnCircleDeg(sr.ApLha),
+  return {{sr.ApLat, angles::Wrap180Closed(sr.ApLon)},
+          angles::Wrap360AsPrinted(sr.ApLha),
           sr.Hc,
-          degmin::OnCircleDeg(sr.Zn),
+          angles::Wrap360AsPrinted(sr.Zn),
           -sr.HcMinusHo * 60};
 }
 

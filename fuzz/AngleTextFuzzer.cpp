@@ -11,13 +11,13 @@
 #include <string>
 #include <string_view>
 
-#include "cli/AngleText.h"
+#include "angles/AngleReader.h"
 #include "fuzz/Reference.h"
 
 namespace sextaro::fuzz {
 namespace {
 
-using cli::AngleKind;
+using angles::AngleKind;
 
 struct Kind {
   AngleKind kind;
@@ -33,7 +33,7 @@ constexpr Kind kKinds[] = {
     {AngleKind::AzimuthAngle, -180, 180, "EW", true},
 };
 
-void CheckAngle(const cli::AngleParts& a, const Kind& kind, std::string_view text) {
+void CheckAngle(const angles::AngleParts& a, const Kind& kind, std::string_view text) {
   const long double degrees = a.Degrees();
   if (!std::isfinite(a.Deg) || !std::isfinite(a.Min) || !std::isfinite(degrees)) {
     Fail("not finite from " + Shown(text));
@@ -61,15 +61,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
   try {
     if (pick == std::size(kKinds)) {
-      const cli::Position p = cli::ParsePosition(text);
+      const angles::Position p = angles::ParsePosition(text);
       if (!(std::fabs(p.LatDeg) <= 90) || !(std::fabs(p.LonDeg) <= 180)) {
         Fail("position " + Repr(static_cast<double>(p.LatDeg)) + " " +
              Repr(static_cast<double>(p.LonDeg)) + " from " + Shown(text));
       }
     } else {
-      CheckAngle(cli::ParseAngleParts(text, kKinds[pick].kind), kKinds[pick], text);
+      CheckAngle(angles::ParseAngleParts(text, kKinds[pick].kind), kKinds[pick], text);
     }
-  } catch (const cli::AngleTextError&) {
+  } catch (const angles::AngleTextError&) {
     // A refusal in the reader's own words.
   }
   return 0;

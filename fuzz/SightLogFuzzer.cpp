@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "cli/SightLog.h"
 #include "fuzz/Reference.h"
+#include "sightlog/SightLog.h"
 
 namespace sextaro::fuzz {
 namespace {
@@ -28,7 +28,7 @@ void CheckWithin(double value, double low, double high, const std::string& what)
   if (!(value >= low && value <= high)) Fail(what + " " + Repr(value));
 }
 
-void Check(const cli::SightLog& log) {
+void Check(const sightlog::SightLog& log) {
   const fix::Observer& o = log.Observer;
   CheckWithin(o.HeightOfEyeM, 0, 100, "height of eye");
   CheckWithin(o.IndexErrorArcmin, -30, 30, "index error");
@@ -53,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace sextaro;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   try {
-    fuzz::Check(cli::ReadSightLog(text, "sights.toml"));
-  } catch (const cli::SightLogError&) {
+    fuzz::Check(sightlog::ReadSightLog(text, "sights.toml"));
+  } catch (const sightlog::SightLogError&) {
     // A refusal in the reader's own words.
   }
   return 0;

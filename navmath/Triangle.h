@@ -11,6 +11,9 @@
 
 namespace sextaro {
 
+// The interactive program's own constants, apart from the companion's
+// (angles/AngleMath.h): its screens' last digits follow from this double pi
+// and the exact arithmetic written with it, so they stay as they are.
 inline constexpr double Pi = 3.141592653589793;
 inline constexpr double DegPerRad = 360 / (2 * Pi);  // 57.29577951308232
 

@@ -1,7 +1,8 @@
 #include "plan/PoleTrack.h"
 
 #include <cmath>
-#include <numbers>
+
+#include "angles/AngleMath.h"
 
 namespace sextaro::plan {
 
@@ -24,7 +25,7 @@ fix::Position DrAt(const fix::Track& track, const almanac::Instant& when) {
 std::optional<double> HoursToPole(const fix::Track& track, double fromH, double toH) {
   if (track.SpeedKn == 0) return std::nullopt;
   if (std::fabs(track.At.LatDeg) >= 90) return 0.0;
-  const double degPerHour = track.SpeedKn * std::cos(track.CourseDeg * std::numbers::pi / 180) / 60;
+  const double degPerHour = track.SpeedKn * std::cos(angles::ToRad(track.CourseDeg)) / 60;
   if (degPerHour == 0) return std::nullopt;
   std::optional<double> nearest;
   for (const double poleDeg : {90.0, -90.0}) {

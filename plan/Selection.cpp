@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "angles/AngleMath.h"
+
 namespace sextaro::plan {
 
 namespace {
@@ -26,8 +28,7 @@ double BrightnessCost(const SkyBody& body) {
 
 // 0 to 180.
 double AzimuthDifference(double a, double b) {
-  const double d = std::fmod(std::fabs(a - b), 360.0);
-  return d > 180 ? 360 - d : d;
+  return angles::Fold180(a - b);
 }
 
 // The largest departure from 120° of the three gaps between azimuths round

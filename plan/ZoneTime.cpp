@@ -3,15 +3,13 @@
 #include <cmath>
 
 #include "almanac/Calendar.h"
+#include "angles/AngleMath.h"
 #include "plan/PoleTrack.h"
 
 namespace sextaro::plan {
 
 int ZoneOf(double lonDeg) {
-  double lon = std::fmod(lonDeg, 360.0);
-  if (lon > 180) lon -= 360;
-  if (lon < -180) lon += 360;
-  return static_cast<int>(std::lround(lon / 15));
+  return static_cast<int>(std::lround(angles::Wrap180Closed(lonDeg) / 15));
 }
 
 int ZoneAt(const fix::Track& track, const almanac::Instant& instant) {

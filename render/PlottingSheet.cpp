@@ -5,15 +5,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 
 #include "almanac/Calendar.h"
-#include "degmin/DegMin.h"
+#include "angles/AngleMath.h"
+#include "angles/AngleWriter.h"
 
 namespace sextaro::render {
 
 namespace {
 
-constexpr double kDegPerRad = 57.29577951308232;
+using angles::ToDeg;
+using angles::ToRad;
+using std::numbers::pi;
+
 constexpr const char* kFont = "DejaVu Sans";
 
 // The chart's frame on the page, points.
@@ -22,7 +27,7 @@ constexpr double kTop = 62, kBottom = kSheetHeightPt - 78;
 
 // Mercator ordinate of a latitude, minutes of arc at the equator's scale.
 double MeridionalMinutes(double latDeg) {
-  return std::log(std::tan((45 + latDeg / 2) / kDegPerRad)) * kDegPerRad * 60;
+  return ToDeg(angles::MeridionalPartsRad(latDeg)) * 60;
 }
 
 // Chart coordinates: nautical miles at the fix's latitude, east and north of
@@ -34,8 +39,7 @@ struct Chart {
   double CentreX = 0, CentreY = 0;  // NM at the middle of the frame
 
   double EastNm(double lonDeg) const {
-    double d = std::remainder(lonDeg - Origin.LonDeg, 360.0);
-    return d * 60 * CosLat;
+    return angles::Wrap180(lonDeg - Origin.LonDeg) * 60 * CosLat;
   }
   double NorthNm(double latDeg) const {
     return (MeridionalMinutes(latDeg) - MeridionalMinutes(Origin.LatDeg)) * CosLat;
@@ -78,15 +82,6 @@ std::string HourMinute(const almanac::Instant& t) {
   return almanac::ClockText(almanac::CalendarOf(t, almanac::TimePrecision::Second));
 }
 
-// Whole minutes, "41°10'N": the grid's labels.
-std::string GridLabel(double deg, bool latitude) {
-  const long minutes = std::lround(std::fabs(deg) * 60);
-  char text[32];
-  std::snprintf(text, sizeof text, latitude ? "%ld°%02ld'%s" : "%03ld°%02ld'%s", minutes / 60,
-                minutes % 60, latitude ? (deg < 0 ? "S" : "N") : (deg < 0 ? "W" : "E"));
-  return text;
-}
-
 // The grid step in minutes that gives some six to twelve lines over the span.
 int GridStep(double spanMinutes) {
   for (int step : {1, 2, 5, 10, 15, 20, 30, 60})
@@ -94,66 +89,96 @@ int GridStep(double spanMinutes) {
   return 120;
 }
 
+// One family of grid lines, the parallels or the meridians: a tick on both
+// borders each minute, a line across the frame each step, and a label at
+// each line. Positions across the frame are x for a parallel, y for a
+// meridian.
+struct GridFamily {
+  bool Parallels;
+  double FirstDeg, LastDeg;  // the frame's span
+  int StepArcmin;
+  double Low, High;               // the frame along the family (y, or x)
+  double LineFrom, LineTo;        // a line's ends across the frame
+  double TickFrom[2], TickTo[2];  // each tick: from its border 5 pt inward
+  double LabelAcross, LabelAlignX, LabelAlignY;
+};
+
+void DrawGridFamily(cairo_t* cr, const Chart& c, const GridFamily& g) {
+  // A segment across the frame on the line at `at`.
+  const auto segment = [&](double at, double from, double to) {
+    if (g.Parallels) {
+      cairo_move_to(cr, from, at);
+      cairo_line_to(cr, to, at);
+    } else {
+      cairo_move_to(cr, at, from);
+      cairo_line_to(cr, at, to);
+    }
+  };
+  for (long m = static_cast<long>(std::floor(g.FirstDeg * 60));
+       static_cast<double>(m) <= g.LastDeg * 60; ++m) {
+    const double deg = static_cast<double>(m) / 60;
+    const double at = g.Parallels ? c.Y(c.NorthNm(deg)) : c.X(c.EastNm(deg));
+    if (at < g.Low || at > g.High) continue;
+    const bool major = m % g.StepArcmin == 0;
+    cairo_set_line_width(cr, major ? 0.5 : 0.4);
+    if (major) {
+      segment(at, g.LineFrom, g.LineTo);
+    } else {
+      for (int k = 0; k < 2; ++k) segment(at, g.TickFrom[k], g.TickTo[k]);
+    }
+    cairo_stroke(cr);
+    if (major) {
+      cairo_set_source_rgb(cr, 0, 0, 0);
+      const double x = g.Parallels ? g.LabelAcross : at;
+      const double y = g.Parallels ? at : g.LabelAcross;
+      const std::string label =
+          g.Parallels ? angles::LatWholeMinutesText(deg) : angles::LonWholeMinutesText(deg);
+      Text(cr, x, y, label, 9, g.LabelAlignX, g.LabelAlignY);
+      cairo_set_source_rgb(cr, 0.55, 0.55, 0.55);
+    }
+  }
+}
+
 void DrawGrid(cairo_t* cr, const Chart& c) {
-  const double cosLat = c.CosLat;
-  // The frame's corners in degrees.
+  // The frame's edges in NM from the fix, then in degrees.
   const double northTop = c.CentreY + (kBottom - kTop) / 2 / c.Scale;
   const double northBottom = c.CentreY - (kBottom - kTop) / 2 / c.Scale;
   const double eastLeft = c.CentreX - (kRight - kLeft) / 2 / c.Scale;
   const double eastRight = c.CentreX + (kRight - kLeft) / 2 / c.Scale;
   const double latTop = c.Origin.LatDeg + northTop / 60;
   const double latBottom = c.Origin.LatDeg + northBottom / 60;
-  const double lonLeft = c.Origin.LonDeg + eastLeft / 60 / cosLat;
-  const double lonRight = c.Origin.LonDeg + eastRight / 60 / cosLat;
-  const int latStep = GridStep((latTop - latBottom) * 60);
-  const int lonStep = GridStep((lonRight - lonLeft) * 60);
-
+  const double lonLeft = c.Origin.LonDeg + eastLeft / 60 / c.CosLat;
+  const double lonRight = c.Origin.LonDeg + eastRight / 60 / c.CosLat;
+  const GridFamily families[] = {
+      {true,
+       latBottom,
+       latTop,
+       GridStep((latTop - latBottom) * 60),
+       kTop,
+       kBottom,
+       kLeft,
+       kRight,
+       {kLeft, kRight},
+       {kLeft + 5, kRight - 5},
+       kLeft - 5,
+       1,
+       0.5},
+      {false,
+       lonLeft,
+       lonRight,
+       GridStep((lonRight - lonLeft) * 60),
+       kLeft,
+       kRight,
+       kTop,
+       kBottom,
+       {kBottom, kTop},
+       {kBottom - 5, kTop + 5},
+       kBottom + 5,
+       0.5,
+       0},
+  };
   cairo_set_source_rgb(cr, 0.55, 0.55, 0.55);
-  for (long m = static_cast<long>(std::floor(latBottom * 60));
-       static_cast<double>(m) <= latTop * 60; ++m) {
-    const double y = c.Y(c.NorthNm(static_cast<double>(m) / 60));
-    if (y < kTop || y > kBottom) continue;
-    const bool major = m % latStep == 0;
-    // Each minute a tick on both borders, each step a line across.
-    cairo_set_line_width(cr, major ? 0.5 : 0.4);
-    if (major) {
-      cairo_move_to(cr, kLeft, y);
-      cairo_line_to(cr, kRight, y);
-    } else {
-      cairo_move_to(cr, kLeft, y);
-      cairo_line_to(cr, kLeft + 5, y);
-      cairo_move_to(cr, kRight, y);
-      cairo_line_to(cr, kRight - 5, y);
-    }
-    cairo_stroke(cr);
-    if (major) {
-      cairo_set_source_rgb(cr, 0, 0, 0);
-      Text(cr, kLeft - 5, y, GridLabel(static_cast<double>(m) / 60, true), 9, 1, 0.5);
-      cairo_set_source_rgb(cr, 0.55, 0.55, 0.55);
-    }
-  }
-  for (long m = static_cast<long>(std::floor(lonLeft * 60));
-       static_cast<double>(m) <= lonRight * 60; ++m) {
-    const double x = c.X(c.EastNm(static_cast<double>(m) / 60));
-    if (x < kLeft || x > kRight) continue;
-    const bool major = m % lonStep == 0;
-    cairo_set_line_width(cr, major ? 0.5 : 0.4);
-    if (major) {
-      cairo_move_to(cr, x, kTop);
-      cairo_line_to(cr, x, kBottom);
-    } else {
-      cairo_move_to(cr, x, kBottom);
-      cairo_line_to(cr, x, kBottom - 5);
-      cairo_move_to(cr, x, kTop);
-      cairo_line_to(cr, x, kTop + 5);
-    }
-    cairo_stroke(cr);
-    if (major) {
-      cairo_set_source_rgb(cr, 0, 0, 0);
-      Text(cr, x, kBottom + 5, GridLabel(static_cast<double>(m) / 60, false), 9, 0.5, 0);
-      cairo_set_source_rgb(cr, 0.55, 0.55, 0.55);
-    }
-  }
+  for (const GridFamily& g : families) DrawGridFamily(cr, c, g);
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_set_line_width(cr, 1);
   cairo_rectangle(cr, kLeft, kTop, kRight - kLeft, kBottom - kTop);
@@ -182,7 +207,7 @@ void DrawTrack(cairo_t* cr, const Chart& c, const PlottedFix& plot) {
     marked.push_back(t);
     const fix::Position p = fix::DeadReckon(plot.Dr, t);
     cairo_new_sub_path(cr);
-    cairo_arc(cr, c.Px(p), c.Py(p), 3, 0, 2 * M_PI);
+    cairo_arc(cr, c.Px(p), c.Py(p), 3, 0, 2 * pi);
     cairo_stroke(cr);
     Text(cr, c.Px(p) + 6, c.Py(p) + 4, label, 8, 0, 0);
   };
@@ -197,7 +222,7 @@ void DrawLines(cairo_t* cr, const Chart& c, const PlottedFix& plot) {
   const double reach = (kRight - kLeft + kBottom - kTop) / c.Scale;
   for (size_t k = 0; k < plot.Lines.size(); ++k) {
     const PlottedLine& l = plot.Lines[k];
-    const double zn = l.ZnDeg / kDegPerRad;
+    const double zn = ToRad(l.ZnDeg);
     const fix::Offset foot{l.InterceptNm * std::cos(zn), l.InterceptNm * std::sin(zn)};
     const fix::Position p = fix::PositionAt(drAtFix, foot);
     if (l.Outlier)
@@ -214,7 +239,7 @@ void DrawLines(cairo_t* cr, const Chart& c, const PlottedFix& plot) {
     cairo_set_dash(cr, nullptr, 0, 0);
     // The line of position, square to Zn: (ax, ay) is Zn + 90 on the page.
     const double x0 = c.Px(p), y0 = c.Py(p);
-    const double ax = std::sin(zn + M_PI / 2), ay = -std::cos(zn + M_PI / 2);
+    const double ax = std::sin(zn + pi / 2), ay = -std::cos(zn + pi / 2);
     cairo_set_line_width(cr, 1.4);
     cairo_move_to(cr, x0 - ax * reach * c.Scale, y0 - ay * reach * c.Scale);
     cairo_line_to(cr, x0 + ax * reach * c.Scale, y0 + ay * reach * c.Scale);
@@ -238,8 +263,8 @@ void DrawLines(cairo_t* cr, const Chart& c, const PlottedFix& plot) {
     cairo_save(cr);
     cairo_translate(cr, lx, ly);
     double angle = std::atan2(ay, ax);
-    if (angle > M_PI / 2) angle -= M_PI;
-    if (angle < -M_PI / 2) angle += M_PI;
+    if (angle > pi / 2) angle -= pi;
+    if (angle < -pi / 2) angle += pi;
     cairo_rotate(cr, angle);
     Label(cr, 0, -3, l.Body + " " + HourMinute(l.Time) + (l.Outlier ? " (far out)" : ""), 9, 0.5,
           1);
@@ -257,9 +282,9 @@ void DrawFix(cairo_t* cr, const Chart& c, const PlottedFix& plot) {
     cairo_set_line_width(cr, 1);
     cairo_translate(cr, x, y);
     // The major axis' bearing, clockwise from north; on the page y is down.
-    cairo_rotate(cr, (f.Ellipse->OrientationDeg - 90) / kDegPerRad);
+    cairo_rotate(cr, ToRad(f.Ellipse->OrientationDeg - 90));
     cairo_scale(cr, f.Ellipse->MajorNm * c.Scale, std::max(f.Ellipse->MinorNm * c.Scale, 0.5));
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * pi);
     cairo_restore(cr);
     cairo_set_source_rgb(cr, 0.75, 0.2, 0.1);
     cairo_set_line_width(cr, 1);
@@ -268,9 +293,9 @@ void DrawFix(cairo_t* cr, const Chart& c, const PlottedFix& plot) {
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_set_line_width(cr, 1.5);
   cairo_new_sub_path(cr);
-  cairo_arc(cr, x, y, 6, 0, 2 * M_PI);
+  cairo_arc(cr, x, y, 6, 0, 2 * pi);
   cairo_stroke(cr);
-  cairo_arc(cr, x, y, 1.6, 0, 2 * M_PI);
+  cairo_arc(cr, x, y, 1.6, 0, 2 * pi);
   cairo_fill(cr);
   const std::string name = plot.Lines.size() == 1 ? "LOP " : (f.Weak ? "Weak fix " : "Fix ");
   Label(cr, x + 9, y - 9, name + HourMinute(f.Time), 10, 0, 1);
@@ -306,7 +331,7 @@ void DrawPlottingSheet(cairo_t* cr, const PlottedFix& plot) {
   const fix::Fix& f = plot.TheFix;
   Chart c;
   c.Origin = f.At;
-  c.CosLat = std::cos(f.At.LatDeg / kDegPerRad);
+  c.CosLat = std::cos(ToRad(f.At.LatDeg));
 
   // What must be on the sheet: the DR of every sight, the feet of the
   // intercepts, the fix and its ellipse; at least 8 NM around the fix.
@@ -321,7 +346,7 @@ void DrawPlottingSheet(cairo_t* cr, const PlottedFix& plot) {
   include(drAtFix);
   for (const PlottedLine& l : plot.Lines) {
     include(fix::DeadReckon(plot.Dr, l.Time));
-    const double zn = l.ZnDeg / kDegPerRad;
+    const double zn = ToRad(l.ZnDeg);
     include(fix::PositionAt(drAtFix, {l.InterceptNm * std::cos(zn), l.InterceptNm * std::sin(zn)}));
   }
   if (f.Ellipse) {
@@ -344,15 +369,15 @@ void DrawPlottingSheet(cairo_t* cr, const PlottedFix& plot) {
   const std::string kind = plot.Lines.size() == 1 ? "Line of position" : "Fix";
   Text(cr, kLeft, 22,
        f.HasFix() ? "Plotting sheet: " + kind + " " + almanac::IsoText(f.Time) + "   " +
-                        degmin::LatText(f.At.LatDeg) + " " + degmin::LonText(f.At.LonDeg)
+                        angles::LatText(f.At.LatDeg) + " " + angles::LonText(f.At.LonDeg)
                   : "Plotting sheet: lines of position at " + almanac::IsoText(f.Time) + ", no fix",
        13, 0, 0, true);
   char sub[160];
   std::snprintf(sub, sizeof sub,
                 "Mercator, scaled for latitude %s. DR course %s, speed %.1f kn. Lines advanced "
                 "to the fix's time.",
-                GridLabel(f.At.LatDeg, true).c_str(),
-                degmin::BearingText(plot.Dr.CourseDeg).c_str(), plot.Dr.SpeedKn);
+                angles::LatWholeMinutesText(f.At.LatDeg).c_str(),
+                angles::BearingText(plot.Dr.CourseDeg).c_str(), plot.Dr.SpeedKn);
   Text(cr, kLeft, 40, sub, 9, 0, 0);
 
   DrawGrid(cr, c);
@@ -380,7 +405,7 @@ void DrawPlottingSheet(cairo_t* cr, const PlottedFix& plot) {
     char note[120];
     std::snprintf(note, sizeof note, "Ellipse (one sigma): %.1f by %.1f NM, major axis %s%s",
                   f.Ellipse->MajorNm, f.Ellipse->MinorNm,
-                  degmin::BearingText(f.Ellipse->OrientationDeg).c_str(),
+                  angles::BearingText(f.Ellipse->OrientationDeg).c_str(),
                   f.Weak ? ".  The lines cross at a fine angle: the fix is weak." : "");
     Text(cr, kRight, kSheetHeightPt - 30, note, 8, 1, 0);
   }

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
+
+#include "angles/AngleMath.h"
 
 namespace sextaro::render {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr const char* kFontFamily = "DejaVu Sans";
 constexpr double kCentreX = kSkyChartWidthPt / 2;
 constexpr double kCentreY = 330;
@@ -50,7 +52,7 @@ void Centred(cairo_t* cr, double x, double y, const std::string& text) {
 
 void Circle(cairo_t* cr, double x, double y, double r) {
   cairo_new_sub_path(cr);
-  cairo_arc(cr, x, y, r, 0, 2 * kPi);
+  cairo_arc(cr, x, y, r, 0, 2 * std::numbers::pi);
 }
 
 void DrawGrid(cairo_t* cr) {
@@ -86,8 +88,8 @@ void DrawGrid(cairo_t* cr) {
   const char* cardinal[] = {"N", "E", "S", "W"};
   for (int zn = 0; zn < 360; zn += 30) {
     const double r = kHorizonRadius + 14;
-    const double x = kCentreX + r * std::sin(zn * kPi / 180);
-    const double y = kCentreY - r * std::cos(zn * kPi / 180);
+    const double x = kCentreX + r * std::sin(angles::ToRad<double>(zn));
+    const double y = kCentreY - r * std::cos(angles::ToRad<double>(zn));
     const bool major = zn % 90 == 0;
     Font(cr, major ? 14 : 8, major);
     char degrees[8];
@@ -223,7 +225,8 @@ void DrawLegend(cairo_t* cr) {
 
 ChartPoint ChartPointOf(double hcDeg, double znDeg) {
   const double r = RadiusOf(std::clamp(hcDeg, 0.0, 90.0));
-  return {kCentreX + r * std::sin(znDeg * kPi / 180), kCentreY - r * std::cos(znDeg * kPi / 180)};
+  return {kCentreX + r * std::sin(angles::ToRad(znDeg)),
+          kCentreY - r * std::cos(angles::ToRad(znDeg))};
 }
 
 double DiscRadius(double mag) {

@@ -8,6 +8,9 @@
 #include "cli/Run.h"
 
 namespace sextaro::cli {
+
+using angles::AngleKind;
+
 namespace {
 
 // A program with one command taking the shared options, run in process.

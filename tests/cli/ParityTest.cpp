@@ -22,6 +22,10 @@
 #include "tests/support/SnapshotSession.h"
 
 namespace sextaro::cli {
+
+using angles::AngleKind;
+using angles::ParseAngleParts;
+
 namespace {
 
 using sextaro::testing::ReadableRow;

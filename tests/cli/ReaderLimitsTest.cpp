@@ -4,12 +4,20 @@
 
 #include <string>
 
-#include "cli/AngleText.h"
-#include "cli/SightLog.h"
-#include "cli/TomlKeyDepth.h"
+#include "angles/AngleReader.h"
+#include "sightlog/SightLog.h"
+#include "sightlog/TomlKeyDepth.h"
 
-namespace sextaro::cli {
+namespace sextaro {
 namespace {
+
+using angles::AngleKind;
+using angles::AngleParts;
+using angles::AngleTextError;
+using angles::ParseAngleParts;
+using sightlog::LineOfKeyDeeperThan;
+using sightlog::ReadSightLog;
+using sightlog::SightLogError;
 
 std::string DottedKey(int parts) {
   std::string key = "a";
@@ -61,4 +69,4 @@ TEST(AngleTextLimits, SecondsBelowSixtyNeverMakeSixtyMinutes) {
 }
 
 }  // namespace
-}  // namespace sextaro::cli
+}  // namespace sextaro

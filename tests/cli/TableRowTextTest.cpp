@@ -18,6 +18,8 @@
 namespace sextaro::cli {
 namespace {
 
+using angles::AngleKind;
+
 // The page as the screen model shows it: the header, then each row printed on
 // a screen of its own from ComputeTablePageRow, up to the blank row.
 std::string ScreenPageText(const PageSetup& setup) {

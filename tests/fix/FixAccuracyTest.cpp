@@ -8,16 +8,16 @@
 #include <cstdio>
 #include <string>
 
-#include "cli/SightLog.h"
 #include "fix/SightWork.h"
 #include "fix/TableMethod.h"
+#include "sightlog/SightLog.h"
 #include "tests/support/RunCommand.h"
 
 namespace sextaro {
 namespace {
 
 struct Made {
-  cli::SightLog Log;
+  sightlog::SightLog Log;
   fix::Position Truth;
 };
 
@@ -32,7 +32,7 @@ Made MakeLog(const std::string& scenario) {
   EXPECT_NE(truth, std::string::npos) << text;
   if (truth == std::string::npos) return made;
   std::sscanf(text.c_str() + truth, "# truth %lf %lf", &made.Truth.LatDeg, &made.Truth.LonDeg);
-  made.Log = cli::ReadSightLog(text, scenario + ".toml");
+  made.Log = sightlog::ReadSightLog(text, scenario + ".toml");
   return made;
 }
 
@@ -41,7 +41,7 @@ double MissNm(const fix::Position& a, const fix::Position& b) {
   return std::hypot(o.NorthNm, o.EastNm);
 }
 
-fix::Working Work(const cli::SightLog& log) {
+fix::Working Work(const sightlog::SightLog& log) {
   return fix::WorkSights(log.Observer, log.Dr, log.Sights, {});
 }
 
@@ -122,7 +122,7 @@ TEST(FixAccuracyTest, TheTableMethodFromItsApGivesTheSameLine) {
 
 TEST(FixAccuracyTest, AThousandSightsReduceWellUnderASecond) {
   const Made made = MakeLog("three-stars");
-  cli::SightLog log = made.Log;
+  sightlog::SightLog log = made.Log;
   while (log.Sights.size() < 1000) log.Sights.push_back(made.Log.Sights[log.Sights.size() % 3]);
   const auto start = std::chrono::steady_clock::now();
   const fix::Working w = Work(log);

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "cli/SightLog.h"
+#include "sightlog/SightLog.h"
 #include "tests/support/CliRun.h"
 
 namespace sextaro {
@@ -46,7 +46,7 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 }
 
 TEST(SightLogTest, ReadsTheObserverTheDrAndEverySight) {
-  const cli::SightLog log = cli::ReadSightLog(kLog, "sights.toml");
+  const sightlog::SightLog log = sightlog::ReadSightLog(kLog, "sights.toml");
   EXPECT_DOUBLE_EQ(log.Observer.HeightOfEyeM, 2.5);
   EXPECT_DOUBLE_EQ(log.Observer.IndexErrorArcmin, 1.5);
   EXPECT_DOUBLE_EQ(log.Observer.TemperatureC, 10);
@@ -99,9 +99,9 @@ TEST(SightLogTest, RefusesEachProblemWithItsPlace) {
   };
   for (const auto& c : cases) {
     try {
-      cli::ReadSightLog(Replaced(kLog, c.from, c.to), "sights.toml");
+      sightlog::ReadSightLog(Replaced(kLog, c.from, c.to), "sights.toml");
       ADD_FAILURE() << "want \"" << c.want << "\" for " << c.to << ", got no error";
-    } catch (const cli::SightLogError& e) {
+    } catch (const sightlog::SightLogError& e) {
       EXPECT_EQ(std::string(e.what()).substr(0, c.want.size()), c.want)
           << "want " << c.want << "\n got " << e.what();
     }

@@ -26,9 +26,10 @@ CORE_LAYERS = [
 # interactive program's own two folders; cli/ holds the companion's
 # executable, which no other folder includes.
 COMPANION_LAYERS = [
-    ["degmin", "almanac"],
+    ["angles"],
+    ["almanac"],
     ["fix"],
-    ["plan"],
+    ["sightlog", "plan"],
     ["render"],
     ["cli"],
 ]

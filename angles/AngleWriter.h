@@ -11,7 +11,7 @@
 
 #include <string>
 
-namespace sextaro::degmin {
+namespace sextaro::angles {
 
 // "35°12.4'", "-0°34.2'"; degrees padded with zeros to `degreeDigits`.
 std::string DegMinText(double deg, int degreeDigits = 1);
@@ -33,8 +33,14 @@ std::string DecColumns(double decDeg);
 std::string Tenths(const char* format, double value);
 // Signed arc-minutes to a tenth, "+1.5'", "-5.5'", "+0.0'".
 std::string ArcminText(double arcmin);
+// Whole minutes, for a chart's grid: "41°10'N", "070°15'W". A longitude
+// past 180 is named from its own side of the date line: 180°05'W is
+// "179°55'E"; 180 and -180 keep theirs.
+std::string LatWholeMinutesText(double latDeg);
+std::string LonWholeMinutesText(double lonDeg);
+
 // Degrees of azimuth to a tenth, taken round to 0 to 359.9: "235.0°",
 // "005.0°"; 359.96° is "000.0°", -3.5° is "356.5°".
 std::string BearingText(double deg);
 
-}  // namespace sextaro::degmin
+}  // namespace sextaro::angles

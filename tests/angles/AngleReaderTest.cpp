@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "cli/AngleText.h"
+#include "angles/AngleReader.h"
 
-namespace sextaro::cli {
+namespace sextaro::angles {
 namespace {
 
 struct AngleCase {
@@ -163,4 +163,4 @@ TEST(ParsePosition, NamesTheWholeTextInItsErrors) {
 }
 
 }  // namespace
-}  // namespace sextaro::cli
+}  // namespace sextaro::angles

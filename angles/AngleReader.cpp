@@ -1,11 +1,11 @@
-#include "cli/AngleText.h"
+#include "angles/AngleReader.h"
 
 #include <array>
 #include <cctype>
 #include <charconv>
 #include <optional>
 
-namespace sextaro::cli {
+namespace sextaro::angles {
 namespace {
 
 std::string_view Trim(std::string_view s) {
@@ -239,4 +239,4 @@ Position ParsePosition(std::string_view text) {
   }
 }
 
-}  // namespace sextaro::cli
+}  // namespace sextaro::angles

@@ -9,10 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "degmin/AngleRange.h"
-#include "degmin/DegMin.h"
+#include "angles/AngleWriter.h"
 
-namespace sextaro::degmin {
+namespace sextaro::angles {
 namespace {
 
 TEST(DegMinTest, EachFormRoundsOnceAndCarries) {
@@ -49,22 +48,18 @@ TEST(DegMinTest, EachFormRoundsOnceAndCarries) {
       {BearingText(-3.5), "356.5°"},
       {BearingText(-0.04), "000.0°"},
       {BearingText(723.25), "003.3°"},
+      {LatWholeMinutesText(41 + 10.0 / 60), "41°10'N"},
+      {LatWholeMinutesText(-0.25), "0°15'S"},
+      {LatWholeMinutesText(-1e-4), "0°00'N"},
+      {LatWholeMinutesText(10 + 59.9996 / 60), "11°00'N"},
+      {LonWholeMinutesText(-70.25), "070°15'W"},
+      // A chart across the date line runs its meridians past 180.
+      {LonWholeMinutesText(-180 - 5.0 / 60), "179°55'E"},
+      {LonWholeMinutesText(180.5), "179°30'W"},
+      {LonWholeMinutesText(180), "180°00'E"},
+      {LonWholeMinutesText(-180), "180°00'W"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
-}
-
-TEST(AngleRangeTest, BringsEachAngleWithinItsRange) {
-  const struct {
-    double got, want;
-  } cases[] = {
-      {OnCircleDeg(360), 0},           {OnCircleDeg(-0.5), 359.5},
-      {OnCircleDeg(720.25), 0.25},     {OnCircleDeg(360 - 1e-12), 0},
-      {OnCircleDeg(359.99), 359.99},   {LongitudeDeg(-180.0825), 179.9175},
-      {LongitudeDeg(180), 180},        {LongitudeDeg(-180), -180},
-      {LongitudeDeg(190), -170},       {AzimuthAngleDeg(-0.5), 0.5},
-      {AzimuthAngleDeg(180.4), 179.6}, {AzimuthAngleDeg(95), 95},
-  };
-  for (const auto& c : cases) EXPECT_NEAR(c.got, c.want, 1e-9);
 }
 
 // A value that is no angle must never come out as one: NaN used to print as
@@ -82,6 +77,8 @@ TEST(DegMinTest, EveryFormRefusesAValueThatIsNoAngle) {
       [](double v) { return Tenths("%4.1f", v); },
       ArcminText,
       BearingText,
+      LatWholeMinutesText,
+      LonWholeMinutesText,
   };
   const double inf = std::numeric_limits<double>::infinity();
   for (double bad : {std::numeric_limits<double>::quiet_NaN(), inf, -inf, 1e16, -1e300}) {
@@ -92,4 +89,4 @@ TEST(DegMinTest, EveryFormRefusesAValueThatIsNoAngle) {
 }
 
 }  // namespace
-}  // namespace sextaro::degmin
+}  // namespace sextaro::angles

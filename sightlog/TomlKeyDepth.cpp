@@ -1,6 +1,6 @@
-#include "cli/TomlKeyDepth.h"
+#include "sightlog/TomlKeyDepth.h"
 
-namespace sextaro::cli {
+namespace sextaro::sightlog {
 namespace {
 
 bool IsBareKeyChar(char c) {
@@ -90,4 +90,4 @@ std::size_t LineOfKeyDeeperThan(std::string_view text, std::size_t most) {
   return KeyScanner(text).LineOfChainLongerThan(most);
 }
 
-}  // namespace sextaro::cli
+}  // namespace sextaro::sightlog

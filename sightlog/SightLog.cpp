@@ -1,4 +1,4 @@
-#include "cli/SightLog.h"
+#include "sightlog/SightLog.h"
 
 #include <toml++/toml.h>
 
@@ -9,10 +9,10 @@
 #include <set>
 
 #include "almanac/Time.h"
-#include "cli/AngleText.h"
-#include "cli/TomlKeyDepth.h"
+#include "angles/AngleReader.h"
+#include "sightlog/TomlKeyDepth.h"
 
-namespace sextaro::cli {
+namespace sextaro::sightlog {
 
 namespace {
 
@@ -73,10 +73,10 @@ class TableReader {
 
   // An angle text in the command line's forms, or a TOML number of decimal
   // degrees (south and west negative).
-  double Angle(const std::string& key, AngleKind kind) const {
+  double Angle(const std::string& key, angles::AngleKind kind) const {
     const toml::node& node = Need(key);
     if (node.is_number()) {
-      const double limit = kind == AngleKind::Longitude ? 180 : 90;
+      const double limit = kind == angles::AngleKind::Longitude ? 180 : 90;
       const double value = *node.value<double>();
       if (!(std::fabs(value) <= limit))
         Fail(key, FormatNumber(value) + " is out of range (-" + FormatNumber(limit) + " to " +
@@ -85,8 +85,8 @@ class TableReader {
     }
     try {
       if (node.is_string())
-        return static_cast<double>(ParseAngle(*node.value<std::string>(), kind));
-    } catch (const AngleTextError& e) {
+        return static_cast<double>(angles::ParseAngle(*node.value<std::string>(), kind));
+    } catch (const angles::AngleTextError& e) {
       Fail(key, e.what());
     }
     Fail(key, "must be an angle such as \"35 12.4\"");
@@ -161,8 +161,8 @@ fix::Track ReadDr(const TableReader& t) {
   t.OnlyKeys({"time", "lat", "lon", "course_deg", "speed_kn"});
   fix::Track dr;
   dr.Time = t.Time("time");
-  dr.At.LatDeg = t.Angle("lat", AngleKind::Latitude);
-  dr.At.LonDeg = t.Angle("lon", AngleKind::Longitude);
+  dr.At.LatDeg = t.Angle("lat", angles::AngleKind::Latitude);
+  dr.At.LonDeg = t.Angle("lon", angles::AngleKind::Longitude);
   // A run needs both; one alone would be taken with a zero for the other.
   if (t.Has("course_deg") != t.Has("speed_kn"))
     t.Fail(t.Has("course_deg") ? "course_deg" : "speed_kn",
@@ -180,7 +180,7 @@ fix::SightEntry ReadSight(const TableReader& t) {
   const std::optional<almanac::Body> body = almanac::FindBody(name);
   if (!body) t.Fail("body", "unknown body \"" + name + "\"");
   s.Body = *body;
-  s.HsDeg = t.Angle("hs", AngleKind::Altitude);
+  s.HsDeg = t.Angle("hs", angles::AngleKind::Altitude);
   if (s.HsDeg < 0) t.Fail("hs", "a sextant altitude is not negative");
   const bool disc = body->Kind == almanac::BodyKind::Sun || body->Kind == almanac::BodyKind::Moon;
   if (disc) {
@@ -242,4 +242,4 @@ SightLog ReadSightLog(std::string_view text, const std::string& fileName) {
   return log;
 }
 
-}  // namespace sextaro::cli
+}  // namespace sextaro::sightlog

@@ -12,7 +12,7 @@
 #include "fix/DeadReckoning.h"
 #include "fix/SightWork.h"
 
-namespace sextaro::cli {
+namespace sextaro::sightlog {
 
 // Where ("sights.toml:12:5: sight 2") and what ("hs: minutes must be below 60 ...").
 class SightLogError : public std::runtime_error {
@@ -45,7 +45,7 @@ inline constexpr size_t kLargestLogBytes = size_t{16} << 20;
 // ReadSightLog
 //   Given:    text      the file's contents
 //             fileName  its name as the user gave it, for the messages
-//   Notes:    Angles in the forms of the command line (cli/AngleText.h), or
+//   Notes:    Angles in the forms of the command line (angles/AngleReader.h), or
 //             TOML numbers of decimal degrees; times as almanac::ParseTime
 //             reads them (strings), or TOML date-times in UT (Z). Unknown
 //             keys are refused, so that a misspelt one is not silently left
@@ -53,4 +53,4 @@ inline constexpr size_t kLargestLogBytes = size_t{16} << 20;
 //             beyond kMostSights or kLargestLogBytes.
 SightLog ReadSightLog(std::string_view text, const std::string& fileName);
 
-}  // namespace sextaro::cli
+}  // namespace sextaro::sightlog

@@ -1,13 +1,14 @@
-// Angles and positions as navigators write them on a command line:
-// "41 17.5 N", "41°17.5'N", "41-17.5N", "41.2917N", "-41.2917", "41 17 30 N".
-// South and west are negative; a plain sign stands in for a missing name.
+// Angles and positions as navigators write them, on a command line or in a
+// sight log: "41 17.5 N", "41°17.5'N", "41-17.5N", "41.2917N", "-41.2917",
+// "41 17 30 N". South and west are negative; a plain sign stands in for a
+// missing name.
 #pragma once
 
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-namespace sextaro::cli {
+namespace sextaro::angles {
 
 // What an angle stands for: which names it takes and which range it must keep.
 enum class AngleKind {
@@ -53,4 +54,4 @@ struct Position {
 // numbers. Throws AngleTextError.
 Position ParsePosition(std::string_view text);
 
-}  // namespace sextaro::cli
+}  // namespace sextaro::angles

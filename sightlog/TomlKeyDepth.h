@@ -7,11 +7,11 @@
 #include <cstddef>
 #include <string_view>
 
-namespace sextaro::cli {
+namespace sextaro::sightlog {
 
 // The line (from 1) of the first key of more than `most` parts, 0 when there
 // is none. Strings and comments are skipped as TOML defines them; a value's
 // dots (2.5, 17:05:12.5) count as the parts of no more than a two-part key.
 std::size_t LineOfKeyDeeperThan(std::string_view text, std::size_t most);
 
-}  // namespace sextaro::cli
+}  // namespace sextaro::sightlog

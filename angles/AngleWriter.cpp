@@ -1,11 +1,13 @@
-#include "degmin/DegMin.h"
+#include "angles/AngleWriter.h"
 
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
 
-namespace sextaro::degmin {
+#include "angles/AngleMath.h"
+
+namespace sextaro::angles {
 namespace {
 
 constexpr long kTenthsPerDegree = 600;
@@ -44,6 +46,13 @@ std::string Columns(long tenths, int degreeWidth) {
   return text;
 }
 
+// "41°10'" from whole minutes (not negative).
+std::string WholeMinutes(long minutes, int degreeDigits) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%0*ld°%02ld'", degreeDigits, minutes / 60, minutes % 60);
+  return text;
+}
+
 bool Negative(double deg) {
   return deg < 0 && TenthsOf(std::fabs(deg)) != 0;
 }
@@ -68,6 +77,17 @@ std::string LatText(double latDeg) {
 
 std::string LonText(double lonDeg) {
   return Unsigned(TenthsOf(std::fabs(lonDeg)), 3) + (Negative(lonDeg) ? "W" : "E");
+}
+
+std::string LatWholeMinutesText(double latDeg) {
+  const long minutes = std::lround(std::fabs(Printable(latDeg, kLargestDeg)) * 60);
+  return WholeMinutes(minutes, 1) + (latDeg < 0 && minutes != 0 ? "S" : "N");
+}
+
+std::string LonWholeMinutesText(double lonDeg) {
+  const double lon = Wrap180Closed(Printable(lonDeg, kLargestDeg));
+  const long minutes = std::lround(std::fabs(lon) * 60);
+  return WholeMinutes(minutes, 3) + (lon < 0 && minutes != 0 ? "W" : "E");
 }
 
 std::string HourAngleText(double deg, int degreeDigits) {
@@ -107,4 +127,4 @@ std::string BearingText(double deg) {
   return text;
 }
 
-}  // namespace sextaro::degmin
+}  // namespace sextaro::angles

@@ -450,36 +450,64 @@ void WritePagesPdf(std::ostream& out, const almanac::DayRange& days, const rende
   setter->Finish();
 }
 
-// One row per body and hour (the stars once, at 12h).
-void WritePageCsv(std::ostream& out, const DailyPage& page) {
-  auto number = [](double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6f", Rounded(v));
-    return std::string(text);
-  };
+// The CSV's columns: a row per body and hour, the stars a row per day.
+const std::vector<std::string>& PageCsvColumns() {
+  static const std::vector<std::string> columns = {"date",      "hour",      "body",     "gha_deg",
+                                                   "dec_deg",   "sha_deg",   "v_arcmin", "d_arcmin",
+                                                   "hp_arcmin", "sd_arcmin", "mag"};
+  return columns;
+}
+
+// One row per body and hour (the stars once, at 12h), each value rounded as
+// the JSON has it; a field a body has not is an empty cell.
+void WritePageCsv(RecordStream& rows, const DailyPage& page) {
   const std::string date = almanac::DateText(page.Date);
-  for (std::size_t h = 0; h < 24; ++h) {
-    const std::string at = date + "," + std::to_string(h) + ",";
-    out << at << "Aries," << number(page.GhaAriesDeg[h]) << ",,,,,,,\n";
-    for (const almanac::PlanetDay& p : page.Planets)
-      out << at << p.Name << "," << number(p.Hours[h].GhaDeg) << "," << number(p.Hours[h].DecDeg)
-          << ",," << number(p.VArcmin) << "," << number(p.DArcmin) << ",,,"
-          << std::round(p.Magnitude * 100) / 100 << "\n";
-    out << at << "Sun," << number(page.Sun[h].GhaDeg) << "," << number(page.Sun[h].DecDeg) << ",,,"
-        << number(page.SunDArcmin) << ",," << number(page.SunSdArcmin) << ",\n";
-    const almanac::MoonHour& m = page.Moon[h];
-    out << at << "Moon," << number(m.GhaDeg) << "," << number(m.DecDeg) << ",," << number(m.VArcmin)
-        << "," << number(m.DArcmin) << "," << number(m.HpArcmin) << "," << number(page.MoonSdArcmin)
-        << ",\n";
+  for (int h = 0; h < 24; ++h) {
+    const auto hour = static_cast<std::size_t>(h);
+    const auto row = [&](const std::string& body) {
+      return Record{{"date", date}, {"hour", h}, {"body", body}};
+    };
+    Record aries = row(std::string(kAries));
+    aries["gha_deg"] = Rounded(page.GhaAriesDeg[hour]);
+    rows.Write(aries);
+    for (const almanac::PlanetDay& p : page.Planets) {
+      Record planet = row(p.Name);
+      planet["gha_deg"] = Rounded(p.Hours[hour].GhaDeg);
+      planet["dec_deg"] = Rounded(p.Hours[hour].DecDeg);
+      planet["v_arcmin"] = Rounded(p.VArcmin);
+      planet["d_arcmin"] = Rounded(p.DArcmin);
+      planet["mag"] = std::round(p.Magnitude * 100) / 100;
+      rows.Write(planet);
+    }
+    Record sun = row("Sun");
+    sun["gha_deg"] = Rounded(page.Sun[hour].GhaDeg);
+    sun["dec_deg"] = Rounded(page.Sun[hour].DecDeg);
+    sun["d_arcmin"] = Rounded(page.SunDArcmin);
+    sun["sd_arcmin"] = Rounded(page.SunSdArcmin);
+    rows.Write(sun);
+    const almanac::MoonHour& m = page.Moon[hour];
+    Record moon = row("Moon");
+    moon["gha_deg"] = Rounded(m.GhaDeg);
+    moon["dec_deg"] = Rounded(m.DecDeg);
+    moon["v_arcmin"] = Rounded(m.VArcmin);
+    moon["d_arcmin"] = Rounded(m.DArcmin);
+    moon["hp_arcmin"] = Rounded(m.HpArcmin);
+    moon["sd_arcmin"] = Rounded(page.MoonSdArcmin);
+    rows.Write(moon);
   }
-  for (const almanac::StarDay& s : page.Stars)
-    out << date << ",12,\"" << s.Name << "\",," << number(s.DecDeg) << "," << number(s.ShaDeg)
-        << ",,,,," << s.Magnitude << "\n";
+  for (const almanac::StarDay& star : page.Stars) {
+    Record row{{"date", date}, {"hour", 12}, {"body", star.Name}};
+    row["dec_deg"] = Rounded(star.DecDeg);
+    row["sha_deg"] = Rounded(star.ShaDeg);
+    row["mag"] = star.Magnitude;
+    rows.Write(row);
+  }
 }
 
 void WritePagesCsv(std::ostream& out, const almanac::DayRange& days) {
-  out << "date,hour,body,gha_deg,dec_deg,sha_deg,v_arcmin,d_arcmin,hp_arcmin,sd_arcmin,mag\n";
-  almanac::ForEachDailyPage(days, [&](const DailyPage& page) { WritePageCsv(out, page); });
+  RecordStream rows(out, OutputFormat::Csv, RecordStream::Shape::Many, PageCsvColumns());
+  almanac::ForEachDailyPage(days, [&](const DailyPage& page) { WritePageCsv(rows, page); });
+  rows.Finish();
 }
 
 nlohmann::ordered_json PageJson(const DailyPage& page) {

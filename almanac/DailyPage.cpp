@@ -3,7 +3,10 @@
 #include <erfa.h>
 #include <erfam.h>
 
+#include <array>
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 #include "almanac/ApparentPlace.h"
 #include "almanac/Calendar.h"
@@ -29,6 +32,34 @@ constexpr double kMoonNominalArcmin = 14 * 60 + 19.0;
 
 const Body kSun{"Sun", BodyKind::Sun, 0};
 const Body kMoon{"Moon", BodyKind::Moon, 0};
+// The page's planets (Venus, Mars, Jupiter, Saturn), as Bodies() lists them.
+constexpr std::size_t kPlanets = std::tuple_size_v<decltype(DailyPage::Planets)>;
+std::vector<Body> PagePlanets() {
+  std::vector<Body> planets;
+  for (const Body& body : Bodies())
+    if (body.Kind == BodyKind::Planet) planets.push_back(body);
+  return planets;
+}
+
+// Where a fit's values start: three a body (x, y, z), in the order the fit
+// was given its bodies, then the equation of the equinoxes.
+constexpr std::size_t kValuesPerBody = 3;
+constexpr std::size_t kSunValues = 0;
+constexpr std::size_t kMoonValues = kValuesPerBody;
+constexpr std::size_t kEquinoxesValue = 2 * kValuesPerBody;
+
+// The hours of a day and the next day's 0h, for the differences of hour 23.
+constexpr std::size_t kHours = 24;
+using DayHours = std::array<HourPlace, kHours + 1>;
+
+// Each body's GHA and Dec at the day's whole hours, from the fits.
+struct DayOfHours {
+  DayHours Sun;
+  DayHours Moon;
+  std::array<DayHours, kPlanets> Planets;
+  std::array<double, kHours + 1> MoonDistance{};
+  std::array<double, kHours> GhaAriesDeg{};
+};
 
 struct Spherical {
   double RaDeg = 0;
@@ -80,72 +111,87 @@ DayRange DaysFrom(const CalendarTime& first, const CalendarTime& last) {
   return range;
 }
 
+namespace {
+
+DayOfHours HoursOf(SmoothPlaces& sunMoon, SmoothPlaces& planets, const Instant& origin, int day) {
+  DayOfHours hours;
+  for (std::size_t h = 0; h <= kHours; ++h) {
+    const double t = day + static_cast<double>(h) / kHours;
+    const std::vector<double>& sm = sunMoon.At(t);
+    const std::vector<double>& pl = planets.At(t);
+    const double gast =
+        angles::Wrap360(GmstDeg(Later(origin, t * ERFA_DAYSEC)) + sm[kEquinoxesValue]);
+    auto hourPlace = [gast](const double* p) {
+      const Spherical s = ToSpherical(p);
+      return HourPlace{angles::Wrap360(gast - s.RaDeg), s.DecDeg};
+    };
+    hours.Sun[h] = hourPlace(&sm[kSunValues]);
+    hours.Moon[h] = hourPlace(&sm[kMoonValues]);
+    hours.MoonDistance[h] = eraPm(In(&sm[kMoonValues]));
+    for (std::size_t p = 0; p < kPlanets; ++p)
+      hours.Planets[p][h] = hourPlace(&pl[kValuesPerBody * p]);
+    if (h < kHours) hours.GhaAriesDeg[h] = gast;
+  }
+  return hours;
+}
+
+// The hourly columns and the day's v and d from the hours.
+void PutHours(DailyPage& page, const DayOfHours& hours) {
+  page.GhaAriesDeg = hours.GhaAriesDeg;
+  for (std::size_t h = 0; h < kHours; ++h) {
+    page.Sun[h] = hours.Sun[h];
+    MoonHour& m = page.Moon[h];
+    m.GhaDeg = hours.Moon[h].GhaDeg;
+    m.DecDeg = hours.Moon[h].DecDeg;
+    m.VArcmin =
+        angles::Wrap360(hours.Moon[h + 1].GhaDeg - hours.Moon[h].GhaDeg) * 60 - kMoonNominalArcmin;
+    m.DArcmin = (hours.Moon[h + 1].DecDeg - hours.Moon[h].DecDeg) * 60;
+    m.HpArcmin = HorizontalParallaxArcmin(hours.MoonDistance[h]);
+    for (std::size_t p = 0; p < kPlanets; ++p) page.Planets[p].Hours[h] = hours.Planets[p][h];
+  }
+  page.SunDArcmin = (hours.Sun[kHours].DecDeg - hours.Sun[0].DecDeg) * 60 / kHours;
+  for (std::size_t p = 0; p < kPlanets; ++p) {
+    const DayHours& planet = hours.Planets[p];
+    page.Planets[p].VArcmin = Turn(planet[0].GhaDeg, planet[kHours].GhaDeg) * 60 / kHours;
+    page.Planets[p].DArcmin = (planet[kHours].DecDeg - planet[0].DecDeg) * 60 / kHours;
+  }
+}
+
+// At 12h: the SDs, the magnitudes and the stars.
+void PutNoon(DailyPage& page, SmoothPlaces& sunMoon, SmoothPlaces& planets, const Instant& origin,
+             int day) {
+  const double noon = day + 0.5;
+  const std::vector<double> sm = sunMoon.At(noon);
+  const std::vector<double>& pl = planets.At(noon);
+  const DateFrame frame = FrameAt(Later(origin, noon * ERFA_DAYSEC));
+  page.SunSdArcmin = SemiDiameterArcmin(kSun, eraPm(In(&sm[kSunValues])));
+  page.MoonSdArcmin = SemiDiameterArcmin(kMoon, eraPm(In(&sm[kMoonValues])));
+  for (std::size_t p = 0; p < kPlanets; ++p)
+    page.Planets[p].Magnitude =
+        PlanetMagnitudeFrom(static_cast<int>(p), &pl[kValuesPerBody * p], &sm[kSunValues], frame);
+  page.Stars.clear();
+  for (int s = 0; s < kStarCount; ++s) {
+    const EquatorialOfDate e = StarApparentPlace(frame, s);
+    const CatalogueStar& star = kStarCatalogue[static_cast<std::size_t>(s)];
+    page.Stars.push_back({star.Name, angles::Wrap360(360.0 - e.RaDeg), e.DecDeg, star.Magnitude});
+  }
+}
+
+}  // namespace
+
 void ForEachDailyPage(const DayRange& range, const std::function<void(const DailyPage&)>& take) {
   const Instant origin = InstantOf(range.First);
-
-  const auto bodies = Bodies();
   SmoothPlaces sunMoon(origin, {kSun, kMoon}, kSunMoonSpanDays, kNodes);
-  SmoothPlaces planets(origin, {bodies[2], bodies[3], bodies[4], bodies[5]}, kPlanetSpanDays,
-                       kNodes);
+  const std::vector<Body> planetBodies = PagePlanets();
+  SmoothPlaces planets(origin, planetBodies, kPlanetSpanDays, kNodes);
 
   DailyPage page;
   page.Stars.reserve(kStarCount);
+  for (std::size_t p = 0; p < kPlanets; ++p) page.Planets[p].Name = planetBodies[p].Name;
   for (int day = 0; day < range.Days; ++day) {
     page.Date = DayAfter(range.First, day);
-    for (int p = 0; p < 4; ++p) page.Planets[static_cast<std::size_t>(p)].Name = bodies[2 + p].Name;
-    // Hour 24 is the next day's 0h, for the differences of hour 23.
-    std::array<HourPlace, 25> sun;
-    std::array<HourPlace, 25> moon;
-    std::array<std::array<HourPlace, 25>, 4> planet;
-    std::array<double, 25> moonDistance{};
-    for (int h = 0; h <= 24; ++h) {
-      const double t = day + h / 24.0;
-      const std::vector<double>& sm = sunMoon.At(t);
-      const std::vector<double>& pl = planets.At(t);
-      const double gast = angles::Wrap360(GmstDeg(Later(origin, t * ERFA_DAYSEC)) + sm[6]);
-      auto hourPlace = [gast](const double* p) {
-        const Spherical s = ToSpherical(p);
-        return HourPlace{angles::Wrap360(gast - s.RaDeg), s.DecDeg};
-      };
-      sun[static_cast<std::size_t>(h)] = hourPlace(&sm[0]);
-      moon[static_cast<std::size_t>(h)] = hourPlace(&sm[3]);
-      moonDistance[static_cast<std::size_t>(h)] = eraPm(In(&sm[3]));
-      for (std::size_t p = 0; p < 4; ++p)
-        planet[p][static_cast<std::size_t>(h)] = hourPlace(&pl[3 * p]);
-      if (h < 24) page.GhaAriesDeg[static_cast<std::size_t>(h)] = gast;
-    }
-    for (std::size_t h = 0; h < 24; ++h) {
-      page.Sun[h] = sun[h];
-      MoonHour& m = page.Moon[h];
-      m.GhaDeg = moon[h].GhaDeg;
-      m.DecDeg = moon[h].DecDeg;
-      m.VArcmin = angles::Wrap360(moon[h + 1].GhaDeg - moon[h].GhaDeg) * 60 - kMoonNominalArcmin;
-      m.DArcmin = (moon[h + 1].DecDeg - moon[h].DecDeg) * 60;
-      m.HpArcmin = HorizontalParallaxArcmin(moonDistance[h]);
-      for (std::size_t p = 0; p < 4; ++p) page.Planets[p].Hours[h] = planet[p][h];
-    }
-    page.SunDArcmin = (sun[24].DecDeg - sun[0].DecDeg) * 60 / 24;
-    for (std::size_t p = 0; p < 4; ++p) {
-      page.Planets[p].VArcmin = Turn(planet[p][0].GhaDeg, planet[p][24].GhaDeg) * 60 / 24;
-      page.Planets[p].DArcmin = (planet[p][24].DecDeg - planet[p][0].DecDeg) * 60 / 24;
-    }
-
-    // At 12h: the SDs, the magnitudes and the stars.
-    const double noon = day + 0.5;
-    const std::vector<double> sm = sunMoon.At(noon);
-    const std::vector<double>& pl = planets.At(noon);
-    const DateFrame frame = FrameAt(Later(origin, noon * ERFA_DAYSEC));
-    page.SunSdArcmin = SemiDiameterArcmin(kSun, eraPm(In(&sm[0])));
-    page.MoonSdArcmin = SemiDiameterArcmin(kMoon, eraPm(In(&sm[3])));
-    for (std::size_t p = 0; p < 4; ++p)
-      page.Planets[p].Magnitude =
-          PlanetMagnitudeFrom(static_cast<int>(p), &pl[3 * p], &sm[0], frame);
-    page.Stars.clear();
-    for (int s = 0; s < kStarCount; ++s) {
-      const EquatorialOfDate e = StarApparentPlace(frame, s);
-      const CatalogueStar& star = kStarCatalogue[static_cast<std::size_t>(s)];
-      page.Stars.push_back({star.Name, angles::Wrap360(360.0 - e.RaDeg), e.DecDeg, star.Magnitude});
-    }
+    PutHours(page, HoursOf(sunMoon, planets, origin, day));
+    PutNoon(page, sunMoon, planets, origin, day);
     take(page);
   }
 }

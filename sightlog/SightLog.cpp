@@ -11,6 +11,7 @@
 #include "almanac/Time.h"
 #include "angles/AngleReader.h"
 #include "sightlog/TomlKeyDepth.h"
+#include "sightlog/TomlSafeText.h"
 
 namespace sextaro::sightlog {
 
@@ -41,7 +42,7 @@ class TableReader {
     const std::set<std::string> allowed(known.begin(), known.end());
     for (const auto& [key, node] : table_)
       if (!allowed.count(std::string(key.str())))
-        Fail(key.source(), "unknown key \"" + std::string(key.str()) + "\"");
+        Fail(key.source(), "unknown key \"" + DecodedFromToml(key.str()) + "\"");
   }
 
   bool Has(const std::string& key) const { return table_.contains(key); }
@@ -55,7 +56,7 @@ class TableReader {
   std::string Text(const std::string& key) const {
     const toml::node& node = Need(key);
     if (!node.is_string()) Fail(key, "must be a text in quotes");
-    return *node.value<std::string>();
+    return DecodedFromToml(*node.value<std::string>());
   }
 
   // A number within [low, high], or `fallback` when the key is absent.
@@ -85,7 +86,8 @@ class TableReader {
     }
     try {
       if (node.is_string())
-        return static_cast<double>(angles::ParseAngle(*node.value<std::string>(), kind));
+        return static_cast<double>(
+            angles::ParseAngle(DecodedFromToml(*node.value<std::string>()), kind));
     } catch (const angles::AngleTextError& e) {
       Fail(key, e.what());
     }
@@ -96,7 +98,7 @@ class TableReader {
     const toml::node& node = Need(key);
     try {
       if (node.is_string())
-        return almanac::InstantOf(almanac::ParseTime(*node.value<std::string>()));
+        return almanac::InstantOf(almanac::ParseTime(DecodedFromToml(*node.value<std::string>())));
       if (const auto* dt = node.as_date_time()) {
         if (!dt->get().offset)
           Fail(key, "a TOML date-time without Z is a local time: write the UT time with Z");
@@ -209,11 +211,17 @@ SightLog ReadSightLog(std::string_view text, const std::string& fileName) {
     throw SightLogError(fileName + ":" + std::to_string(line),
                         "a key of more than " + std::to_string(kDeepestKey) + " parts");
   }
+  if (const std::size_t line = LineOfNonAsciiOutsideStrings(text)) {
+    throw SightLogError(fileName + ":" + std::to_string(line),
+                        "a character beyond ASCII outside quotes: write angles and names in "
+                        "quotes (hs = \"35°12.4'\")");
+  }
   toml::table root;
   try {
-    root = toml::parse(text, fileName);
+    // Given to toml++ with the characters it cannot test safely encoded.
+    root = toml::parse(EncodedForToml(text), fileName);
   } catch (const toml::parse_error& e) {
-    throw SightLogError(Where(fileName, e.source()), std::string(e.description()));
+    throw SightLogError(Where(fileName, e.source()), DecodedFromToml(e.description()));
   }
   const TableReader top(root, fileName, "");
   top.OnlyKeys({"observer", "dr", "sight"});

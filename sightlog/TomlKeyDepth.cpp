@@ -12,12 +12,24 @@ bool IsBareKeyChar(char c) {
 // chain that the current token belongs to.
 class KeyScanner {
  public:
-  explicit KeyScanner(std::string_view text) : text_(text) {}
+  KeyScanner(std::string_view text, bool strictStrings) : text_(text), strict_(strictStrings) {}
 
   std::size_t LineOfChainLongerThan(std::size_t most) {
+    Scan(most);
+    return deepLine_;
+  }
+
+  std::size_t LineOfNonAsciiOutsideStrings() {
+    Scan(0);
+    return nonAsciiLine_;
+  }
+
+ private:
+  // One pass over the text; `most` 0 counts no key depth.
+  void Scan(std::size_t most) {
     while (at_ < text_.size()) {
       const char c = text_[at_];
-      if (c == '"' || c == '\'') {
+      if ((c == '"' || c == '\'') && StringMayStart()) {
         SkipString(c);
         Part();
       } else if (IsBareKeyChar(c)) {
@@ -31,14 +43,24 @@ class KeyScanner {
       } else if (c == '#') {
         while (at_ < text_.size() && text_[at_] != '\n') ++at_;
       } else {
+        if (static_cast<unsigned char>(c) >= 0x80 && nonAsciiLine_ == 0) nonAsciiLine_ = line_;
         Break(c);
       }
-      if (parts_ > most) return line_;
+      if (c != ' ' && c != '\t') last_ = c;
+      if (most > 0 && parts_ > most && deepLine_ == 0) deepLine_ = line_;
     }
-    return 0;
   }
 
- private:
+  // Counting keys, every quote opens a string. Strictly, a quote opens one
+  // only where a sight log can have one: a value after "=", an element after
+  // "[" or ",", a key at the start of a line or after "{". Elsewhere (inside
+  // a malformed value such as 2."...") toml++ may not take it as a string,
+  // so what follows is not skipped.
+  bool StringMayStart() const {
+    return !strict_ || last_ == '\n' || last_ == '=' || last_ == '[' || last_ == ',' ||
+           last_ == '{';
+  }
+
   void Part() {
     parts_ = dotted_ ? parts_ + 1 : 1;
     dotted_ = false;
@@ -78,16 +100,24 @@ class KeyScanner {
   }
 
   std::string_view text_;
+  bool strict_;
   std::size_t at_ = 0;
   std::size_t line_ = 1;
   std::size_t parts_ = 0;
   bool dotted_ = false;
+  char last_ = '\n';  // the last character outside strings and blanks
+  std::size_t deepLine_ = 0;
+  std::size_t nonAsciiLine_ = 0;
 };
 
 }  // namespace
 
 std::size_t LineOfKeyDeeperThan(std::string_view text, std::size_t most) {
-  return KeyScanner(text).LineOfChainLongerThan(most);
+  return KeyScanner(text, false).LineOfChainLongerThan(most);
+}
+
+std::size_t LineOfNonAsciiOutsideStrings(std::string_view text) {
+  return KeyScanner(text, true).LineOfNonAsciiOutsideStrings();
 }
 
 }  // namespace sextaro::sightlog

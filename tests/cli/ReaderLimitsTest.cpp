@@ -7,6 +7,7 @@
 #include "angles/AngleReader.h"
 #include "sightlog/SightLog.h"
 #include "sightlog/TomlKeyDepth.h"
+#include "sightlog/TomlSafeText.h"
 
 namespace sextaro {
 namespace {
@@ -16,7 +17,9 @@ using angles::AngleParts;
 using angles::AngleTextError;
 using angles::ParseAngleParts;
 using sightlog::LineOfKeyDeeperThan;
+using sightlog::LineOfNonAsciiOutsideStrings;
 using sightlog::ReadSightLog;
+using sightlog::SightLog;
 using sightlog::SightLogError;
 
 std::string DottedKey(int parts) {
@@ -56,6 +59,57 @@ TEST(SightLogLimits, CountsOnlyTheDotsOfKeys) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(LineOfKeyDeeperThan(c.text, 3), c.line);
   }
+}
+
+// A character beyond ASCII outside quotes (a degree sign after a number) sends
+// Debian's toml++ into undefined behaviour: it is refused before toml++ reads
+// the text. In strings and comments such characters are TOML's own.
+TEST(SightLogLimits, RefusesCharactersBeyondAsciiOutsideQuotes) {
+  struct Case {
+    std::string text;
+    std::size_t line;
+  };
+  const Case cases[] = {
+      {"note = \"café Ы\"\n# comment °\nx = 1 # Ы\nn = '''\n°\n'''\n", 0},
+      {"[dr]\nhs = 35°\n", 2},
+      {"Ы = 1\n", 1},
+      {"x = [1, Ы]\n", 1},
+      {"x = \"a\" Ы\n", 1},
+      {"time = 2026-12-30T20Ы\n", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(LineOfNonAsciiOutsideStrings(c.text), c.line);
+  }
+  try {
+    ReadSightLog(
+        "[observer]\nheight_of_eye_m = 2\n[dr]\ntime = \"2026-12-30T20:00Z\"\nlat = 41°10'N\n",
+        "s.toml");
+    FAIL() << "read";
+  } catch (const SightLogError& e) {
+    EXPECT_EQ(e.Where, "s.toml:5");
+  }
+}
+
+// Characters that Debian's toml++ cannot test for blanks safely reach it
+// encoded, and come back as they were: a degree sign in a quoted angle, a
+// note in any script, the private use area itself; malformed UTF-8 is left
+// for toml++ to refuse.
+TEST(SightLogLimits, TextsPassTomlEncodedAndComeBackWhole) {
+  for (const std::string text : {"41°17.5'N", "Ы é ° ῼ ⸮ ﻼ", "\u2C6E\u3067\uFB36\uFEFE",
+                                 "\uE000\uE1FF\uE0FE", "a\xC3", "\xFF"}) {
+    SCOPED_TRACE(text);
+    const std::string encoded = sightlog::EncodedForToml(text);
+    EXPECT_EQ(sightlog::DecodedFromToml(encoded), text);
+    EXPECT_EQ(encoded.find("\xC2\xB0"), std::string::npos);  // no degree sign left
+  }
+  const SightLog log = ReadSightLog(
+      "[observer]\nheight_of_eye_m = 2\n[dr]\ntime = \"2026-12-30T20:00Z\"\nlat = \"41°10.0'N\"\n"
+      "lon = \"070°15.0'W\"\n[[sight]]\ntime = \"2026-12-30T20:10Z\"\nbody = \"Sun\"\n"
+      "hs = \"17°11.2'\"\nlimb = \"lower\"\nnote = \"Ы, café\"\n",
+      "s.toml");
+  EXPECT_EQ(log.Sights[0].Note, "Ы, café");
+  EXPECT_NEAR(log.Sights[0].HsDeg, 17 + 11.2 / 60, 1e-12);
 }
 
 // Seconds a hair below 60 round the minutes up to 60 when they are folded in:

@@ -16,13 +16,15 @@ build:
 	cmake --preset dev >/dev/null
 	cmake --build --preset dev -j $(JOBS)
 
-# The sources must be formatted; warnings are errors; the tests run once
+# The sources must be formatted and their names follow .clang-tidy; warnings
+# are errors; the tests run once
 # plainly and once under ASan + UBSan, then the fuzz targets run briefly on
 # their seed corpora.
 test:
 	tools/install-packages test
 	tools/check-format
 	cmake --preset ci >/dev/null
+	tools/check-naming -j $(JOBS)
 	cmake --build --preset ci -j $(JOBS)
 	ctest --preset ci -j $(JOBS)
 	cmake --preset ci-sanitize >/dev/null

@@ -89,8 +89,8 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
 }  // namespace
 
 std::span<const Body> Bodies() {
-  static const std::vector<Body> bodies = MakeBodies();
-  return bodies;
+  static const std::vector<Body> kBodies = MakeBodies();
+  return kBodies;
 }
 
 std::optional<Body> FindBody(std::string_view name) {

@@ -8,14 +8,14 @@
 namespace sextaro::almanac {
 
 void EclipticJ2000ToIcrs(const double ecliptic[3], double icrs[3]) {
-  static const auto rotation = [] {
+  static const auto kRotation = [] {
     struct Matrix {
       double M[3][3];
     } m;
     eraEcm06(ERFA_DJ00, 0.0, m.M);
     return m;
   }();
-  eraTrxp(In(rotation.M), In(ecliptic), icrs);
+  eraTrxp(In(kRotation.M), In(ecliptic), icrs);
 }
 
 }  // namespace sextaro::almanac

@@ -34,10 +34,10 @@ class AngleScanner {
     std::optional<char> name = TakeName();
     SkipSpaces();
     bool minus = false;
-    bool signed_ = false;
+    bool hasSign = false;
     if (!rest_.empty() && (rest_.front() == '-' || rest_.front() == '+')) {
       minus = rest_.front() == '-';
-      signed_ = true;
+      hasSign = true;
       rest_.remove_prefix(1);
       SkipSpaces();
     }
@@ -62,7 +62,7 @@ class AngleScanner {
     if (!rest_.empty()) Fail("unexpected \"" + std::string(rest_) + "\"");
     if (name && trailing) Fail("two names");
     if (!name) name = trailing;
-    if (name && signed_) Fail("a sign and a name together");
+    if (name && hasSign) Fail("a sign and a name together");
     if (parts[1] >= 60) Fail("minutes must be below 60");
     if (parts[2] >= 60) Fail("seconds must be below 60");
 

@@ -12,7 +12,7 @@ struct BreakStop {};
 
 // Thrown by FatalStop with the message to show.
 struct FatalError {
-  std::string message;
+  std::string Message;
 };
 
 inline constexpr const char* kDivisionByZero = "Division by zero";

@@ -452,10 +452,10 @@ void WritePagesPdf(std::ostream& out, const almanac::DayRange& days, const rende
 
 // The CSV's columns: a row per body and hour, the stars a row per day.
 const std::vector<std::string>& PageCsvColumns() {
-  static const std::vector<std::string> columns = {"date",      "hour",      "body",     "gha_deg",
-                                                   "dec_deg",   "sha_deg",   "v_arcmin", "d_arcmin",
-                                                   "hp_arcmin", "sd_arcmin", "mag"};
-  return columns;
+  static const std::vector<std::string> kColumns = {
+      "date",     "hour",     "body",      "gha_deg",   "dec_deg", "sha_deg",
+      "v_arcmin", "d_arcmin", "hp_arcmin", "sd_arcmin", "mag"};
+  return kColumns;
 }
 
 // One row per body and hour (the stars once, at 12h), each value rounded as

@@ -17,26 +17,26 @@ bool LooksLikeOption(const std::string& word) {
 
 std::string UnknownOption(const CLI::App& command, const std::string& word) {
   const std::string name = word.substr(0, word.find('='));
-  std::vector<std::string> long_names;
+  std::vector<std::string> longNames;
   for (const CLI::Option* option : command.get_options()) {
-    for (const std::string& long_name : option->get_lnames()) long_names.push_back(long_name);
+    for (const std::string& longName : option->get_lnames()) longNames.push_back(longName);
   }
   const std::size_t letters = name.find_first_not_of('-');
   std::vector<std::string> nearest = letters == std::string::npos
                                          ? std::vector<std::string>{}
-                                         : NearestNames(name.substr(letters), long_names);
+                                         : NearestNames(name.substr(letters), longNames);
   for (std::string& n : nearest) n = "--" + n;
   return "unknown option \"" + name + "\"" + DidYouMean(nearest);
 }
 
 // The first word `command` itself could not place, said as a problem.
-std::optional<std::string> LeftOver(const CLI::App& command, bool is_program) {
+std::optional<std::string> LeftOver(const CLI::App& command, bool isProgram) {
   const std::vector<std::string> left = command.remaining(false);
   if (left.empty()) return std::nullopt;
   const std::string& word = left.front();
-  const std::string where = is_program ? "" : command.get_name() + ": ";
+  const std::string where = isProgram ? "" : command.get_name() + ": ";
   if (LooksLikeOption(word)) return where + UnknownOption(command, word);
-  if (is_program && command.get_subcommands().empty()) return UnknownCommand(command, word);
+  if (isProgram && command.get_subcommands().empty()) return UnknownCommand(command, word);
   return where + "unexpected argument \"" + word + "\"";
 }
 

@@ -28,14 +28,14 @@ class FieldSplitter {
         } else {
           field_ += c;
         }
-      } else if (c == '"' && !was_quoted_ &&
+      } else if (c == '"' && !wasQuoted_ &&
                  field_.find_first_not_of(kBlanks) == std::string::npos) {
         field_.clear();
         quoted_ = true;
-        was_quoted_ = true;
+        wasQuoted_ = true;
       } else if (c == ',') {
         EndField();
-      } else if (!was_quoted_ || (c != ' ' && c != '\t')) {
+      } else if (!wasQuoted_ || (c != ' ' && c != '\t')) {
         field_ += c;
       }
     }
@@ -51,15 +51,15 @@ class FieldSplitter {
 
  private:
   void EndField() {
-    fields_.push_back(was_quoted_ ? field_ : Trimmed(field_));
+    fields_.push_back(wasQuoted_ ? field_ : Trimmed(field_));
     field_.clear();
-    was_quoted_ = false;
+    wasQuoted_ = false;
   }
 
   std::vector<std::string> fields_;
   std::string field_;
-  bool quoted_ = false;      // inside a quoted field
-  bool was_quoted_ = false;  // the field began with a quote
+  bool quoted_ = false;     // inside a quoted field
+  bool wasQuoted_ = false;  // the field began with a quote
 };
 
 }  // namespace
@@ -74,14 +74,14 @@ std::vector<std::string> SplitCsvLine(std::string_view line) {
 bool CsvReader::Next(std::vector<std::string>& fields) {
   std::string line;
   if (!std::getline(in_, line)) return false;
-  line_ = ++lines_read_;
+  line_ = ++linesRead_;
   if (line_ == 1 && line.rfind(kByteOrderMark, 0) == 0) line.erase(0, kByteOrderMark.size());
   FieldSplitter splitter;
   for (;;) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     splitter.Feed(line);
     if (!splitter.InQuotes() || !std::getline(in_, line)) break;
-    ++lines_read_;
+    ++linesRead_;
     splitter.Feed("\n");
   }
   unclosed_ = splitter.InQuotes();

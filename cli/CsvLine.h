@@ -32,7 +32,7 @@ class CsvReader {
  private:
   std::istream& in_;
   int line_ = 0;
-  int lines_read_ = 0;
+  int linesRead_ = 0;
   bool unclosed_ = false;
 };
 

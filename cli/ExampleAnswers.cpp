@@ -31,7 +31,7 @@ std::string AltitudeText(double degrees) {
 }  // namespace
 
 // clang-format off
-const std::array<ExampleAnswer, kExampleCount> ExampleAnswers = {{
+const std::array<ExampleAnswer, kExampleCount> kExampleAnswers = {{
     {30, 56.8, 111.6, 23.3},   // EXAMPLE 1
     {57,  4.4, 223.4, 16.5},   // EXAMPLE 2-1
     {57, 57.0, 332.8, -7.7},   // EXAMPLE 2-2
@@ -51,7 +51,7 @@ std::vector<ExampleDisagreement> CheckExamples(
     const std::array<ExampleAnswer, kExampleCount>& answers) {
   std::vector<ExampleDisagreement> disagreements;
   for (int number = 1; number <= kExampleCount; ++number) {
-    const Example& example = ExampleTable[static_cast<std::size_t>(number - 1)];
+    const Example& example = kExampleTable[static_cast<std::size_t>(number - 1)];
     const ExampleAnswer& answer = answers[static_cast<std::size_t>(number - 1)];
     const SightReduction sr = ReduceEntries(example.Entries, example.Method, true).Result;
     const std::string title = example.Title;
@@ -60,9 +60,9 @@ std::vector<ExampleDisagreement> CheckExamples(
       disagreements.push_back(
           {number, title + ": " + what + " " + stated + " stated, " + reduced + " reduced"});
     };
-    const double stated_hc = answer.HcDeg + answer.HcMin / 60;
-    if (std::fabs(stated_hc - sr.Hc) * 60 > kHalfTenth) {
-      disagree("Hc", AltitudeText(stated_hc), AltitudeText(sr.Hc));
+    const double statedHc = answer.HcDeg + answer.HcMin / 60;
+    if (std::fabs(statedHc - sr.Hc) * 60 > kHalfTenth) {
+      disagree("Hc", AltitudeText(statedHc), AltitudeText(sr.Hc));
     }
     if (std::fabs(answer.Zn - sr.Zn) > kHalfTenth) {
       disagree("Zn", Tenths(answer.Zn) + "\xC2\xB0", Tenths(sr.Zn) + "\xC2\xB0");

@@ -20,7 +20,7 @@ struct ExampleAnswer {
 };
 
 // Index 0 is example 1.
-extern const std::array<ExampleAnswer, kExampleCount> ExampleAnswers;
+extern const std::array<ExampleAnswer, kExampleCount> kExampleAnswers;
 
 // One disagreement: "EXAMPLE 2-1: Hc 57°04.4' stated, 57°04.9' reduced".
 struct ExampleDisagreement {

@@ -18,7 +18,7 @@ namespace sextaro::cli {
 namespace {
 
 const Example& ExampleNumber(int number) {
-  return ExampleTable[static_cast<std::size_t>(number - 1)];
+  return kExampleTable[static_cast<std::size_t>(number - 1)];
 }
 
 // The lines of the examples menu.
@@ -48,7 +48,7 @@ void ShowExample(std::ostream& out, int number, OutputFormat format) {
 
 // True when every example agrees; each one that does not is told on stderr.
 bool CheckAll(std::ostream& out) {
-  const std::vector<ExampleDisagreement> disagreements = CheckExamples(ExampleAnswers);
+  const std::vector<ExampleDisagreement> disagreements = CheckExamples(kExampleAnswers);
   for (const ExampleDisagreement& d : disagreements) PrintMessage(d.Text);
   out << kExampleCount - static_cast<int>(disagreements.size()) << " of " << kExampleCount
       << " worked examples agree\n";

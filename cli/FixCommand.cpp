@@ -60,7 +60,7 @@ TableWork ByTable(const fix::WorkedSight& w) {
   try {
     return {fix::ReduceByTable(w.Dr, w.Place.GhaDeg, w.Place.DecDeg, w.Altitude.HoDeg), ""};
   } catch (const FatalError& e) {
-    return {std::nullopt, e.message};
+    return {std::nullopt, e.Message};
   }
 }
 
@@ -141,8 +141,8 @@ std::string CrossingText(double deg) {
   return BearingText(deg).substr(1);
 }
 
-void WriteNoFixText(std::ostream& out, const fix::Working& working) {
-  const fix::Fix& f = working.TheFix;
+void WriteNoFixText(std::ostream& out, const fix::WorkedLog& working) {
+  const fix::Fix& f = working.Result;
   out << "No fix at " << almanac::IsoText(f.Time) << " from " << working.Sights.size()
       << " lines of position\n";
   switch (f.Outcome) {
@@ -171,8 +171,8 @@ std::string DisagreeText(const fix::Fix& f) {
          NmText(fix::kDisagreeNm) + " a sextant sight misses by";
 }
 
-void WriteFixText(std::ostream& out, const fix::Working& working, const fix::Track& dr) {
-  const fix::Fix& f = working.TheFix;
+void WriteFixText(std::ostream& out, const fix::WorkedLog& working, const fix::Track& dr) {
+  const fix::Fix& f = working.Result;
   const size_t n = working.Sights.size();
   out << '\n';
   if (!f.HasFix()) {
@@ -221,8 +221,8 @@ const char* OutcomeName(fix::FixOutcome outcome) {
   throw std::logic_error("a fix outcome without a name");
 }
 
-nlohmann::ordered_json FixJson(const fix::Working& working) {
-  const fix::Fix& f = working.TheFix;
+nlohmann::ordered_json FixJson(const fix::WorkedLog& working) {
+  const fix::Fix& f = working.Result;
   nlohmann::ordered_json fix = {{"outcome", OutcomeName(f.Outcome)},
                                 {"time", almanac::IsoText(f.Time)}};
   if (f.HasFix()) {
@@ -256,7 +256,7 @@ nlohmann::ordered_json FixJson(const fix::Working& working) {
 
 // The document {"sights": [...], "fix": {...}}, written a sight at a time so
 // that a long log is never held whole as JSON.
-void WriteFixJson(std::ostream& out, const SightLog& log, const fix::Working& working,
+void WriteFixJson(std::ostream& out, const SightLog& log, const fix::WorkedLog& working,
                   const std::vector<TableWork>& tables) {
   out << "{\n  \"sights\": [";
   for (size_t k = 0; k < log.Sights.size(); ++k) {
@@ -278,7 +278,7 @@ void WriteFixJson(std::ostream& out, const SightLog& log, const fix::Working& wo
                                 {"hc_deg", w.AtDr.HcDeg},
                                 {"zn_deg", w.AtDr.ZnDeg},
                                 {"intercept_nm", w.AtDr.InterceptNm}};
-    const fix::Position& nearest = working.TheFix.NearestToDr[k];
+    const fix::Position& nearest = working.Result.NearestToDr[k];
     s["line_nearest_dr"] = {{"lat_deg", nearest.LatDeg}, {"lon_deg", nearest.LonDeg}};
     if (w.LatitudeDeg) s[w.Polaris ? "polaris_lat_deg" : "noon_lat_deg"] = *w.LatitudeDeg;
     if (!e.Note.empty()) s["note"] = e.Note;
@@ -300,14 +300,14 @@ void WriteFixJson(std::ostream& out, const SightLog& log, const fix::Working& wo
   out << "\n}\n";
 }
 
-render::PlottedFix PlotOf(const SightLog& log, const fix::Working& working) {
+render::PlottedFix PlotOf(const SightLog& log, const fix::WorkedLog& working) {
   render::PlottedFix plot;
   plot.Dr = log.Dr;
-  plot.TheFix = working.TheFix;
+  plot.Result = working.Result;
   for (size_t k = 0; k < log.Sights.size(); ++k) {
     const fix::WorkedSight& w = working.Sights[k];
     plot.Lines.push_back({log.Sights[k].Body.Name, log.Sights[k].Time, w.AtDr.ZnDeg,
-                          w.AtDr.InterceptNm, working.TheFix.Outlier[k]});
+                          w.AtDr.InterceptNm, working.Result.Outlier[k]});
   }
   return plot;
 }
@@ -328,7 +328,7 @@ void RunFix(const FixOptions& options) {
       throw UsageError("--at", e.What);
     }
   }
-  fix::Working working;
+  fix::WorkedLog working;
   try {
     working = fix::WorkSights(log.Observer, log.Dr, log.Sights, {at, options.LongRun});
   } catch (const fix::SightRefused& e) {
@@ -360,7 +360,7 @@ void RunFix(const FixOptions& options) {
     }
     WriteFixText(out, working, log.Dr);
   });
-  const fix::Fix& f = working.TheFix;
+  const fix::Fix& f = working.Result;
   if (f.Disagree) throw PartlyFailed(DisagreeText(f));
   if (f.Outcome == fix::FixOutcome::NotConverged)
     throw PartlyFailed("no fix: the least-squares position did not settle");

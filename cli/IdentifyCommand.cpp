@@ -42,13 +42,13 @@ Record IdentificationRecord(const StarIdentification& id) {
   return record;
 }
 
-void Run(const IdentifyOptions& opt, bool by_zn) {
+void Run(const IdentifyOptions& opt, bool byZn) {
   const std::string latName = opt.Lat.Negative ? "S" : "N";
   const double lat = AngleMagnitude(opt.Lat.Deg, opt.Lat.Min);
   const double alt = AngleMagnitude(opt.Alt.Deg, opt.Alt.Min);
   double az = 0;
   std::string azName;
-  if (by_zn) {
+  if (byZn) {
     const double zn = AngleMagnitude(opt.Zn.Deg, opt.Zn.Min);
     az = AzimuthFromZn(zn, latName, StartWorksheet().AzEntry);
     azName = AzimuthNameOfZn(zn);

@@ -119,19 +119,19 @@ CLI::Option* AddWordPlaceOption(CLI::App& cmd, const std::string& name,
     places.emplace_back(words[place], std::to_string(place));
   // The transformer alone would also take a value it gives ("0" for the
   // first word), so a text that is not one of the words is refused first.
-  const CLI::CheckedTransformer to_place(places);
+  const CLI::CheckedTransformer toPlace(places);
   CLI::Option* option =
       cmd.add_option_function<std::size_t>(
              name, [take = std::move(take)](std::size_t place) { take(place); }, help)
           ->type_name(CLI::detail::join(words, "|"));
   return option->transform(CLI::Validator(
-      [words, to_place, option](std::string& text) {
+      [words, toPlace, option](std::string& text) {
         // An option given twice is refused as that, whatever its words, once
         // CLI11 has counted them (after this check).
         if (option->count() > 1) return std::string();
         if (std::find(words.begin(), words.end(), text) == words.end())
           return NotAChoice(words, text);
-        return to_place(text);
+        return toPlace(text);
       },
       ""));
 }

@@ -61,7 +61,7 @@ std::string CurrentExceptionText() {
   try {
     throw;
   } catch (const FatalError& e) {
-    return e.message;
+    return e.Message;
   } catch (const std::exception& e) {
     return e.what();
   } catch (...) {

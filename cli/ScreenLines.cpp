@@ -25,7 +25,8 @@ void AppendUtf8(std::string& out, char32_t c) {
 // A screen cell as text.
 void AppendCell(std::string& out, char cell) {
   // The screen shows code 127 as its code page glyph; on paper it is a delta.
-  AppendUtf8(out, cell == DeltaSign ? U'\u0394' : Cp437ToUnicode(static_cast<unsigned char>(cell)));
+  AppendUtf8(out,
+             cell == kDeltaSign ? U'\u0394' : Cp437ToUnicode(static_cast<unsigned char>(cell)));
 }
 
 bool PrintableAscii(char c) {

@@ -28,9 +28,9 @@ void CheckPlottable(const SightReduction& sr, sextaro::Method method) {
   if (std::fabs(PlottingPositionOf(sr, method).Lat) >= 90) {
     throw SightRefused("", "the line of position would be plotted from a pole");
   }
-  if (!(std::fabs(sr.Ep.EpLat) <= 90)) {
+  if (!(std::fabs(sr.Ep.Lat) <= 90)) {
     throw SightRefused("", "the line of position's EP would lie beyond the pole (" +
-                               angles::Tenths("%.1f", std::fabs(sr.Ep.EpLat)) +
+                               angles::Tenths("%.1f", std::fabs(sr.Ep.Lat)) +
                                "\xC2\xB0 of latitude)");
   }
 }
@@ -48,19 +48,19 @@ SightRefused::SightRefused(const std::string& entry, const std::string& problem)
       Entry(entry),
       Problem(problem) {}
 
-ReducedSight ReduceSightOf(const SightAngles& sight, sextaro::Method method, bool z_correction) {
-  return ReduceEntries(EntriesOf(sight), method, z_correction);
+ReducedSight ReduceSightOf(const SightAngles& sight, sextaro::Method method, bool zCorrection) {
+  return ReduceEntries(EntriesOf(sight), method, zCorrection);
 }
 
-ReducedSight ReduceEntries(const SightEntries& entries, sextaro::Method method, bool z_correction) {
+ReducedSight ReduceEntries(const SightEntries& entries, sextaro::Method method, bool zCorrection) {
   CheckTabulated(entries);
   ReducedSight reduced;
   reduced.Entries = entries;
   reduced.Method = method;
   try {
-    reduced.Result = Reduce(entries, method, z_correction);
+    reduced.Result = Reduce(entries, method, zCorrection);
   } catch (const FatalError& e) {
-    throw UsageError("the reduction stopped: " + e.message);
+    throw UsageError("the reduction stopped: " + e.Message);
   }
   CheckPlottable(reduced.Result, method);
   return reduced;
@@ -87,8 +87,8 @@ Record ResultRecord(const ReducedSight& reduced) {
   record["zn_deg"] = angles::Wrap360AsPrinted(sr.Zn);
   // The screen prints Hc - Ho in miles, negative toward; data read toward positive.
   record["intercept_nm"] = -60 * sr.HcMinusHo;
-  record["ep_lat_deg"] = sr.Ep.EpLat;
-  record["ep_lon_deg"] = angles::Wrap180Closed(sr.Ep.EpLon);
+  record["ep_lat_deg"] = sr.Ep.Lat;
+  record["ep_lon_deg"] = angles::Wrap180Closed(sr.Ep.Lon);
   record["lop_body_error_nm"] = 60 * sr.BodyError;
   record["verify_hc_deg"] = sr.Verify.Hc;
   record["verify_zn_deg"] = angles::Wrap360AsPrinted(sr.Verify.Zn);
@@ -96,20 +96,20 @@ Record ResultRecord(const ReducedSight& reduced) {
 }
 
 const std::vector<std::string>& ResultColumns() {
-  static const std::vector<std::string> columns = {"method",
-                                                   "ap_lat_deg",
-                                                   "ap_lon_deg",
-                                                   "lha_deg",
-                                                   "hc_deg",
-                                                   "z_deg",
-                                                   "zn_deg",
-                                                   "intercept_nm",
-                                                   "ep_lat_deg",
-                                                   "ep_lon_deg",
-                                                   "lop_body_error_nm",
-                                                   "verify_hc_deg",
-                                                   "verify_zn_deg"};
-  return columns;
+  static const std::vector<std::string> kColumns = {"method",
+                                                    "ap_lat_deg",
+                                                    "ap_lon_deg",
+                                                    "lha_deg",
+                                                    "hc_deg",
+                                                    "z_deg",
+                                                    "zn_deg",
+                                                    "intercept_nm",
+                                                    "ep_lat_deg",
+                                                    "ep_lon_deg",
+                                                    "lop_body_error_nm",
+                                                    "verify_hc_deg",
+                                                    "verify_zn_deg"};
+  return kColumns;
 }
 
 std::string MethodName(sextaro::Method method) {

@@ -31,9 +31,9 @@ class SightRefused : public std::invalid_argument {
 
 // Throws SightRefused, or std::runtime_error when the core's arithmetic
 // stops (as the interactive program stops with its message).
-ReducedSight ReduceSightOf(const SightAngles& sight, sextaro::Method method, bool z_correction);
+ReducedSight ReduceSightOf(const SightAngles& sight, sextaro::Method method, bool zCorrection);
 // The same for the core's sight entries.
-ReducedSight ReduceEntries(const SightEntries& entries, sextaro::Method method, bool z_correction);
+ReducedSight ReduceEntries(const SightEntries& entries, sextaro::Method method, bool zCorrection);
 
 // The result screen as the interactive program prints it, from the AP lines to
 // the direct check; the Zn lines within 0 to 359.9.

@@ -155,7 +155,7 @@ void PageMaker::AppendText(const PageSetup& setup, std::string& out) {
   ForEachRow(setup, [&lines](const TablePageRow& row) { PrintTablePageRow(lines, row); });
 }
 
-PageText PageMaker::Typeset(const PageSetup& setup, bool with_data) {
+PageText PageMaker::Typeset(const PageSetup& setup, bool withData) {
   PageText text;
   PrintHeader(setup, [&text](const Screen& screen, int row) {
     text.Header.push_back(RowText(screen, row));
@@ -166,7 +166,7 @@ PageText PageMaker::Typeset(const PageSetup& setup, bool with_data) {
     PrintTablePageRow(lines, row);
     line.pop_back();  // the line end
     text.Rows.push_back(std::move(line));
-    if (with_data) text.Data.push_back(RowRecord(row));
+    if (withData) text.Data.push_back(RowRecord(row));
   });
   return text;
 }
@@ -175,8 +175,8 @@ void AppendPageText(const PageSetup& setup, std::string& out) {
   PageMaker().AppendText(setup, out);
 }
 
-PageText TypesetPage(const PageSetup& setup, bool with_data) {
-  return PageMaker().Typeset(setup, with_data);
+PageText TypesetPage(const PageSetup& setup, bool withData) {
+  return PageMaker().Typeset(setup, withData);
 }
 
 Record PageRecord(const PageSetup& setup) {
@@ -189,10 +189,10 @@ Record PageRecord(const PageSetup& setup) {
 }
 
 const std::vector<std::string>& RowColumns() {
-  static const std::vector<std::string> columns = {
+  static const std::vector<std::string> kColumns = {
       "lat_deg", "dec_deg", "adj_dec_deg", "names",       "ha",          "alt_deg",   "delta_d",
       "delta_t", "az_deg",  "adj_alt_deg", "adj_delta_d", "adj_delta_t", "adj_az_deg"};
-  return columns;
+  return kColumns;
 }
 
 }  // namespace sextaro::cli

@@ -49,14 +49,14 @@ struct PageText {
 // The page's header lines and rows as text, each line ended by "\n",
 // appended to out.
 void AppendPageText(const PageSetup& setup, std::string& out);
-PageText TypesetPage(const PageSetup& setup, bool with_data);
+PageText TypesetPage(const PageSetup& setup, bool withData);
 
 // The same for pages one after another, as ForEachPage gives them: a page
 // takes over what it shares with the page made before it.
 class PageMaker {
  public:
   void AppendText(const PageSetup& setup, std::string& out);
-  PageText Typeset(const PageSetup& setup, bool with_data);
+  PageText Typeset(const PageSetup& setup, bool withData);
 
  private:
   // Calls row(tableRow) for each row up to (not with) the blank one.

@@ -42,7 +42,7 @@ void PrintMagnitude(Screen& out, double angle, std::string_view degreesFormat, M
                     bool marks) {
   const ShownAngle shown = ShowMagnitude(angle, minutes);
   out.PrintField(degreesFormat, shown.Degrees);
-  if (marks) out.PrintText(DegreeText);
+  if (marks) out.PrintText(kDegreeText);
   if (minutes == Minutes::Whole) {
     out.PrintField(shown.Minutes >= kTwoDigitWhole ? "##" : "0#", shown.Minutes);
   } else {

@@ -28,14 +28,14 @@ double RoundedToFiveDecimals(double field) {
 }  // namespace
 
 Console::Console(Screen& screenModel, Terminal& terminal)
-    : screen(screenModel), terminal_(terminal), clockStart_(terminal.MonotonicSeconds()) {}
+    : ScreenModel(screenModel), terminal_(terminal), clockStart_(terminal.MonotonicSeconds()) {}
 
 void Console::PromptNumber(double& field) {
   FlushKeys();
   field = RoundedToFiveDecimals(field);
-  screen.PrintText(" [");
-  screen.PrintNumber(field);
-  screen.PrintText("] ");
+  ScreenModel.PrintText(" [");
+  ScreenModel.PrintNumber(field);
+  ScreenModel.PrintText("] ");
   // A number beyond what an entry may hold is asked again like a line of
   // more than one item, and nothing is stored.
   for (;;) {
@@ -53,9 +53,9 @@ void Console::PromptNumber(double& field) {
 
 void Console::PromptText(std::string& field) {
   FlushKeys();
-  screen.PrintText(" [ ");
-  screen.PrintText(field);
-  screen.PrintText(" ] ");
+  ScreenModel.PrintText(" [ ");
+  ScreenModel.PrintText(field);
+  ScreenModel.PrintText(" ] ");
   std::string item = ReadEntry("");
   if (!item.empty()) field = std::move(item);
 }
@@ -66,7 +66,7 @@ void Console::WaitForEnter() {
 }
 
 void Console::WaitForYes() {
-  screen.PrintText("PRESS 'Y' TO CONTINUE");
+  ScreenModel.PrintText("PRESS 'Y' TO CONTINUE");
   for (;;) {
     const Key key = WaitForKey();
     if (key == "Y" || key == "y") return;
@@ -79,7 +79,7 @@ void Console::RowPause() {
     CheckBreak();
     const double elapsed = ClockSeconds() - start;
     if (elapsed >= kRowPauseSeconds) return;
-    terminal_.Present(screen);
+    terminal_.Present(ScreenModel);
     terminal_.Sleep(std::max(kRowPauseSeconds - elapsed, kShortestSleepSeconds));
   }
 }
@@ -98,7 +98,7 @@ Key Console::ReadKeyNoWait() {
 Key Console::WaitForKey() {
   for (;;) {
     CheckBreak();
-    terminal_.Present(screen);
+    terminal_.Present(ScreenModel);
     std::optional<Key> key = terminal_.ReadKey(kWaitForever);
     CheckBreak();
     if (key) return *key;
@@ -122,31 +122,31 @@ void Console::CheckBreak() {
 
 std::optional<std::string> Console::ReadItem(std::string_view prompt) {
   // The prompt goes out as it stands, without the fit rule.
-  for (char c : prompt) screen.WriteChar(c);
-  screen.WriteChar('?');
-  screen.WriteChar(' ');
+  for (char c : prompt) ScreenModel.WriteChar(c);
+  ScreenModel.WriteChar('?');
+  ScreenModel.WriteChar(' ');
   return OneItemOf(ReadLine());
 }
 
 void Console::RedoFromStart() {
-  screen.EndLine();
-  screen.PrintLine("Redo from start");
+  ScreenModel.EndLine();
+  ScreenModel.PrintLine("Redo from start");
 }
 
 std::string Console::ReadLine() {
-  LineEditor editor(screen);
+  LineEditor editor(ScreenModel);
   for (;;) {
     const Key key = WaitForKey();
     // Ctrl-C stops the program while an entry is typed, like Ctrl-Break.
     if (key == keys::Char(kCtrlC)) throw BreakStop{};
     switch (editor.Apply(key)) {
-      case LineEditor::Outcome::kRefused:
+      case LineEditor::Outcome::Refused:
         terminal_.Beep();
         break;
-      case LineEditor::Outcome::kEnded:
+      case LineEditor::Outcome::Ended:
         editor.Finish();
         return editor.Line();
-      case LineEditor::Outcome::kTaken:
+      case LineEditor::Outcome::Taken:
         break;
     }
   }

@@ -16,7 +16,7 @@ class Console {
  public:
   Console(Screen& screenModel, Terminal& terminal);
 
-  Screen& screen;
+  Screen& ScreenModel;
 
   // Offers the field (rounded to five decimals and stored back) as
   // " [ value ] ? " and reads a new value; Enter alone keeps it.
@@ -44,7 +44,7 @@ class Console {
   // Throws BreakStop when a break request is waiting.
   void CheckBreak();
 
-  Terminal& terminal() { return terminal_; }
+  Terminal& TerminalDevice() { return terminal_; }
 
  private:
   // Prints the prompt and "? " and reads one line; its item, or nothing when

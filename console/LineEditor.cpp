@@ -20,7 +20,7 @@ LineEditor::LineEditor(Screen& screen)
 LineEditor::Outcome LineEditor::Apply(const Key& key) {
   if (keys::IsExtended(key)) return ApplyExtended(static_cast<unsigned char>(key[1]));
   if (key.size() == 1) return ApplyChar(key[0]);
-  return Outcome::kRefused;
+  return Outcome::Refused;
 }
 
 LineEditor::Outcome LineEditor::ApplyExtended(unsigned char scan) {
@@ -29,14 +29,14 @@ LineEditor::Outcome LineEditor::ApplyExtended(unsigned char scan) {
     case keys::kScanLeft:
       insert_ = false;
       if (cursor_ > 0) MoveTo(cursor_ - 1);
-      return Outcome::kTaken;
+      return Outcome::Taken;
     case keys::kScanRight:
       insert_ = false;
       if (cursor_ < length) {
         MoveTo(cursor_ + 1);
-        return Outcome::kTaken;
+        return Outcome::Taken;
       }
-      return Put(' ') ? Outcome::kTaken : Outcome::kRefused;
+      return Put(' ') ? Outcome::Taken : Outcome::Refused;
     case keys::kScanCtrlLeft: {
       // A word is a run of characters other than blanks.
       insert_ = false;
@@ -44,7 +44,7 @@ LineEditor::Outcome LineEditor::ApplyExtended(unsigned char scan) {
       while (i > 0 && !IsWordChar(line_[i - 1])) --i;
       while (i > 0 && IsWordChar(line_[i - 1])) --i;
       MoveTo(i);
-      return Outcome::kTaken;
+      return Outcome::Taken;
     }
     case keys::kScanCtrlRight: {
       insert_ = false;
@@ -52,35 +52,35 @@ LineEditor::Outcome LineEditor::ApplyExtended(unsigned char scan) {
       while (i < length && IsWordChar(line_[i])) ++i;
       while (i < length && !IsWordChar(line_[i])) ++i;
       MoveTo(i);
-      return Outcome::kTaken;
+      return Outcome::Taken;
     }
     case keys::kScanHome:
       insert_ = false;
       MoveTo(0);
-      return Outcome::kTaken;
+      return Outcome::Taken;
     case keys::kScanEnd:
       insert_ = false;
       MoveTo(length);
-      return Outcome::kTaken;
+      return Outcome::Taken;
     case keys::kScanCtrlEnd:
       insert_ = false;
       Erase(cursor_, length - cursor_);
-      return Outcome::kTaken;
+      return Outcome::Taken;
     case keys::kScanIns:
       insert_ = !insert_;
-      return Outcome::kTaken;
+      return Outcome::Taken;
     case keys::kScanDel:
       if (cursor_ < length) Erase(cursor_, 1);
-      return Outcome::kTaken;
+      return Outcome::Taken;
     default:
-      return Outcome::kRefused;
+      return Outcome::Refused;
   }
 }
 
 LineEditor::Outcome LineEditor::ApplyChar(char c) {
   switch (c) {
     case keys::kEnter:
-      return Outcome::kEnded;
+      return Outcome::Ended;
     case keys::kBackspace:
       if (cursor_ > 0) {
         --cursor_;
@@ -88,25 +88,25 @@ LineEditor::Outcome LineEditor::ApplyChar(char c) {
       } else if (!line_.empty()) {
         Erase(0, 1);
       }
-      return Outcome::kTaken;
+      return Outcome::Taken;
     case keys::kTab: {
       const std::size_t stop = (cursor_ / kTabStop + 1) * kTabStop;
       while (cursor_ < stop) {
-        if (!Put(' ')) return Outcome::kRefused;
+        if (!Put(' ')) return Outcome::Refused;
       }
-      return Outcome::kTaken;
+      return Outcome::Taken;
     }
     case keys::kEsc:
       insert_ = false;
       cursor_ = 0;
       Erase(0, line_.size());
-      return Outcome::kTaken;
+      return Outcome::Taken;
     default:
       break;
   }
   const auto code = static_cast<unsigned char>(c);
-  if (code < 32 || code == 127) return Outcome::kRefused;
-  return Put(c) ? Outcome::kTaken : Outcome::kRefused;
+  if (code < 32 || code == 127) return Outcome::Refused;
+  return Put(c) ? Outcome::Taken : Outcome::Refused;
 }
 
 bool LineEditor::Put(char c) {
@@ -136,8 +136,8 @@ void LineEditor::Erase(std::size_t from, std::size_t count) {
 void LineEditor::Finish() {
   cursor_ = line_.size();
   Place place = WriteFrom(cursor_);
-  if (place.row < screen_.WindowTop()) place = {screen_.WindowTop(), 1};
-  screen_.MoveCursor(place.row, place.column);
+  if (place.Row < screen_.WindowTop()) place = {screen_.WindowTop(), 1};
+  screen_.MoveCursor(place.Row, place.Column);
   screen_.EndLine();
 }
 
@@ -149,7 +149,7 @@ LineEditor::Place LineEditor::CellOf(std::size_t index) const {
 LineEditor::Place LineEditor::WriteFrom(std::size_t index) const {
   if (index == 0) return {startRow_, startColumn_};
   const Place before = CellOf(index - 1);
-  return {before.row, before.column + 1};
+  return {before.Row, before.Column + 1};
 }
 
 void LineEditor::Redraw(std::size_t from, std::size_t oldLength) {
@@ -157,11 +157,11 @@ void LineEditor::Redraw(std::size_t from, std::size_t oldLength) {
   // A line longer than the window may have lost its first rows to scrolling;
   // those are not drawn again.
   const int top = screen_.WindowTop();
-  while (from < end && CellOf(from).row < top) ++from;
+  while (from < end && CellOf(from).Row < top) ++from;
   if (from < end) {
     Place place = WriteFrom(from);
-    if (place.row < top) place = CellOf(from);
-    screen_.MoveCursor(place.row, place.column);
+    if (place.Row < top) place = CellOf(from);
+    screen_.MoveCursor(place.Row, place.Column);
     for (std::size_t i = from; i < end; ++i) {
       // A wrap on the bottom row scrolls the window, or blanks a window of one
       // row: either way the line moves up a row.
@@ -179,8 +179,8 @@ void LineEditor::PlaceCursor() {
   // At the end of the line the cursor stands after its last character: in the
   // pending column 81 when that one is in column 80, as after printed output.
   Place place = cursor_ == line_.size() ? WriteFrom(cursor_) : CellOf(cursor_);
-  if (place.row < screen_.WindowTop()) place = {screen_.WindowTop(), 1};
-  screen_.MoveCursor(place.row, place.column);
+  if (place.Row < screen_.WindowTop()) place = {screen_.WindowTop(), 1};
+  screen_.MoveCursor(place.Row, place.Column);
 }
 
 }  // namespace sextaro

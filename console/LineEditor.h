@@ -16,9 +16,9 @@ class LineEditor {
   static constexpr std::size_t kMaxLength = 255;
 
   enum class Outcome {
-    kTaken,    // the key did its work (or had nothing to do)
-    kRefused,  // the caller beeps
-    kEnded,    // Enter: the line is complete
+    Taken,    // the key did its work (or had nothing to do)
+    Refused,  // the caller beeps
+    Ended,    // Enter: the line is complete
   };
 
   // An empty line at the screen's cursor, in overwrite mode.
@@ -38,8 +38,8 @@ class LineEditor {
 
  private:
   struct Place {
-    int row;
-    int column;
+    int Row;
+    int Column;
   };
 
   Outcome ApplyExtended(unsigned char scan);

@@ -23,11 +23,11 @@ constexpr std::uint64_t kTenTo17 = 100'000'000'000'000'000;
 // A non-negative value D x 10^exponent; D has one to 16 digits and no leading
 // or trailing zeros, and zero is D = "0", exponent 0.
 struct Decimal {
-  std::array<char, kSignificantDigits> buffer{};
-  int size = 0;
-  int exponent = 0;
+  std::array<char, kSignificantDigits> Buffer{};
+  int Size = 0;
+  int Exponent = 0;
 
-  std::string_view digits() const { return {buffer.data(), static_cast<std::size_t>(size)}; }
+  std::string_view Digits() const { return {Buffer.data(), static_cast<std::size_t>(Size)}; }
 };
 
 // "00" to "99".
@@ -50,21 +50,21 @@ Decimal DecimalOf(std::uint64_t value, int exponent) {
   for (std::size_t i = 8; i > 0; i -= 2, high /= 100, low /= 100) {
     const char* h = &kDigitPairs[2 * (high % 100)];
     const char* l = &kDigitPairs[2 * (low % 100)];
-    d.buffer[i - 2] = h[0];
-    d.buffer[i - 1] = h[1];
-    d.buffer[i + 6] = l[0];
-    d.buffer[i + 7] = l[1];
+    d.Buffer[i - 2] = h[0];
+    d.Buffer[i - 1] = h[1];
+    d.Buffer[i + 6] = l[0];
+    d.Buffer[i + 7] = l[1];
   }
-  d.size = kSignificantDigits;
-  while (d.buffer[static_cast<std::size_t>(d.size - 1)] == '0') --d.size;
-  d.exponent = exponent + kSignificantDigits - d.size;
+  d.Size = kSignificantDigits;
+  while (d.Buffer[static_cast<std::size_t>(d.Size - 1)] == '0') --d.Size;
+  d.Exponent = exponent + kSignificantDigits - d.Size;
   return d;
 }
 
 Decimal Zero() {
   Decimal d;
-  d.buffer[0] = '0';
-  d.size = 1;
+  d.Buffer[0] = '0';
+  d.Size = 1;
   return d;
 }
 
@@ -90,8 +90,8 @@ void Increment(std::string& digits) {
 // a number from 10^16 to 10^17 - 1, with the decimal exponent of the leading
 // digit.
 struct Prefix {
-  std::uint64_t digits = 0;
-  int leadExponent = 0;
+  std::uint64_t Digits = 0;
+  int LeadExponent = 0;
 };
 
 __extension__ typedef unsigned __int128 Wide;
@@ -171,10 +171,10 @@ Prefix PrefixByExpansion(double x) {
   std::size_t mark = text.find('e') + 1;
   if (text[mark] == '+') ++mark;
   Prefix prefix;
-  std::from_chars(text.data() + mark, text.data() + text.size(), prefix.leadExponent);
-  prefix.digits = static_cast<std::uint64_t>(text[0] - '0');
+  std::from_chars(text.data() + mark, text.data() + text.size(), prefix.LeadExponent);
+  prefix.Digits = static_cast<std::uint64_t>(text[0] - '0');
   for (std::size_t i = 2; i < 2 + kSignificantDigits; ++i) {  // after "d."
-    prefix.digits = prefix.digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
+    prefix.Digits = prefix.Digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
   }
   return prefix;
 }
@@ -187,10 +187,10 @@ Prefix PrefixByExpansion(double x) {
 Prefix SixteenDigitsOfPositive(double x) {
   Prefix prefix;
   if (!PrefixByIntegers(x, prefix)) prefix = PrefixByExpansion(x);
-  prefix.digits = prefix.digits / 10 + (prefix.digits % 10 >= 5 ? 1 : 0);
-  if (prefix.digits == kTenTo16) {
-    prefix.digits /= 10;
-    ++prefix.leadExponent;
+  prefix.Digits = prefix.Digits / 10 + (prefix.Digits % 10 >= 5 ? 1 : 0);
+  if (prefix.Digits == kTenTo16) {
+    prefix.Digits /= 10;
+    ++prefix.LeadExponent;
   }
   return prefix;
 }
@@ -200,12 +200,12 @@ Decimal SixteenDigits(double x) {
   const double magnitude = std::fabs(x);
   if (magnitude == 0) return Zero();
   const Prefix sixteen = SixteenDigitsOfPositive(magnitude);
-  return DecimalOf(sixteen.digits, sixteen.leadExponent - (kSignificantDigits - 1));
+  return DecimalOf(sixteen.Digits, sixteen.LeadExponent - (kSignificantDigits - 1));
 }
 
 // The decimal exponent of the leading digit.
 int LeadExponent(const Decimal& d) {
-  return d.exponent + d.size - 1;
+  return d.Exponent + d.Size - 1;
 }
 
 std::string ExponentText(int exponent) {
@@ -219,9 +219,9 @@ std::string ExponentText(int exponent) {
 // (a first dropped digit of 5 or more rounds up). No leading zeros; "0" for
 // zero.
 std::string RoundToDecimals(const Decimal& d, int decimals) {
-  const std::string_view digits = d.digits();
-  const int n = d.size;
-  const int keep = n + d.exponent + decimals;
+  const std::string_view digits = d.Digits();
+  const int n = d.Size;
+  const int keep = n + d.Exponent + decimals;
   std::string r;
   if (keep >= n) {
     r.assign(digits).append(static_cast<std::size_t>(keep - n), '0');
@@ -237,8 +237,8 @@ std::string RoundToDecimals(const Decimal& d, int decimals) {
 // into a new digit raises the exponent of the leading digit instead.
 std::string RoundToSignificant(const Decimal& d, int count, int& leadExponent) {
   leadExponent = LeadExponent(d);
-  const std::string_view digits = d.digits();
-  const int n = d.size;
+  const std::string_view digits = d.Digits();
+  const int n = d.Size;
   if (count >= n) return std::string(digits).append(count - n, '0');
   std::string m(digits.substr(0, count));
   if (digits[count] >= '5') {
@@ -421,12 +421,12 @@ bool ShownUnits(const FieldFormat& field, double x, std::uint64_t& r) {
     r = static_cast<std::uint64_t>(magnitude) * kPowers[static_cast<std::size_t>(field.Decimals)];
   } else {
     const Prefix sixteen = SixteenDigitsOfPositive(magnitude);
-    const int k = kSignificantDigits - 1 - sixteen.leadExponent - field.Decimals;
+    const int k = kSignificantDigits - 1 - sixteen.LeadExponent - field.Decimals;
     if (k < -3) return false;
     if (k <= 0) {
-      r = sixteen.digits * kPowers[static_cast<std::size_t>(-k)];
+      r = sixteen.Digits * kPowers[static_cast<std::size_t>(-k)];
     } else if (k <= kSignificantDigits) {
-      r = DividedByPowerOfTen(sixteen.digits + 5 * kPowers[static_cast<std::size_t>(k - 1)], k);
+      r = DividedByPowerOfTen(sixteen.Digits + 5 * kPowers[static_cast<std::size_t>(k - 1)], k);
     }
   }
   return true;
@@ -488,9 +488,9 @@ std::size_t WriteFieldByIntegers(char* out, const FieldFormat& field, double x) 
 std::string FreeNumber(double x) {
   StopIfNotFinite(x);
   const Decimal d = SixteenDigits(x);
-  const std::string_view digits = d.digits();
-  const int n = d.size;
-  const int e = d.exponent;
+  const std::string_view digits = d.Digits();
+  const int n = d.Size;
+  const int e = d.Exponent;
 
   std::string text = x < 0 ? "-" : " ";
   if (e >= -kSignificantDigits && e <= kSignificantDigits && e + n <= kSignificantDigits) {

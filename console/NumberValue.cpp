@@ -37,8 +37,8 @@ std::string Compacted(std::string_view text) {
 }
 
 struct Reading {
-  double value = 0;
-  bool withinLimits = true;
+  double Value = 0;
+  bool WithinLimits = true;
 };
 
 // A type mark after the number: "#" and "!" change nothing; "%" and "&" need a
@@ -83,11 +83,11 @@ Reading ReadWhole(std::string_view digits, int base) {
   }
   Reading r;
   if (bits <= UINT16_MAX) {
-    r.value = static_cast<std::int16_t>(static_cast<std::uint16_t>(bits));
+    r.Value = static_cast<std::int16_t>(static_cast<std::uint16_t>(bits));
   } else {
-    r.value = static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
+    r.Value = static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
   }
-  r.withinLimits = !tooWide && MarkFits(digits.substr(i), true, r.value);
+  r.WithinLimits = !tooWide && MarkFits(digits.substr(i), true, r.Value);
   return r;
 }
 
@@ -141,14 +141,14 @@ Reading ReadDecimal(std::string_view s) {
     // takes a tiny value to zero or a subnormal.
     exponent = std::clamp(exponent, -kExponentCap, kExponentCap);
     const std::string decimal = digits + "E" + std::to_string(exponent);
-    r.value = std::strtod(decimal.c_str(), nullptr);
-    if (r.value >= kLargestDouble) {
-      r.value = kLargestDouble;
-      r.withinLimits = false;
+    r.Value = std::strtod(decimal.c_str(), nullptr);
+    if (r.Value >= kLargestDouble) {
+      r.Value = kLargestDouble;
+      r.WithinLimits = false;
     }
-    if (negative) r.value = -r.value;
+    if (negative) r.Value = -r.Value;
   }
-  r.withinLimits = r.withinLimits && MarkFits(s.substr(i), !point && !exponentWritten, r.value);
+  r.WithinLimits = r.WithinLimits && MarkFits(s.substr(i), !point && !exponentWritten, r.Value);
   return r;
 }
 
@@ -172,13 +172,13 @@ bool SmallEnoughToOffer(double value) {
 }  // namespace
 
 double NumberValue(std::string_view text) {
-  return Read(text).value;
+  return Read(text).Value;
 }
 
 std::optional<double> NumberEntryValue(std::string_view text) {
   const Reading r = Read(text);
-  if (!r.withinLimits || !SmallEnoughToOffer(r.value)) return std::nullopt;
-  return r.value;
+  if (!r.WithinLimits || !SmallEnoughToOffer(r.Value)) return std::nullopt;
+  return r.Value;
 }
 
 std::optional<std::string> OneItemOf(std::string_view line) {

@@ -19,11 +19,11 @@ inline constexpr int kScreenRows = 25;
 inline constexpr int kScreenColumns = 80;
 
 // The two characters outside printable ASCII that the program prints.
-inline constexpr char DegreeSign = '\xF8';  // code 248, the degree sign
-inline constexpr char DeltaSign = '\x7F';   // code 127, shown as the house glyph
+inline constexpr char kDegreeSign = '\xF8';  // code 248, the degree sign
+inline constexpr char kDeltaSign = '\x7F';   // code 127, shown as the house glyph
 // The same as one-character texts, for building printed lines.
-inline const std::string DegreeText(1, DegreeSign);
-inline const std::string DeltaText(1, DeltaSign);
+inline const std::string kDegreeText(1, kDegreeSign);
+inline const std::string kDeltaText(1, kDeltaSign);
 
 class Screen {
  public:

@@ -6,17 +6,17 @@
 namespace sextaro {
 
 void ShowHelp(Console& con) {
-  Screen& screen = con.screen;
+  Screen& screen = con.ScreenModel;
   screen.ClearWindow();
   screen.PrintLine(" Dec rounded to nearest whole or half degree.");
   screen.PrintLine(" Lat and H.A. rounded to nearest whole degree.");
   screen.PrintLine();
-  screen.PrintLine(" Sign of " + DeltaText + "d and " + DeltaText +
+  screen.PrintLine(" Sign of " + kDeltaText + "d and " + kDeltaText +
                    "t are + if Alt. increases, or - if Alt. decreases");
   screen.PrintLine("   as table Dec or H.A. value approaches the exact value,");
   screen.PrintLine("   while going toward the adjoining tabulated value.");
   screen.PrintLine();
-  screen.PrintLine(" Sign of " + DeltaText + "L [ " + DeltaText + "L = COS(Az.) ]:");
+  screen.PrintLine(" Sign of " + kDeltaText + "L [ " + kDeltaText + "L = COS(Az.) ]:");
   screen.PrintLine(" If Az > 90 deg then");
   screen.PrintLine("   If Lat DR > Lat AP then sign is -");
   screen.PrintLine("   If Lat DR < Lat AP then sign is +");

@@ -37,10 +37,10 @@ constexpr std::array<Workflow, 8> kWorkflows = {
 void PrintMenu(Screen& screen, const Worksheet& ws) {
   screen.PrintLine();
   screen.PrintLine(" 1 = HO-214 TABLE");
-  screen.PrintLine(" 2 = SIGHT REDUCTION, " + DeltaText + "d, LOP BY INTERCEPT METHOD");
-  screen.PrintLine(" 3 = SIGHT REDUCTION, " + DeltaText + "d, " + DeltaText +
+  screen.PrintLine(" 2 = SIGHT REDUCTION, " + kDeltaText + "d, LOP BY INTERCEPT METHOD");
+  screen.PrintLine(" 3 = SIGHT REDUCTION, " + kDeltaText + "d, " + kDeltaText +
                    "t, LOP BY INTERCEPT METHOD");
-  screen.PrintLine(" 4 = SIGHT REDUCTION, " + DeltaText + "d, " + DeltaText + "t, " + DeltaText +
+  screen.PrintLine(" 4 = SIGHT REDUCTION, " + kDeltaText + "d, " + kDeltaText + "t, " + kDeltaText +
                    "L, LOP BY INTERCEPT METHOD");
   screen.PrintLine(" 5 = STAR ID");
   screen.PrintLine(" 6 = HELP");
@@ -54,10 +54,10 @@ void PrintMenu(Screen& screen, const Worksheet& ws) {
 
 void MainMenu(Console& con, Worksheet& ws) {
   for (;;) {
-    PrintMenu(con.screen, ws);
-    con.screen.PrintText(" ENTER CHOICE ");
+    PrintMenu(con.ScreenModel, ws);
+    con.ScreenModel.PrintText(" ENTER CHOICE ");
     con.PromptNumber(ws.MenuChoice);
-    con.screen.ClearWindow();
+    con.ScreenModel.ClearWindow();
     // MenuChoice keeps the number as typed; only the rounded one is dispatched.
     const double choice = RoundChoice(ws.MenuChoice);
     if (choice == kExitChoice) return;
@@ -70,7 +70,7 @@ void MainMenu(Console& con, Worksheet& ws) {
 
 void ToggleZCorrection(Console& con, Worksheet& ws) {
   ws.ZCorrection = ws.ZCorrection == "ON" ? "OFF" : "ON";
-  con.screen.ClearWindow();
+  con.ScreenModel.ClearWindow();
 }
 
 }  // namespace sextaro

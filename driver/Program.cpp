@@ -34,8 +34,8 @@ void DrainKeys(Terminal& terminal) {
 // "Hit any key to return to system", a short pause, one key (not shown). A
 // further break request or a lost terminal ends the wait.
 void ExitStep(Console& con) {
-  Screen& screen = con.screen;
-  Terminal& terminal = con.terminal();
+  Screen& screen = con.ScreenModel;
+  Terminal& terminal = con.TerminalDevice();
   screen.EndLine();
   screen.PrintText("Hit any key to return to system");
   try {
@@ -52,9 +52,9 @@ void ExitStep(Console& con) {
 
 // Runs the banner and the menu loop; a stop unwinds out of it.
 void StartUp(Console& con, Worksheet& ws) {
-  con.screen.SetWholeScreen();
-  con.screen.ClearWindow();
-  PrintBanner(con.screen);
+  con.ScreenModel.SetWholeScreen();
+  con.ScreenModel.ClearWindow();
+  PrintBanner(con.ScreenModel);
   MainMenu(con, ws);
 }
 
@@ -66,13 +66,13 @@ int RunProgram(Console& con) {
 }
 
 int RunProgram(Console& con, Worksheet& ws) {
-  Screen& screen = con.screen;
+  Screen& screen = con.ScreenModel;
   try {
     StartUp(con, ws);
-    con.terminal().Present(screen);
+    con.TerminalDevice().Present(screen);
     return kExitNormal;
   } catch (const BreakStop&) {
-    DrainKeys(con.terminal());
+    DrainKeys(con.TerminalDevice());
     // At the cursor as it stands, without the fit rule's line end.
     for (char c : std::string_view("*Break*")) screen.WriteChar(c);
     ExitStep(con);
@@ -80,7 +80,7 @@ int RunProgram(Console& con, Worksheet& ws) {
   } catch (const FatalError& error) {
     screen.EndLine();
     // No location text follows the message.
-    screen.PrintText(error.message);
+    screen.PrintText(error.Message);
     screen.EndLine();
     ExitStep(con);
     return kExitFatal;

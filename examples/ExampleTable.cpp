@@ -8,7 +8,7 @@ namespace sextaro {
 //
 // Columns: title, method, latitude, declination, GHA, DR longitude, Ho.
 // clang-format off
-const std::array<Example, kExampleCount> ExampleTable = {{
+const std::array<Example, kExampleCount> kExampleTable = {{
     {"EXAMPLE 1",   Method::D,   {{36, 54, "N"}, {3, 16.5, "N"},
      {21, double{42.8f}},  {74, 35, "W"},  {31, double{20.1f}, "+"}}},
     {"EXAMPLE 2-1", Method::D,   {{30, 10, "N"}, {4, double{27.3f}, "N"},

@@ -17,6 +17,6 @@ struct Example {
 inline constexpr int kExampleCount = 12;
 
 // Index 0 is example 1.
-extern const std::array<Example, kExampleCount> ExampleTable;
+extern const std::array<Example, kExampleCount> kExampleTable;
 
 }  // namespace sextaro

@@ -28,7 +28,7 @@ const char* MethodText(Method method) {
 // " 2 = EXAMPLE 2-1  delta d": the number right-aligned in two columns, so that
 // every "=" stands in column 4, and the titles padded to one width.
 std::string ExampleMenuLine(int number) {
-  const Example& example = ExampleTable[number - 1];
+  const Example& example = kExampleTable[number - 1];
   std::string line = number < 10 ? " " : "";
   line += std::to_string(number) + " = " + example.Title;
   line.resize(18, ' ');
@@ -36,7 +36,7 @@ std::string ExampleMenuLine(int number) {
 }
 
 void ExamplesMenu(Console& con, Worksheet& ws) {
-  Screen& out = con.screen;
+  Screen& out = con.ScreenModel;
   // A choice outside 1 to 12, as typed, shows the menu again.
   do {
     out.ClearWindow();
@@ -55,7 +55,7 @@ void ExamplesMenu(Console& con, Worksheet& ws) {
 
 void LoadExample(Worksheet& ws, int number) {
   if (number < 1 || number > kExampleCount) return;  // not a row of the table
-  PutSightEntries(ws, ExampleTable[number - 1].Entries);
+  PutSightEntries(ws, kExampleTable[number - 1].Entries);
 }
 
 }  // namespace sextaro

@@ -89,8 +89,8 @@ WorkedSight WorkSight(const Observer& observer, const Track& dr, const SightEntr
   return w;
 }
 
-Working WorkSights(const Observer& observer, const Track& dr, const std::vector<SightEntry>& sights,
-                   const FixRequest& request) {
+WorkedLog WorkSights(const Observer& observer, const Track& dr,
+                     const std::vector<SightEntry>& sights, const FixRequest& request) {
   if (sights.empty()) throw std::invalid_argument("a fix needs at least one sight");
   almanac::Instant first = sights.front().Time, last = sights.front().Time;
   for (size_t k = 0; k < sights.size(); ++k) {
@@ -114,7 +114,7 @@ Working WorkSights(const Observer& observer, const Track& dr, const std::vector<
   if (HoursBetween(latest, fixTime) > 0) latest = fixTime;
   CheckRunClearOfPoles(dr, earliest, latest);
 
-  Working working;
+  WorkedLog working;
   std::vector<LineSight> lines(sights.size());
   working.Sights.resize(sights.size());
   ParallelFor(sights.size(), [&](size_t begin, size_t end) {
@@ -128,7 +128,7 @@ Working WorkSights(const Observer& observer, const Track& dr, const std::vector<
       lines[k] = {sights[k].Time, w.Place.GhaDeg, w.Place.DecDeg, w.Altitude.HoDeg};
     }
   });
-  working.TheFix = LeastSquaresFix(lines, dr, fixTime);
+  working.Result = LeastSquaresFix(lines, dr, fixTime);
   return working;
 }
 

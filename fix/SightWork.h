@@ -42,9 +42,9 @@ struct WorkedSight {
   std::optional<double> LatitudeDeg;  // a noon sight's or Polaris' latitude
 };
 
-struct Working {
+struct WorkedLog {
   std::vector<WorkedSight> Sights;
-  Fix TheFix;
+  Fix Result;
 };
 
 // A sight that cannot be worked; Index is its place in the log.
@@ -87,7 +87,7 @@ struct FixRequest {
 //   Notes:    Throws SightRefused naming the first sight that cannot be
 //             worked, RunRefused for a fix time too far from the sights or a
 //             DR whose rhumb line reaches a pole on the way.
-Working WorkSights(const Observer& observer, const Track& dr, const std::vector<SightEntry>& sights,
-                   const FixRequest& request);
+WorkedLog WorkSights(const Observer& observer, const Track& dr,
+                     const std::vector<SightEntry>& sights, const FixRequest& request);
 
 }  // namespace sextaro::fix

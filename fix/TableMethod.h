@@ -13,7 +13,7 @@ namespace sextaro::fix {
 // HO-214 tabulates declinations from 0 to 74°30', of either name. Beyond the
 // last the core would extrapolate from 69°30' and 74°30': a wrong altitude, a
 // wrong Z and an overflowing d difference.
-inline constexpr double kLastTabulatedDecDeg = TableDecList.back();
+inline constexpr double kLastTabulatedDecDeg = kTableDecList.back();
 
 // Whether the table can be entered with the declination (north positive).
 bool TableTabulates(double decDeg);

@@ -23,7 +23,7 @@ namespace sextaro::fuzz {
 namespace {
 
 void Append(std::vector<Key>& all, const KeyDecoder::Decoded& decoded) {
-  all.insert(all.end(), decoded.keys.begin(), decoded.keys.end());
+  all.insert(all.end(), decoded.Keys.begin(), decoded.Keys.end());
 }
 
 void Events(const std::uint8_t* data, std::size_t size) {

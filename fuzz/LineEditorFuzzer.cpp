@@ -133,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
       key = keys::Char(static_cast<char>(data[i]));
     }
-    if (entry->editor.Apply(key) == LineEditor::Outcome::kEnded) {
+    if (entry->editor.Apply(key) == LineEditor::Outcome::Ended) {
       entry->editor.Finish();
       if (screen.CursorColumn() != 1) Fail("the line ends off column 1");
       entry.emplace(screen);

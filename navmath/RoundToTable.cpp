@@ -63,9 +63,9 @@ void RoundToTable(WorkingValues& wv) {
     wv.TabDec = kBeyondTab;
     wv.AdjDec = kBeyondAdj;
     // The first list value at or above the exact one, and the value below it.
-    for (std::size_t i = 1; i < TableDecList.size(); ++i) {
-      const double upper = TableDecList[i];
-      const double lower = TableDecList[i - 1];
+    for (std::size_t i = 1; i < kTableDecList.size(); ++i) {
+      const double upper = kTableDecList[i];
+      const double lower = kTableDecList[i - 1];
       if (exact <= upper) {
         const double gap = Store(Extended{upper} - lower);
         if (exact < Store(Extended{upper} - Extended{gap} / 2)) {

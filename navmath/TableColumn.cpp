@@ -13,12 +13,12 @@ namespace {
 // The sines and cosines of the whole hour angles a column uses, worked out
 // once for every column.
 const SinCos& WholeHourAngle(int ha) {
-  static const auto table = [] {
+  static const auto kTable = [] {
     std::array<SinCos, TableColumn::kLastHourAngle + 2> t{};
     for (std::size_t i = 0; i < t.size(); ++i) t[i] = SinCosOf(static_cast<double>(i));
     return t;
   }();
-  return table[static_cast<std::size_t>(ha)];
+  return kTable[static_cast<std::size_t>(ha)];
 }
 
 }  // namespace

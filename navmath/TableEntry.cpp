@@ -11,8 +11,8 @@ namespace {
 
 // The 1' step of declination and the 2' span: single-precision roundings of
 // 1/60 and 1/30 held as doubles, not the exact fractions.
-constexpr double kStep1 = double{1.0f / 60.0f};
-constexpr double kStep2 = double{1.0f / 30.0f};
+constexpr double kOneMinuteDeg = double{1.0f / 60.0f};
+constexpr double kTwoMinutesDeg = double{1.0f / 30.0f};
 
 // A declination column's altitudes and the declination's sine and cosine.
 struct Column {
@@ -36,17 +36,17 @@ Column ColumnOf(const SinCos& lat, double dec, const SinCos& ha, double haDegree
 }  // namespace
 
 double DecStepUp(double dec) {
-  return Store(Extended{dec} + kStep1);
+  return Store(Extended{dec} + kOneMinuteDeg);
 }
 
 double DecStepDown(double dec) {
-  return Store(Extended{dec} - kStep1);
+  return Store(Extended{dec} - kOneMinuteDeg);
 }
 
 // Central difference over +-1' of declination in hundredths of a minute per
 // minute, rounded half away from zero: the quotient is stored, then scaled.
 double DeltaDOf(const ColumnAltitudes& col) {
-  const double quotient = Store((Extended{col.AltDecUp} - col.AltDecDown) / kStep2);
+  const double quotient = Store((Extended{col.AltDecUp} - col.AltDecDown) / kTwoMinutesDeg);
   return Store(Floor(std::fabs(Extended{quotient} * 100) + 0.5));
 }
 

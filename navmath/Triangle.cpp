@@ -8,12 +8,12 @@ namespace {
 
 // Degrees to radians, an extended intermediate.
 Extended Rad(double degrees) {
-  return Extended{degrees} / DegPerRad;
+  return Extended{degrees} / kDegPerRad;
 }
 
 // Radians stored as a double, then turned into degrees.
 double Deg(double radians) {
-  return Store(Extended{radians} * DegPerRad);
+  return Store(Extended{radians} * kDegPerRad);
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ double ArcSin(double x) {
 //   Returned: the arc cosine in radians, stored as a double
 //   Notes:    pi / 2 - ArcSin(x), with pi / 2 formed from the double pi.
 double ArcCos(double x) {
-  return Store(Extended{Pi} / 2 - ArcSin(x));
+  return Store(Extended{kPi} / 2 - ArcSin(x));
 }
 
 // AltitudeClamp
@@ -77,8 +77,8 @@ double AltitudeOf(double lat, double dec, double ha) {
   return AltitudeOf(SinCosOf(lat), SinCosOf(dec), SinCosOf(ha));
 }
 
-double AltitudeOf(const SinCos& L, const SinCos& d, const SinCos& t) {
-  const double s = Store(L.Cos * d.Cos * t.Cos + L.Sin * d.Sin);
+double AltitudeOf(const SinCos& l, const SinCos& d, const SinCos& t) {
+  const double s = Store(l.Cos * d.Cos * t.Cos + l.Sin * d.Sin);
   return Deg(ArcSin(AltitudeClamp(s)));
 }
 
@@ -95,9 +95,9 @@ double AzimuthOf(double lat, double dec, double ha, double hc, bool contraryName
   return AzimuthOf(lat, SinCosOf(lat), SinCosOf(dec), SinCosOf(ha), hc, contraryNames);
 }
 
-double AzimuthOf(double lat, const SinCos& L, const SinCos& d, const SinCos& t, double hc,
+double AzimuthOf(double lat, const SinCos& l, const SinCos& d, const SinCos& t, double hc,
                  bool contraryNames) {
-  const double c = Store(Quotient(d.Sin * L.Cos - d.Cos * t.Cos * L.Sin, std::cos(Rad(hc))));
+  const double c = Store(Quotient(d.Sin * l.Cos - d.Cos * t.Cos * l.Sin, std::cos(Rad(hc))));
   double z = Deg(ArcCos(AzimuthClamp(c)));
   // Contrary names: measure from the latitude's pole.
   if (lat < 0 && contraryNames) z = Store(180 - Extended{z});
@@ -131,18 +131,18 @@ DirectSolution SolveDirect(double lat, double dec, double lha, const std::string
   const bool contrary = latName != decName;
   const double latMagnitude = std::fabs(lat);
   const double signedLat = contrary ? -latMagnitude : latMagnitude;
-  const Extended L = Rad(signedLat);
+  const Extended l = Rad(signedLat);
   const Extended d = Rad(std::fabs(dec));
   const Extended t = Rad(lha);
 
-  const double s = Store(std::sin(d) * std::sin(L) + std::cos(d) * std::cos(t) * std::cos(L));
+  const double s = Store(std::sin(d) * std::sin(l) + std::cos(d) * std::cos(t) * std::cos(l));
   const double hc = Deg(ArcSin(AzimuthClamp(s)));
 
   const double c = Store(Quotient(
-      std::sin(d) * std::cos(L) - std::cos(d) * std::cos(t) * std::sin(L), std::cos(Rad(hc))));
+      std::sin(d) * std::cos(l) - std::cos(d) * std::cos(t) * std::sin(l), std::cos(Rad(hc))));
   double zRad = ArcCos(AzimuthClamp(c));
   // Contrary names: measure from the latitude's pole.
-  if (contrary) zRad = Store(Extended{Pi} - zRad);
+  if (contrary) zRad = Store(Extended{kPi} - zRad);
   const double z = Deg(zRad);
   return {hc, z, ZnFromZ(z, latName, lha)};
 }

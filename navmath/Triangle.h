@@ -14,8 +14,8 @@ namespace sextaro {
 // The interactive program's own constants, apart from the companion's
 // (angles/AngleMath.h): its screens' last digits follow from this double pi
 // and the exact arithmetic written with it, so they stay as they are.
-inline constexpr double Pi = 3.141592653589793;
-inline constexpr double DegPerRad = 360 / (2 * Pi);  // 57.29577951308232
+inline constexpr double kPi = 3.141592653589793;
+inline constexpr double kDegPerRad = 360 / (2 * kPi);  // 57.29577951308232
 
 // Radians, for x strictly inside (-1, 1); callers clamp first.
 double ArcSin(double x);

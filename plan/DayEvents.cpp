@@ -22,13 +22,13 @@ constexpr double kAltitudeStep = 600;
 constexpr double kHourAngleStep = 3600;
 
 const almanac::Body& Sun() {
-  static const almanac::Body sun = *almanac::FindBody("Sun");
-  return sun;
+  static const almanac::Body kSun = *almanac::FindBody("Sun");
+  return kSun;
 }
 
 const almanac::Body& Moon() {
-  static const almanac::Body moon = *almanac::FindBody("Moon");
-  return moon;
+  static const almanac::Body kMoon = *almanac::FindBody("Moon");
+  return kMoon;
 }
 
 // The first rising and the first setting of `height` (degrees above the

@@ -11,14 +11,14 @@ EstimatedPosition LopEstimatedPosition(double lat, double lon, double zn, double
   // An away intercept (positive) moves off from the body, a toward one to it.
   double dir = Store(Extended{zn} + 180);
   if (dir > 360) dir = Store(Extended{dir} - 360);
-  const double dLat = Store(std::cos(Extended{dir} / DegPerRad) * hcMinusHo);
-  const double dep = Store(std::sin(Extended{dir} / DegPerRad) * hcMinusHo);
+  const double dLat = Store(std::cos(Extended{dir} / kDegPerRad) * hcMinusHo);
+  const double dep = Store(std::sin(Extended{dir} / kDegPerRad) * hcMinusHo);
   // Departure to difference of longitude at the plotting latitude itself.
-  const double dLon = Store(Quotient(Extended{dep} * 1, std::cos(Extended{lat} / DegPerRad)));
+  const double dLon = Store(Quotient(Extended{dep} * 1, std::cos(Extended{lat} / kDegPerRad)));
 
   EstimatedPosition ep{Store(Extended{lat} + dLat), Store(Extended{lon} + dLon)};
-  if (ep.EpLon > 180) ep.EpLon = Store(Extended{ep.EpLon} - 360);
-  if (ep.EpLon < -180) ep.EpLon = Store(Extended{ep.EpLon} + 360);
+  if (ep.Lon > 180) ep.Lon = Store(Extended{ep.Lon} - 360);
+  if (ep.Lon < -180) ep.Lon = Store(Extended{ep.Lon} + 360);
   return ep;
 }
 

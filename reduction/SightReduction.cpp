@@ -41,7 +41,7 @@ void ComputeCorrections(SightReduction& sr, const SightEntries& entries, Method 
     // The altitude change per minute of latitude is cos Z. A DR farther from
     // the equator than the AP loses altitude when the body lies toward the
     // equator (Z above 90) and gains it when the body lies toward the pole.
-    sr.DeltaL = Store(std::fabs(std::floor(100 * std::cos(Extended{table.Az} / DegPerRad) + 0.5)));
+    sr.DeltaL = Store(std::fabs(std::floor(100 * std::cos(Extended{table.Az} / kDegPerRad) + 0.5)));
     const bool drFarther = std::fabs(sr.DrLat) > std::fabs(sr.ApLat);
     bool positive = table.Az > 90 ? !drFarther : drFarther;
     // An AP on the equator enters the table without the contrary-name turn,
@@ -78,7 +78,7 @@ void ComputeCorrections(SightReduction& sr, const SightEntries& entries, Method 
 void SolveLineOfPosition(SightReduction& sr, const SightEntries& entries, Method method) {
   const PlottingPosition plot = PlottingPositionOf(sr, method);
   sr.Ep = LopEstimatedPosition(plot.Lat, plot.Lon, sr.Zn, sr.HcMinusHo);
-  sr.BodyError = LopBodyError(sr.Ep.EpLat, sr.Ep.EpLon, sr.Dec, sr.Gha, sr.Ho);
+  sr.BodyError = LopBodyError(sr.Ep.Lat, sr.Ep.Lon, sr.Dec, sr.Gha, sr.Ho);
   sr.Verify = SolveDirect(plot.Lat, sr.Dec, plot.Lha, entries.Lat.Name, entries.Dec.Name);
 }
 

@@ -17,8 +17,8 @@
 namespace sextaro {
 
 struct EstimatedPosition {
-  double EpLat = 0;  // not limited
-  double EpLon = 0;  // -180 to 180
+  double Lat = 0;  // not limited
+  double Lon = 0;  // -180 to 180
 };
 
 // The values of one sight reduction. The menu workflows keep its table entry

@@ -58,7 +58,7 @@ class CairoPictures : public PictureMaker {
 }  // namespace sextaro::render
 
 extern "C" __attribute__((visibility("default"))) const sextaro::render::PictureMaker*
-sextaro_picture_maker() {
-  static const sextaro::render::CairoPictures pictures;
-  return &pictures;
+sextaro_picture_maker() {  // NOLINT(readability-identifier-naming): the symbol the program asks for
+  static const sextaro::render::CairoPictures kPictures;
+  return &kPictures;
 }

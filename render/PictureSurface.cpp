@@ -26,20 +26,19 @@ void Check(cairo_status_t status) {
 
 }  // namespace
 
-PictureSurface::PictureSurface(std::ostream& out, SurfaceKind kind, double width_pt,
-                               double height_pt)
-    : out_(out), kind_(kind), width_(width_pt), height_(height_pt) {
+PictureSurface::PictureSurface(std::ostream& out, SurfaceKind kind, double widthPt, double heightPt)
+    : out_(out), kind_(kind), width_(widthPt), height_(heightPt) {
   switch (kind) {
     case SurfaceKind::Pdf:
-      surface_ = cairo_pdf_surface_create_for_stream(WriteToStream, &out_, width_pt, height_pt);
+      surface_ = cairo_pdf_surface_create_for_stream(WriteToStream, &out_, widthPt, heightPt);
       break;
     case SurfaceKind::Svg:
-      surface_ = cairo_svg_surface_create_for_stream(WriteToStream, &out_, width_pt, height_pt);
+      surface_ = cairo_svg_surface_create_for_stream(WriteToStream, &out_, widthPt, heightPt);
       break;
     case SurfaceKind::Png:
       surface_ = cairo_image_surface_create(
-          CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil(width_pt * kPngPixelsPerPoint)),
-          static_cast<int>(std::ceil(height_pt * kPngPixelsPerPoint)));
+          CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil(widthPt * kPngPixelsPerPoint)),
+          static_cast<int>(std::ceil(heightPt * kPngPixelsPerPoint)));
       break;
   }
   cr_ = cairo_create(surface_);

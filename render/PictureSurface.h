@@ -24,7 +24,7 @@ class PictureSurface {
   // A PNG has this many pixels to the point (144 pixels to the inch).
   static constexpr double kPngPixelsPerPoint = 2;
 
-  PictureSurface(std::ostream& out, SurfaceKind kind, double width_pt, double height_pt);
+  PictureSurface(std::ostream& out, SurfaceKind kind, double widthPt, double heightPt);
   ~PictureSurface();
   PictureSurface(const PictureSurface&) = delete;
   PictureSurface& operator=(const PictureSurface&) = delete;

@@ -187,7 +187,7 @@ void DrawGrid(cairo_t* cr, const Chart& c) {
 
 // The run from the first to the last time plotted, with the DR at each sight.
 void DrawTrack(cairo_t* cr, const Chart& c, const PlottedFix& plot) {
-  almanac::Instant first = plot.TheFix.Time, last = plot.TheFix.Time;
+  almanac::Instant first = plot.Result.Time, last = plot.Result.Time;
   for (const PlottedLine& l : plot.Lines) {
     if (fix::HoursBetween(l.Time, first) > 0) first = l.Time;
     if (fix::HoursBetween(last, l.Time) > 0) last = l.Time;
@@ -212,13 +212,13 @@ void DrawTrack(cairo_t* cr, const Chart& c, const PlottedFix& plot) {
     Text(cr, c.Px(p) + 6, c.Py(p) + 4, label, 8, 0, 0);
   };
   for (const PlottedLine& l : plot.Lines) mark(l.Time, "DR " + HourMinute(l.Time));
-  mark(plot.TheFix.Time, "DR " + HourMinute(plot.TheFix.Time));
+  mark(plot.Result.Time, "DR " + HourMinute(plot.Result.Time));
 }
 
 // Each line advanced to the fix's time: through the DR of that time moved by
 // the intercept along Zn, square to Zn; the intercept itself dashed.
 void DrawLines(cairo_t* cr, const Chart& c, const PlottedFix& plot) {
-  const fix::Position drAtFix = fix::DeadReckon(plot.Dr, plot.TheFix.Time);
+  const fix::Position drAtFix = fix::DeadReckon(plot.Dr, plot.Result.Time);
   const double reach = (kRight - kLeft + kBottom - kTop) / c.Scale;
   for (size_t k = 0; k < plot.Lines.size(); ++k) {
     const PlottedLine& l = plot.Lines[k];
@@ -273,7 +273,7 @@ void DrawLines(cairo_t* cr, const Chart& c, const PlottedFix& plot) {
 }
 
 void DrawFix(cairo_t* cr, const Chart& c, const PlottedFix& plot) {
-  const fix::Fix& f = plot.TheFix;
+  const fix::Fix& f = plot.Result;
   const double x = c.Px(f.At), y = c.Py(f.At);
   cairo_new_path(cr);
   if (f.Ellipse) {
@@ -328,7 +328,7 @@ void DrawScale(cairo_t* cr, const Chart& c) {
 }  // namespace
 
 void DrawPlottingSheet(cairo_t* cr, const PlottedFix& plot) {
-  const fix::Fix& f = plot.TheFix;
+  const fix::Fix& f = plot.Result;
   Chart c;
   c.Origin = f.At;
   c.CosLat = std::cos(ToRad(f.At.LatDeg));

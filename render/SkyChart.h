@@ -6,7 +6,7 @@
 #pragma once
 
 // cairo.h names its context so; the drawing itself includes cairo.h.
-typedef struct _cairo cairo_t;
+typedef struct _cairo cairo_t;  // NOLINT(readability-identifier-naming): cairo's name
 
 #include <string>
 #include <vector>

@@ -21,31 +21,30 @@ TextPageSetter::TextPageSetter(PictureSurface& surface, int columns)
   cairo_font_extents_t unit;
   cairo_font_extents(cr_, &unit);
   double width = surface.WidthPt() - 2 * margin_;
-  font_size_ = std::min(kLargestFont, width / (columns * unit.max_x_advance));
-  cairo_set_font_size(cr_, font_size_);
-  line_height_ = kLineSpacing * font_size_;
+  fontSize_ = std::min(kLargestFont, width / (columns * unit.max_x_advance));
+  cairo_set_font_size(cr_, fontSize_);
+  lineHeight_ = kLineSpacing * fontSize_;
   // The running head and a blank line above the text, the page number below.
-  double body = surface.HeightPt() - 2 * margin_ - 4 * line_height_;
-  lines_per_sheet_ = static_cast<int>(std::floor(body / line_height_));
+  double body = surface.HeightPt() - 2 * margin_ - 4 * lineHeight_;
+  linesPerSheet_ = static_cast<int>(std::floor(body / lineHeight_));
 }
 
-void TextPageSetter::BeginSection(std::string running_head,
-                                  std::vector<std::string> heading_lines) {
+void TextPageSetter::BeginSection(std::string runningHead, std::vector<std::string> headingLines) {
   if (open_) EndSheet();
-  running_head_ = std::move(running_head);
-  heading_lines_ = std::move(heading_lines);
-  section_sheets_ = 0;
+  runningHead_ = std::move(runningHead);
+  headingLines_ = std::move(headingLines);
+  sectionSheets_ = 0;
   StartSheet();
 }
 
 void TextPageSetter::Line(std::string_view text) {
   if (!open_) StartSheet();
-  if (line_on_sheet_ == lines_per_sheet_) {
+  if (lineOnSheet_ == linesPerSheet_) {
     EndSheet();
     StartSheet();
   }
-  Show(margin_, margin_ + (3 + line_on_sheet_) * line_height_, text);
-  ++line_on_sheet_;
+  Show(margin_, margin_ + (3 + lineOnSheet_) * lineHeight_, text);
+  ++lineOnSheet_;
 }
 
 void TextPageSetter::Finish() {
@@ -57,18 +56,18 @@ void TextPageSetter::StartSheet() {
   if (sheets_ > 0) surface_.ShowPage();
   ++sheets_;
   open_ = true;
-  line_on_sheet_ = 0;
+  lineOnSheet_ = 0;
   cairo_select_font_face(cr_, kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  Show(margin_, margin_ + line_height_,
-       section_sheets_ > 0 ? running_head_ + " (continued)" : running_head_);
-  ++section_sheets_;
+  Show(margin_, margin_ + lineHeight_,
+       sectionSheets_ > 0 ? runningHead_ + " (continued)" : runningHead_);
+  ++sectionSheets_;
   cairo_select_font_face(cr_, kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-  double rule = margin_ + 1.5 * line_height_;
+  double rule = margin_ + 1.5 * lineHeight_;
   cairo_set_line_width(cr_, 0.5);
   cairo_move_to(cr_, margin_, rule);
   cairo_line_to(cr_, surface_.WidthPt() - margin_, rule);
   cairo_stroke(cr_);
-  for (const std::string& line : heading_lines_) Line(line);
+  for (const std::string& line : headingLines_) Line(line);
 }
 
 void TextPageSetter::EndSheet() {

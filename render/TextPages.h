@@ -22,13 +22,13 @@ class TextPageSetter {
   TextPageSetter(PictureSurface& surface, int columns);
 
   // Starts a section on a new sheet.
-  void BeginSection(std::string running_head, std::vector<std::string> heading_lines = {});
+  void BeginSection(std::string runningHead, std::vector<std::string> headingLines = {});
   void Line(std::string_view text);
   // Ends the last sheet; the surface is then ready for Finish.
   void Finish();
 
   int SheetCount() const { return sheets_; }
-  int LinesPerSheet() const { return lines_per_sheet_; }
+  int LinesPerSheet() const { return linesPerSheet_; }
 
  private:
   void StartSheet();
@@ -37,15 +37,15 @@ class TextPageSetter {
 
   PictureSurface& surface_;
   cairo_t* cr_;
-  double font_size_;
-  double line_height_;
+  double fontSize_;
+  double lineHeight_;
   double margin_;
-  int lines_per_sheet_;
-  std::string running_head_;
-  std::vector<std::string> heading_lines_;
+  int linesPerSheet_;
+  std::string runningHead_;
+  std::vector<std::string> headingLines_;
   int sheets_ = 0;
-  int section_sheets_ = 0;  // sheets of the current section so far
-  int line_on_sheet_ = 0;   // 0 before the first sheet is started
+  int sectionSheets_ = 0;  // sheets of the current section so far
+  int lineOnSheet_ = 0;    // 0 before the first sheet is started
   bool open_ = false;
 };
 

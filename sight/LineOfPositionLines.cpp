@@ -9,11 +9,11 @@ namespace sextaro {
 void PrintEstimatedPosition(Screen& out, const EstimatedPosition& ep) {
   out.PrintLine();
   out.PrintText(" LOP EP: Lat = ");
-  PrintDegMinTenthsSigned(out, ep.EpLat);
-  out.PrintText(ep.EpLat >= 0 ? " N" : " S");
+  PrintDegMinTenthsSigned(out, ep.Lat);
+  out.PrintText(ep.Lat >= 0 ? " N" : " S");
   out.PrintText(",  Lon = ");
-  PrintDeg3MinTenthsSigned(out, ep.EpLon);
-  out.PrintLine(ep.EpLon >= 0 ? " E" : " W");
+  PrintDeg3MinTenthsSigned(out, ep.Lon);
+  out.PrintLine(ep.Lon >= 0 ? " E" : " W");
 }
 
 void PrintBodyError(Screen& out, double bodyError) {
@@ -27,9 +27,9 @@ void PrintVerify(Screen& out, const DirectSolution& direct) {
   PrintDegMinTenthsSigned(out, direct.Hc);
   out.PrintText(",  Z = ");
   out.PrintField("###.#", direct.Z);
-  out.PrintText(DegreeText + ",  Zn = ");
+  out.PrintText(kDegreeText + ",  Zn = ");
   out.PrintField("###.#", direct.Zn);
-  out.PrintLine(DegreeText);
+  out.PrintLine(kDegreeText);
 }
 
 }  // namespace sextaro

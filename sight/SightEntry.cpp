@@ -12,12 +12,12 @@ namespace sextaro {
 namespace {
 
 void Ask(Console& con, const std::string& question, double& field) {
-  con.screen.PrintText(question);
+  con.ScreenModel.PrintText(question);
   con.PromptNumber(field);
 }
 
 void Ask(Console& con, const std::string& question, std::string& field) {
-  con.screen.PrintText(question);
+  con.ScreenModel.PrintText(question);
   con.PromptText(field);
 }
 
@@ -52,7 +52,7 @@ double AskSignedAngle(Console& con, const std::string& what, double& degrees, do
 }  // namespace
 
 SightReduction EnterSight(Console& con, Worksheet& ws) {
-  Screen& out = con.screen;
+  Screen& out = con.ScreenModel;
   SightReduction sr;
 
   out.PrintLine();

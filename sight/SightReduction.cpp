@@ -18,7 +18,7 @@ namespace {
 
 // "~d =-0.50, ": one table difference, given in hundredths of a minute.
 void PrintDifference(Screen& out, const char* letter, double hundredths) {
-  out.PrintText(DeltaText + letter + " =");
+  out.PrintText(kDeltaText + letter + " =");
   out.PrintField("##.##", Store(Extended{hundredths} / 100));
   out.PrintText(", ");
 }
@@ -51,13 +51,13 @@ void PrintZ(Screen& out, const SightReduction& sr, const SightEntries& entries) 
   out.TabTo(44);
   out.PrintText(" Z  = ");
   out.PrintField("###.#", sr.Z);
-  out.PrintText(DegreeText + " " + entries.Lat.Name + " " + sr.WorkHaName);
+  out.PrintText(kDegreeText + " " + entries.Lat.Name + " " + sr.WorkHaName);
 }
 void PrintZn(Screen& out, const SightReduction& sr) {
   out.TabTo(44);
   out.PrintText(" Zn = ");
   out.PrintField("###.#", sr.Zn);
-  out.PrintText(DegreeText);
+  out.PrintText(kDegreeText);
 }
 
 // The AP beside the DR: latitude and declination, then the GHA beside Ho.
@@ -114,20 +114,20 @@ void PrintTableEntry(Screen& out, const SightReduction& sr, Method method) {
   const WorkingValues& wv = sr.Working;
   out.PrintText(" Table Entry: Lat ");
   out.PrintField("##", std::fabs(sr.ApLat));
-  out.PrintText(DegreeText + ", Dec ");
+  out.PrintText(kDegreeText + ", Dec ");
   PrintDegMin(out, wv.TabDec);
   out.PrintText(", H.A. ");
   out.PrintField("###", wv.WorkHa);
-  out.PrintText(DegreeText);
+  out.PrintText(kDegreeText);
   out.PrintLine(sr.ContraryName ? ", CONTRARY NAME" : ", SAME NAME");
 
   out.PrintText(" Table: ");
   PrintDifference(out, "d", sr.Table.DeltaD);
   if (CorrectsHourAngle(method)) PrintDifference(out, "t", sr.Table.DeltaT);
   if (CorrectsLatitude(method)) PrintDifference(out, "L", sr.DeltaL);
-  out.PrintText(DeltaText + "Az =");
+  out.PrintText(kDeltaText + "Az =");
   out.PrintField("###.#", sr.AzDiff);
-  out.PrintText(DegreeText + ", Adjoining Dec ");
+  out.PrintText(kDegreeText + ", Adjoining Dec ");
   PrintDegMin(out, wv.AdjDec);
   out.EndLine();
 }
@@ -139,13 +139,13 @@ void PrintTabulatedValues(Screen& out, const SightReduction& sr) {
   out.TabTo(44);
   out.PrintText(" Az.= ");
   out.PrintField("###.#", sr.Table.Az);
-  out.PrintLine(DegreeText);
+  out.PrintLine(kDegreeText);
 
   PrintCorrection(out, "d", sr.DCorr, sr.Working.DecIncrement);
   out.TabTo(40);
   out.PrintText("Az corr = ");
   out.PrintField("###.#", sr.AzCorr);
-  out.PrintLine(DegreeText);
+  out.PrintLine(kDegreeText);
 }
 
 // The corrections after d down to Hc on the left, and beside them the rule,
@@ -240,7 +240,7 @@ void RunReduction(Console& con, Worksheet& ws, Method method) {
   EnterReduction(sr, entries, method);
   KeepTableEntry(ws, sr);
 
-  Screen& out = con.screen;
+  Screen& out = con.ScreenModel;
   out.ClearWindow();
   ComputeCorrections(sr, entries, method, CorrectsZ(ws));
   KeepTableEntry(ws, sr);

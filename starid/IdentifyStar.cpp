@@ -22,7 +22,7 @@ struct StarEntries {
 };
 
 StarEntries EnterStar(Console& con, Worksheet& ws) {
-  Screen& out = con.screen;
+  Screen& out = con.ScreenModel;
 
   out.PrintLine();
   out.PrintText("ENTER LATITUDE (DEG) ");
@@ -130,7 +130,7 @@ void PrintStarIdentification(Screen& out, const StarIdentification& id) {
   out.PrintLine();
   out.PrintText("H.A. = ");
   out.PrintField("###.#", id.Ha);
-  out.PrintText(DegreeText);
+  out.PrintText(kDegreeText);
   out.PrintText(" ");
   out.PrintText(id.HaName);
   out.EndLine();
@@ -138,7 +138,7 @@ void PrintStarIdentification(Screen& out, const StarIdentification& id) {
   out.PrintLine();
   out.PrintText("LHA =  ");
   out.PrintField("###.#", id.Lha);
-  out.PrintText(DegreeText);
+  out.PrintText(kDegreeText);
   out.EndLine();
 }
 
@@ -153,7 +153,7 @@ void IdentifyStar(Console& con, Worksheet& ws) {
   ws.Working.WorkHa = id.Lha;
   ws.Table.Alt = id.Dec;
 
-  Screen& out = con.screen;
+  Screen& out = con.ScreenModel;
   PrintStarIdentification(out, id);
   out.PrintLine();
   con.WaitForYes();

@@ -26,7 +26,7 @@ constexpr double kAltitudeLimit = 5;
 // "s" as capitals.
 double EnterAngle(Console& con, const std::string& what, double& degrees, double& minutes,
                   std::string& name) {
-  Screen& out = con.screen;
+  Screen& out = con.ScreenModel;
   out.PrintText("ENTER " + what + " (DEG) ");
   con.PromptNumber(degrees);
   out.PrintText("ENTER " + what + " (MIN) ");
@@ -128,27 +128,27 @@ void PrintTablePageHeader(Screen& out, const WorkingValues& wv, bool contraryNam
   out.PrintLine(" H.A.   Alt.                Az.     |    Alt.                Az.    H.A.");
 
   out.TabTo(3);
-  out.PrintText(DegreeText);
+  out.PrintText(kDegreeText);
   out.TabTo(9);
-  out.PrintText(DegreeText + "  '");
+  out.PrintText(kDegreeText + "  '");
   out.TabTo(18);
-  out.PrintText(DeltaText + "d");
+  out.PrintText(kDeltaText + "d");
   out.TabTo(23);
-  out.PrintText(DeltaText + "t");
+  out.PrintText(kDeltaText + "t");
   out.TabTo(30);
-  out.PrintText(DegreeText);
+  out.PrintText(kDegreeText);
   out.TabTo(37);
   out.PrintText("|");
   out.TabTo(42);
-  out.PrintText(DegreeText + "  '");
+  out.PrintText(kDegreeText + "  '");
   out.TabTo(51);
-  out.PrintText(DeltaText + "d");
+  out.PrintText(kDeltaText + "d");
   out.TabTo(56);
-  out.PrintText(DeltaText + "t");
+  out.PrintText(kDeltaText + "t");
   out.TabTo(63);
-  out.PrintText(DegreeText);
+  out.PrintText(kDegreeText);
   out.TabTo(70);
-  out.PrintText(DegreeText);
+  out.PrintText(kDegreeText);
   out.EndLine();
 }
 
@@ -163,7 +163,7 @@ void PrintTablePageHeader(Screen& out, const WorkingValues& wv, bool contraryNam
 //             below 5 degrees, Esc is typed, or 180 is done. Leaves the whole
 //             screen as the window, cleared.
 void TablePage(Console& con, Worksheet& ws) {
-  Screen& out = con.screen;
+  Screen& out = con.ScreenModel;
 
   out.PrintLine();
   const double lat = EnterAngle(con, "LATITUDE", ws.LatDeg, ws.LatMin, ws.LatName);

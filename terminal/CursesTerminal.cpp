@@ -197,9 +197,9 @@ void CursesTerminal::TakeInput() {
 }
 
 void CursesTerminal::Accept(const KeyDecoder::Decoded& decoded) {
-  keys_.insert(keys_.end(), decoded.keys.begin(), decoded.keys.end());
+  keys_.insert(keys_.end(), decoded.Keys.begin(), decoded.Keys.end());
   // A sequence that is no key, or a character without a code page 437 byte.
-  if (decoded.dropped) beep();
+  if (decoded.Dropped) beep();
 }
 
 void CursesTerminal::WaitForInput(double seconds) {

@@ -37,8 +37,8 @@ void ChooseCharacterSet() {
 wchar_t ShownGlyph(unsigned char code) {
   const auto glyph = static_cast<wchar_t>(Cp437ToUnicode(code));
   if (glyph < 0x7F || CodesetIs("UTF-8") || Representable(glyph)) return glyph;
-  if (code == static_cast<unsigned char>(DegreeSign)) return L'*';
-  if (code == static_cast<unsigned char>(DeltaSign)) return L'^';
+  if (code == static_cast<unsigned char>(kDegreeSign)) return L'*';
+  if (code == static_cast<unsigned char>(kDeltaSign)) return L'^';
   return L'?';
 }
 

@@ -34,7 +34,7 @@ constexpr unsigned char kScanCtrlSpace = 3;
 // A key's scan codes plain, with Shift, with Ctrl and with Alt; 0 where the
 // PC keyboard has none.
 struct Scans {
-  unsigned char plain, shift, ctrl, alt;
+  unsigned char Plain, Shift, Ctrl, Alt;
 };
 
 constexpr Scans kUp{keys::kScanUp, keys::kScanUp, 141, 152};
@@ -53,8 +53,8 @@ constexpr Scans kShiftTab{keys::kScanShiftTab, keys::kScanShiftTab, 0, 0};
 // The keys of the extended terminfo names kUP5, kLFT3, ...: the part of the
 // name after "k", and the key.
 struct NamedKey {
-  std::string_view name;
-  Scans scans;
+  std::string_view Name;
+  Scans Codes;
 };
 constexpr NamedKey kNamedKeys[] = {
     {"UP", kUp},   {"DN", kDown},    {"LFT", kLeft},     {"RIT", kRight}, {"HOM", kHome},
@@ -74,29 +74,29 @@ constexpr Scans FunctionKey(int n) {
 
 // A row of the tables below: what a sequence or a code ends in, the key it
 // gives and the modifiers that its form adds (rxvt's ESC [ a is Shift-Up).
-template <typename From>
+template <typename Ending>
 struct TableKey {
-  From from;
-  Scans scans;
-  int modifiers = 0;
+  Ending From;
+  Scans Codes;
+  int Modifiers = 0;
 };
 
 // The row of `table` for `from`; null when it has none.
-template <typename From, std::size_t N>
-const TableKey<From>* Lookup(const TableKey<From> (&table)[N], From from) {
+template <typename Ending, std::size_t N>
+const TableKey<Ending>* Lookup(const TableKey<Ending> (&table)[N], Ending from) {
   const auto row = std::find_if(std::begin(table), std::end(table),
-                                [from](const TableKey<From>& r) { return r.from == from; });
+                                [from](const TableKey<Ending>& r) { return r.From == from; });
   return row == std::end(table) ? nullptr : row;
 }
 
 std::optional<Key> Pick(Scans scans, int modifiers) {
-  unsigned char scan = scans.plain;
+  unsigned char scan = scans.Plain;
   if (modifiers & kCtrl) {
-    scan = (modifiers & kAlt) ? 0 : scans.ctrl;  // Ctrl-Alt has no scan codes
+    scan = (modifiers & kAlt) ? 0 : scans.Ctrl;  // Ctrl-Alt has no scan codes
   } else if (modifiers & kAlt) {
-    scan = scans.alt;
+    scan = scans.Alt;
   } else if (modifiers & kShift) {
-    scan = scans.shift;
+    scan = scans.Shift;
   }
   if (scan == 0) return std::nullopt;
   return keys::Extended(scan);
@@ -143,8 +143,8 @@ std::optional<Key> WithAlt(char32_t c) {
     }
   }
   struct Other {
-    char32_t c;
-    unsigned char scan;
+    char32_t C;
+    unsigned char Scan;
   };
   constexpr Other kOthers[] = {
       {'1', 120},
@@ -175,7 +175,7 @@ std::optional<Key> WithAlt(char32_t c) {
       {0x7F, kScanAltBackspace},
   };
   for (const Other& other : kOthers) {
-    if (other.c == c) return keys::Extended(other.scan);
+    if (other.C == c) return keys::Extended(other.Scan);
   }
   return std::nullopt;
 }
@@ -231,8 +231,8 @@ constexpr TableKey<int> kNumberedKeys[] = {
 
 // The finals of the numbered forms: "~", and rxvt's for Ctrl, Shift and both.
 struct NumberedFinal {
-  char32_t final;
-  int modifiers;
+  char32_t Final;
+  int Modifiers;
 };
 constexpr NumberedFinal kNumberedFinals[] = {
     {'~', 0}, {'^', kCtrl}, {'$', kShift}, {'@', kCtrl | kShift}};
@@ -281,28 +281,28 @@ std::optional<Key> NumberedKey(const std::vector<int>& params, int modifiers) {
   if (params.size() > 1 && !AddModifiers(params[1], modifiers)) return std::nullopt;
   const TableKey<int>* key = Lookup(kNumberedKeys, params[0]);
   if (!key) return std::nullopt;
-  return Pick(key->scans, modifiers);
+  return Pick(key->Codes, modifiers);
 }
 
 // ESC [ ... final: the VT220 forms (ESC [ 1 ~), xterm's (ESC [ 1 ; 5 D),
 // rxvt's (ESC [ 7 ^, ESC [ a) and the Linux console's.
 std::optional<Key> CsiKey(const std::vector<int>& params, char32_t final, int modifiers) {
   for (const NumberedFinal& numbered : kNumberedFinals) {
-    if (numbered.final == final) return NumberedKey(params, modifiers | numbered.modifiers);
+    if (numbered.Final == final) return NumberedKey(params, modifiers | numbered.Modifiers);
   }
   // ESC [ 1 ; 5 D, or an old xterm's ESC [ 5 D.
   if (params.size() > 2) return std::nullopt;
   if (!params.empty() && !AddModifiers(params.back(), modifiers)) return std::nullopt;
   const TableKey<char32_t>* key = Lookup(kLetteredKeys, final);
   if (!key) return std::nullopt;
-  return Pick(key->scans, modifiers | key->modifiers);
+  return Pick(key->Codes, modifiers | key->Modifiers);
 }
 
 // ESC O final: the application-mode cursor keys, PF1 to PF4, rxvt's Ctrl
 // forms (ESC O d) and the application keypad.
 std::optional<Key> Ss3Key(char32_t final, int modifiers) {
   if (const TableKey<char32_t>* key = Lookup(kSs3LetteredKeys, final)) {
-    return Pick(key->scans, modifiers | key->modifiers);
+    return Pick(key->Codes, modifiers | key->Modifiers);
   }
   if (final == 'M') return keys::Char(keys::kEnter);
   if (final == 'X') return keys::Char('=');
@@ -351,9 +351,9 @@ constexpr TableKey<int> kCodeKeys[] = {
 // The key, if any, or else a note that the input was dropped.
 void Emit(const std::optional<Key>& key, KeyDecoder::Decoded& out) {
   if (key) {
-    out.keys.push_back(*key);
+    out.Keys.push_back(*key);
   } else {
-    out.dropped = true;
+    out.Dropped = true;
   }
 }
 
@@ -369,8 +369,8 @@ KeyDecoder::Decoded KeyDecoder::Code(int code) {
   Decoded out;
   // Esc and then a key that curses recognised is that key with Alt; a code
   // inside a sequence ends it unfinished.
-  const bool alt = state_ == State::kEscape;
-  if (state_ != State::kIdle && !alt) out.dropped = true;
+  const bool alt = state_ == State::Escape;
+  if (state_ != State::Idle && !alt) out.Dropped = true;
   Reset();
   Emit(FromCode(code, alt), out);
   return out;
@@ -380,20 +380,20 @@ KeyDecoder::Decoded KeyDecoder::Timeout() {
   Decoded out;
   std::optional<Key> key;
   switch (state_) {
-    case State::kIdle:
+    case State::Idle:
       return out;
-    case State::kEscape:
+    case State::Escape:
       key = alt_ ? keys::Extended(kScanAltEsc) : keys::Char(keys::kEsc);
       break;
-    case State::kCsi:
+    case State::Csi:
       // Alt-[ and Alt-O start sequences; with nothing after them they are
       // those keys.
       if (params_.empty() && !alt_ && !noKey_) key = WithAlt('[');
       break;
-    case State::kSs3:
+    case State::Ss3:
       if (params_.empty() && !alt_) key = WithAlt('O');
       break;
-    case State::kLinuxFunction:
+    case State::LinuxFunction:
       break;
   }
   Reset();
@@ -411,7 +411,7 @@ bool KeyDecoder::BindCapability(int code, std::string_view name) {
     name.remove_suffix(1);
   }
   for (std::size_t i = 0; i < std::size(kNamedKeys); ++i) {
-    if (kNamedKeys[i].name == name) {
+    if (kNamedKeys[i].Name == name) {
       bound_[code] = Binding{static_cast<int>(i), modifiers};
       return true;
     }
@@ -420,7 +420,7 @@ bool KeyDecoder::BindCapability(int code, std::string_view name) {
 }
 
 void KeyDecoder::Reset() {
-  state_ = State::kIdle;
+  state_ = State::Idle;
   alt_ = false;
   noKey_ = false;
   params_.clear();
@@ -428,21 +428,21 @@ void KeyDecoder::Reset() {
 
 void KeyDecoder::Step(char32_t c, Decoded& out) {
   switch (state_) {
-    case State::kIdle:
+    case State::Idle:
       return StepIdle(c, out);
-    case State::kEscape:
+    case State::Escape:
       return StepEscape(c, out);
-    case State::kCsi:
-    case State::kSs3:
+    case State::Csi:
+    case State::Ss3:
       return StepSequence(c, out);
-    case State::kLinuxFunction:
+    case State::LinuxFunction:
       return StepLinuxFunction(c, out);
   }
 }
 
 void KeyDecoder::StepIdle(char32_t c, Decoded& out) {
   if (c == kEscChar) {
-    state_ = State::kEscape;
+    state_ = State::Escape;
   } else {
     Emit(FromChar(c), out);
   }
@@ -450,15 +450,15 @@ void KeyDecoder::StepIdle(char32_t c, Decoded& out) {
 
 void KeyDecoder::StepEscape(char32_t c, Decoded& out) {
   if (c == '[') {
-    state_ = State::kCsi;
+    state_ = State::Csi;
   } else if (c == 'O') {
-    state_ = State::kSs3;
+    state_ = State::Ss3;
   } else if (c == kEscChar && !alt_) {
     alt_ = true;  // Esc before a sequence: its key with Alt
   } else if (alt_) {
     // Esc Esc and no sequence: Alt-Esc, then the character by itself.
     Reset();
-    out.keys.push_back(keys::Extended(kScanAltEsc));
+    out.Keys.push_back(keys::Extended(kScanAltEsc));
     Step(c, out);
   } else {
     Reset();
@@ -467,8 +467,8 @@ void KeyDecoder::StepEscape(char32_t c, Decoded& out) {
 }
 
 void KeyDecoder::StepSequence(char32_t c, Decoded& out) {
-  if (state_ == State::kCsi && params_.empty() && c == '[') {
-    state_ = State::kLinuxFunction;
+  if (state_ == State::Csi && params_.empty() && c == '[') {
+    state_ = State::LinuxFunction;
   } else if (c >= 0x20 && c <= 0x3F && c != '$') {
     // A parameter or intermediate byte ("$" ends rxvt's Shift forms).
     if (params_.size() < kLongestParams) {
@@ -483,7 +483,7 @@ void KeyDecoder::StepSequence(char32_t c, Decoded& out) {
     // Not part of a sequence: what came so far is dropped, the character
     // counts by itself.
     Reset();
-    out.dropped = true;
+    out.Dropped = true;
     Step(c, out);
   }
 }
@@ -496,11 +496,11 @@ void KeyDecoder::StepLinuxFunction(char32_t c, Decoded& out) {
     Emit(Pick(FunctionKey(static_cast<int>(c - 'A') + 1), modifiers), out);
   } else if (c >= 0x20 && c <= 0x3F) {
     // No such key, but a sequence: swallowed up to its final byte.
-    state_ = State::kCsi;
+    state_ = State::Csi;
     params_.push_back(static_cast<char>(c));
     noKey_ = true;
   } else {
-    out.dropped = true;
+    out.Dropped = true;
     if (c < 0x40 || c > 0x7E) Step(c, out);
   }
 }
@@ -509,7 +509,7 @@ std::optional<Key> KeyDecoder::FinishSequence(char32_t final) const {
   const std::optional<std::vector<int>> params = ParamsOf(params_);
   if (!params || noKey_) return std::nullopt;
   const int modifiers = alt_ ? kAlt : 0;
-  if (state_ == State::kSs3) {
+  if (state_ == State::Ss3) {
     if (params->empty()) return Ss3Key(final, modifiers);
     // ESC O 5 D (an old xterm's Ctrl-Left) carries the modifier alone, and
     // only the cursor and function keys, ended by a capital, take one.
@@ -522,7 +522,7 @@ std::optional<Key> KeyDecoder::FinishSequence(char32_t final) const {
 std::optional<Key> KeyDecoder::FromCode(int code, bool alt) const {
   const int modifiers = alt ? kAlt : 0;
   if (auto bound = bound_.find(code); bound != bound_.end()) {
-    return Pick(kNamedKeys[bound->second.key].scans, bound->second.modifiers | modifiers);
+    return Pick(kNamedKeys[bound->second.Key].Codes, bound->second.Modifiers | modifiers);
   }
   // xterm numbers its modified function keys on from F12: F13 is Shift-F1,
   // F25 Ctrl-F1, F37 Ctrl-Shift-F1, F49 Alt-F1.
@@ -535,7 +535,7 @@ std::optional<Key> KeyDecoder::FromCode(int code, bool alt) const {
   if (code == KEY_BACKSPACE) return alt ? WithAlt('\b') : keys::Char(keys::kBackspace);
   const TableKey<int>* key = Lookup(kCodeKeys, code);
   if (!key) return std::nullopt;
-  return Pick(key->scans, modifiers | key->modifiers);
+  return Pick(key->Codes, modifiers | key->Modifiers);
 }
 
 }  // namespace sextaro

@@ -27,8 +27,8 @@ class KeyDecoder {
   // What one input completed: the keys in order, and whether something was
   // dropped on the way (the reader beeps).
   struct Decoded {
-    std::vector<Key> keys;
-    bool dropped = false;
+    std::vector<Key> Keys;
+    bool Dropped = false;
   };
 
   // A character as curses read it (Unicode).
@@ -39,7 +39,7 @@ class KeyDecoder {
   // unfinished sequence is dropped.
   Decoded Timeout();
   // Whether an Esc or an unfinished sequence waits for what follows it.
-  bool Pending() const { return state_ != State::kIdle; }
+  bool Pending() const { return state_ != State::Idle; }
 
   // Makes a curses code that stands for an extended terminfo key name, such
   // as "kLFT5" (Ctrl-Left) or "kEND" (Shift-End), give that key. False when
@@ -47,12 +47,12 @@ class KeyDecoder {
   bool BindCapability(int code, std::string_view name);
 
  private:
-  enum class State { kIdle, kEscape, kCsi, kSs3, kLinuxFunction };
+  enum class State { Idle, Escape, Csi, Ss3, LinuxFunction };
   // A modified cursor or editing key: its place in the decoder's table of
   // such keys, and its modifiers.
   struct Binding {
-    int key;
-    int modifiers;
+    int Key;
+    int Modifiers;
   };
 
   // What character `c` does in the state the decoder is in: one step each.
@@ -67,7 +67,7 @@ class KeyDecoder {
   std::optional<Key> FinishSequence(char32_t final) const;
   std::optional<Key> FromCode(int code, bool alt) const;
 
-  State state_ = State::kIdle;
+  State state_ = State::Idle;
   // An Esc before the sequence: the key comes with Alt.
   bool alt_ = false;
   std::string params_;

@@ -20,16 +20,16 @@ volatile std::sig_atomic_t gSuspendRefused = 0;
 void (*volatile gRestoreTerminal)() = nullptr;
 
 struct Saved {
-  bool held = false;
-  struct sigaction action {};
+  bool Held = false;
+  struct sigaction Action {};
 };
 Saved gSaved[NSIG];
 
 void Save(int signal) {
   Saved& saved = gSaved[signal];
-  if (saved.held) return;
-  sigaction(signal, nullptr, &saved.action);
-  saved.held = true;
+  if (saved.Held) return;
+  sigaction(signal, nullptr, &saved.Action);
+  saved.Held = true;
 }
 
 extern "C" void OnInterrupt(int) {
@@ -45,7 +45,7 @@ extern "C" void OnRefusedSuspend(int) {
 // is blocked while this handler runs and arrives as soon as it returns.
 extern "C" void OnFatalSignal(int signal, siginfo_t* info, void* context) {
   if (void (*restore)() = gRestoreTerminal) restore();
-  const struct sigaction& previous = gSaved[signal].action;
+  const struct sigaction& previous = gSaved[signal].Action;
   sigaction(signal, &previous, nullptr);
   if (previous.sa_flags & SA_SIGINFO) {
     previous.sa_sigaction(signal, info, context);
@@ -84,8 +84,8 @@ void InstallSignalHandlers(void (*restoreTerminal)()) {
 
   for (int signal : kEndingSignals) {
     Save(signal);
-    if (gSaved[signal].action.sa_handler != SIG_IGN ||
-        (gSaved[signal].action.sa_flags & SA_SIGINFO)) {
+    if (gSaved[signal].Action.sa_handler != SIG_IGN ||
+        (gSaved[signal].Action.sa_flags & SA_SIGINFO)) {
       InstallFatal(signal);
     }
   }
@@ -96,9 +96,9 @@ void InstallSignalHandlers(void (*restoreTerminal)()) {
 void RestoreSignalHandlers() {
   for (int signal = 1; signal < NSIG; ++signal) {
     Saved& saved = gSaved[signal];
-    if (!saved.held) continue;
-    sigaction(signal, &saved.action, nullptr);
-    saved.held = false;
+    if (!saved.Held) continue;
+    sigaction(signal, &saved.Action, nullptr);
+    saved.Held = false;
   }
   gRestoreTerminal = nullptr;
 }

@@ -19,10 +19,10 @@ using sextaro::testing::ReadFile;
 class AlmanacCommand : public ::testing::Test {
  protected:
   CliRun Cli(const std::string& arguments) {
-    return sextaro::testing::RunCli("almanac " + arguments, folder_.Path());
+    return sextaro::testing::RunCli("almanac " + arguments, folder.Path());
   }
 
-  sextaro::testing::TestFolder folder_{"sextaro-almanac"};
+  sextaro::testing::TestFolder folder{"sextaro-almanac"};
 };
 
 int Count(const std::string& text, char c) {
@@ -201,7 +201,7 @@ TEST_F(AlmanacCommand, DailyPagesAsTextCsvJsonAndPdf) {
   ASSERT_EQ(oneDay.Status, 0) << oneDay.Err;
   EXPECT_EQ(nlohmann::json::parse(oneDay.Out).size(), 1u);
 
-  const fs::path pdf = folder_ / "days.pdf";
+  const fs::path pdf = folder / "days.pdf";
   const CliRun printed = Cli("--day 2002-05-10..2002-05-11 --format pdf -o " + pdf.string());
   ASSERT_EQ(printed.Status, 0) << printed.Err;
   const std::string bytes = ReadFile(pdf);

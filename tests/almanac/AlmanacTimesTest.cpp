@@ -16,10 +16,10 @@ using sextaro::testing::CliRun;
 class AlmanacTimes : public ::testing::Test {
  protected:
   CliRun Cli(const std::string& arguments) {
-    return sextaro::testing::RunCli("almanac " + arguments, folder_.Path());
+    return sextaro::testing::RunCli("almanac " + arguments, folder.Path());
   }
   void Write(const std::string& name, const std::string& text) {
-    std::ofstream(folder_ / name, std::ios::binary) << text;
+    std::ofstream(folder / name, std::ios::binary) << text;
   }
   std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -28,7 +28,7 @@ class AlmanacTimes : public ::testing::Test {
     return lines;
   }
 
-  sextaro::testing::TestFolder folder_{"sextaro-almanac-times"};
+  sextaro::testing::TestFolder folder{"sextaro-almanac-times"};
 };
 
 // Each line's place is the one the body has at that time alone; the bad line
@@ -111,7 +111,7 @@ TEST_F(AlmanacTimes, RefusesWhatDoesNotGoWithIt) {
     EXPECT_NE(run.Err.find(c.Message), std::string::npos) << run.Err;
     EXPECT_TRUE(run.Out.empty());
   }
-  EXPECT_EQ(sextaro::testing::ReadFile(folder_ / "times.txt"), "2026-12-30T17:05:12Z\n");
+  EXPECT_EQ(sextaro::testing::ReadFile(folder / "times.txt"), "2026-12-30T17:05:12Z\n");
 }
 
 }  // namespace

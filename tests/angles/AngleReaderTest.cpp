@@ -13,7 +13,7 @@ struct AngleCase {
   long double Degrees;
 };
 
-constexpr long double k41_17_5 = 41 + 17.5L / 60;
+constexpr long double k41175 = 41 + 17.5L / 60;
 
 class AcceptedAngle : public ::testing::TestWithParam<AngleCase> {};
 
@@ -25,21 +25,20 @@ TEST_P(AcceptedAngle, ReadsAsDegrees) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, AcceptedAngle,
-                         ::testing::Values(AngleCase{"41 17.5 N", AngleKind::Latitude, k41_17_5},
+                         ::testing::Values(AngleCase{"41 17.5 N", AngleKind::Latitude, k41175},
                                            AngleCase{"41\xC2\xB0"
                                                      "17.5'N",
-                                                     AngleKind::Latitude, k41_17_5},
-                                           AngleCase{"41-17.5N", AngleKind::Latitude, k41_17_5},
+                                                     AngleKind::Latitude, k41175},
+                                           AngleCase{"41-17.5N", AngleKind::Latitude, k41175},
                                            AngleCase{"41.2917N", AngleKind::Latitude, 41.2917L},
                                            AngleCase{"-41.2917", AngleKind::Latitude, -41.2917L},
-                                           AngleCase{"  41 17.5 s ", AngleKind::Latitude,
-                                                     -k41_17_5},
-                                           AngleCase{"N 41 17.5", AngleKind::Latitude, k41_17_5},
-                                           AngleCase{"41 17 30 N", AngleKind::Latitude, k41_17_5},
+                                           AngleCase{"  41 17.5 s ", AngleKind::Latitude, -k41175},
+                                           AngleCase{"N 41 17.5", AngleKind::Latitude, k41175},
+                                           AngleCase{"41 17 30 N", AngleKind::Latitude, k41175},
                                            AngleCase{"41\xC2\xB0"
                                                      "17'30\"N",
-                                                     AngleKind::Latitude, k41_17_5},
-                                           AngleCase{"41:17:30", AngleKind::Latitude, k41_17_5},
+                                                     AngleKind::Latitude, k41175},
+                                           AngleCase{"41:17:30", AngleKind::Latitude, k41175},
                                            AngleCase{"90N", AngleKind::Latitude, 90},
                                            AngleCase{"15.5S", AngleKind::Declination, -15.5L},
                                            AngleCase{"0", AngleKind::Declination, 0},
@@ -138,9 +137,9 @@ TEST(ParsePosition, ReadsTheWrittenForms) {
     EXPECT_NEAR(static_cast<double>(p.LatDeg), 41 + 10.0 / 60, 1e-12) << text;
     EXPECT_NEAR(static_cast<double>(p.LonDeg), -70.25, 1e-12) << text;
   }
-  Position south_east = ParsePosition("33 52S 151 13E");
-  EXPECT_LT(south_east.LatDeg, 0);
-  EXPECT_GT(south_east.LonDeg, 0);
+  Position southEast = ParsePosition("33 52S 151 13E");
+  EXPECT_LT(southEast.LatDeg, 0);
+  EXPECT_GT(southEast.LonDeg, 0);
 }
 
 TEST(ParsePosition, NamesTheWholeTextInItsErrors) {

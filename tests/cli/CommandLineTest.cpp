@@ -17,9 +17,9 @@ using testing::CliRun;
 
 class CommandLineTest : public ::testing::Test {
  protected:
-  CliRun Cli(const std::string& arguments) { return testing::RunCli(arguments, folder_.Path()); }
+  CliRun Cli(const std::string& arguments) { return testing::RunCli(arguments, folder.Path()); }
 
-  testing::TestFolder folder_{"sextaro-cli-command-line"};
+  testing::TestFolder folder{"sextaro-cli-command-line"};
 };
 
 TEST_F(CommandLineTest, AWrongWordIsNamedWithTheNearestNames) {

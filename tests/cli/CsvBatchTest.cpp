@@ -14,12 +14,12 @@ using sextaro::testing::CliRun;
 class CsvBatchTest : public ::testing::Test {
  protected:
   CliRun Reduce(const std::string& csv) {
-    std::ofstream(folder_ / "sights.csv", std::ios::binary) << csv;
+    std::ofstream(folder / "sights.csv", std::ios::binary) << csv;
     return sextaro::testing::RunCli("reduce --method d --format csv --csv sights.csv",
-                                    folder_.Path());
+                                    folder.Path());
   }
 
-  sextaro::testing::TestFolder folder_{"sextaro-cli-csv"};
+  sextaro::testing::TestFolder folder{"sextaro-cli-csv"};
 };
 
 const std::string kSight = "39 12 S,43 45 W,14 55.3 S,131 01.1,11 36.7";

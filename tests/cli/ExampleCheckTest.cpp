@@ -6,11 +6,11 @@ namespace sextaro::cli {
 namespace {
 
 TEST(ExampleCheck, EveryWorkedExampleAgreesWithItsAnswers) {
-  EXPECT_TRUE(CheckExamples(ExampleAnswers).empty());
+  EXPECT_TRUE(CheckExamples(kExampleAnswers).empty());
 }
 
 TEST(ExampleCheck, AWrongStoredAnswerIsNamed) {
-  auto answers = ExampleAnswers;
+  auto answers = kExampleAnswers;
   answers[0].HcMin = 56.9;          // EXAMPLE 1 gives 30°56.8'
   answers[6].Zn = 179.2;            // EXAMPLE 4-2 gives 179.1
   answers[11].InterceptNm = -20.9;  // EXAMPLE 6-3 is 20.9 NM toward

@@ -57,11 +57,11 @@ const char* const kCsv =
 class FilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::ofstream(dir_ / "s.toml") << kLog;
-    std::ofstream(dir_ / "c.csv") << kCsv;
+    std::ofstream(dir / "s.toml") << kLog;
+    std::ofstream(dir / "c.csv") << kCsv;
   }
 
-  CliRun Cli(const std::string& arguments) { return sextaro::testing::RunCli(arguments, dir_); }
+  CliRun Cli(const std::string& arguments) { return sextaro::testing::RunCli(arguments, dir); }
 
   // A shell command run in the folder, with "$CLI" for the program, for the
   // cases that redirect its standard streams themselves. Gives back the
@@ -69,26 +69,26 @@ class FilesTest : public ::testing::Test {
   // does not send them elsewhere. (Under the sanitizers, the note on the
   // leaks they were told to ignore is kept out of standard error.)
   CliRun Shell(const std::string& command) {
-    const std::string full = "cd '" + dir_.string() +
+    const std::string full = "cd '" + dir.string() +
                              "' && export CLI='" SEXTARO_CLI
                              "' LSAN_OPTIONS=\"$LSAN_OPTIONS:print_suppressions=0\" && { " +
                              command + " ; } >.shell-out 2>.shell-err";
     const int status = std::system(full.c_str());
-    CliRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir_ / ".shell-out"),
-               ReadFile(dir_ / ".shell-err")};
-    fs::remove(dir_ / ".shell-out");
-    fs::remove(dir_ / ".shell-err");
+    CliRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir / ".shell-out"),
+               ReadFile(dir / ".shell-err")};
+    fs::remove(dir / ".shell-out");
+    fs::remove(dir / ".shell-err");
     return run;
   }
 
   std::set<std::string> Names() const {
     std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir_)) names.insert(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename());
     return names;
   }
 
-  sextaro::testing::TestFolder folder_{"sextaro-files"};
-  const fs::path& dir_ = folder_.Path();
+  sextaro::testing::TestFolder folder{"sextaro-files"};
+  const fs::path& dir = folder.Path();
 };
 
 void ExpectOneLineRefusal(const CliRun& run, const std::string& start, const std::string& what) {
@@ -101,16 +101,16 @@ void ExpectOneLineRefusal(const CliRun& run, const std::string& start, const std
 // However the input is spelt, written over or linked to, it stays as it was
 // and nothing else appears.
 TEST_F(FilesTest, AnOutputThatIsAnInputIsRefusedBeforeAnyWork) {
-  fs::create_symlink("s.toml", dir_ / "link.toml");
-  fs::create_symlink("s.toml", dir_ / "link.png");
-  fs::create_hard_link(dir_ / "s.toml", dir_ / "hard.toml");
+  fs::create_symlink("s.toml", dir / "link.toml");
+  fs::create_symlink("s.toml", dir / "link.png");
+  fs::create_hard_link(dir / "s.toml", dir / "hard.toml");
   const std::set<std::string> before = Names();
   const struct {
     std::string arguments, refusal;
   } cases[] = {
       {"fix s.toml -o s.toml", "-o: s.toml is the same file as LOG s.toml;"},
       {"fix s.toml -o ./s.toml", "-o: ./s.toml is the same file as LOG s.toml;"},
-      {"fix ./s.toml -o " + (dir_ / "s.toml").string(), "-o: "},
+      {"fix ./s.toml -o " + (dir / "s.toml").string(), "-o: "},
       {"fix s.toml -o link.toml", "-o: link.toml is the same file as LOG s.toml;"},
       {"fix link.toml -o s.toml", "-o: s.toml is the same file as LOG link.toml;"},
       {"fix s.toml -o hard.toml", "-o: hard.toml is the same file as LOG s.toml;"},
@@ -121,8 +121,8 @@ TEST_F(FilesTest, AnOutputThatIsAnInputIsRefusedBeforeAnyWork) {
   };
   for (const auto& c : cases) {
     ExpectOneLineRefusal(Cli(c.arguments), c.refusal, c.arguments);
-    EXPECT_EQ(ReadFile(dir_ / "s.toml"), kLog) << c.arguments;
-    EXPECT_EQ(ReadFile(dir_ / "c.csv"), kCsv) << c.arguments;
+    EXPECT_EQ(ReadFile(dir / "s.toml"), kLog) << c.arguments;
+    EXPECT_EQ(ReadFile(dir / "c.csv"), kCsv) << c.arguments;
     EXPECT_EQ(Names(), before) << c.arguments;
   }
   // Appending standard output to the input would corrupt it just the same.
@@ -130,7 +130,7 @@ TEST_F(FilesTest, AnOutputThatIsAnInputIsRefusedBeforeAnyWork) {
   EXPECT_EQ(appended.Status, 2);
   EXPECT_EQ(appended.Err.rfind("sextaro-cli: standard output: it is the same file as --csv", 0), 0u)
       << appended.Err;
-  EXPECT_EQ(ReadFile(dir_ / "c.csv"), kCsv);
+  EXPECT_EQ(ReadFile(dir / "c.csv"), kCsv);
 }
 
 TEST_F(FilesTest, TwoOutputsThatAreOneFileAreRefused) {
@@ -143,7 +143,7 @@ TEST_F(FilesTest, TwoOutputsThatAreOneFileAreRefused) {
 }
 
 TEST_F(FilesTest, AnInputThatCannotBeReadSaysWhy) {
-  fs::create_directory(dir_ / "logs");
+  fs::create_directory(dir / "logs");
   const struct {
     std::string arguments, message;
   } cases[] = {
@@ -187,8 +187,8 @@ TEST_F(FilesTest, TheNameOfTheOutputGivesItsFormat) {
     const CliRun run = Cli(w.arguments);
     ASSERT_EQ(run.Status, 0) << w.arguments << ": " << run.Err;
     const std::string name = w.arguments.substr(w.arguments.rfind(' ') + 1);
-    EXPECT_EQ(ReadFile(dir_ / name).rfind(w.start, 0), 0u) << w.arguments;
-    fs::remove(dir_ / name);
+    EXPECT_EQ(ReadFile(dir / name).rfind(w.start, 0), 0u) << w.arguments;
+    fs::remove(dir / name);
   }
   const struct {
     std::string arguments, refusal;
@@ -219,7 +219,7 @@ TEST_F(FilesTest, PdfIsNeverWrittenToATerminal) {
   const CliRun filed =
       Shell("script -qec '\"$CLI\" table --lat 31N --dec 15.5N -o page.pdf' /dev/null");
   EXPECT_EQ(filed.Status, 0) << filed.Out;
-  EXPECT_EQ(ReadFile(dir_ / "page.pdf").rfind("%PDF-", 0), 0u);
+  EXPECT_EQ(ReadFile(dir / "page.pdf").rfind("%PDF-", 0), 0u);
 }
 
 // A failed write is status 2 with its reason, and when the text fails the
@@ -243,16 +243,16 @@ TEST_F(FilesTest, AFailedWriteIsStatusTwoAndLeavesNothing) {
   }
   const CliRun together = Cli("fix s.toml --plot sheet.png -o fix.txt");
   EXPECT_EQ(together.Status, 0) << together.Err;
-  EXPECT_TRUE(fs::exists(dir_ / "sheet.png") && fs::exists(dir_ / "fix.txt"));
+  EXPECT_TRUE(fs::exists(dir / "sheet.png") && fs::exists(dir / "fix.txt"));
 }
 
 TEST_F(FilesTest, AReplacedFileKeepsItsPermissions) {
   for (const fs::perms mode : {fs::perms(0640), fs::perms(0600), fs::perms(0664)}) {
-    std::ofstream(dir_ / "page.txt") << "old\n";
-    fs::permissions(dir_ / "page.txt", mode);
+    std::ofstream(dir / "page.txt") << "old\n";
+    fs::permissions(dir / "page.txt", mode);
     ASSERT_EQ(Cli("table --lat 31N --dec 15.5N -o page.txt").Status, 0);
-    EXPECT_NE(ReadFile(dir_ / "page.txt"), "old\n");
-    EXPECT_EQ(fs::status(dir_ / "page.txt").permissions(), mode);
+    EXPECT_NE(ReadFile(dir / "page.txt"), "old\n");
+    EXPECT_EQ(fs::status(dir / "page.txt").permissions(), mode);
   }
 }
 
@@ -265,7 +265,7 @@ TEST_F(FilesTest, ASignalLeavesNoTemporaryAndEndsTheRunByThatSignal) {
     const char* format;
   } cases[] = {{SIGINT, "text"}, {SIGTERM, "text"}, {SIGHUP, "text"}, {SIGTERM, "pdf"}};
   for (const auto& c : cases) {
-    const std::string target = (dir_ / "big.out").string();
+    const std::string target = (dir / "big.out").string();
     std::vector<std::string> arguments = {SEXTARO_CLI, "table",   "--lat",   "0..89",
                                           "--dec",     "0..29.5", "--names", "both",
                                           "--format",  c.format,  "-o",      target};

@@ -18,7 +18,7 @@ using sextaro::testing::CliRun;
 class NumbersProgramTest : public ::testing::Test {
  protected:
   CliRun Cli(const std::string& arguments) {
-    return sextaro::testing::RunCli(arguments, folder_.Path());
+    return sextaro::testing::RunCli(arguments, folder.Path());
   }
 
   // One refusal: status 2, one line on stderr, nothing on stdout.
@@ -29,7 +29,7 @@ class NumbersProgramTest : public ::testing::Test {
     EXPECT_EQ(run.Out, "") << arguments;
   }
 
-  sextaro::testing::TestFolder folder_{"sextaro-numbers"};
+  sextaro::testing::TestFolder folder{"sextaro-numbers"};
 };
 
 // The fields of a one-line CSV result under its header.
@@ -89,9 +89,9 @@ TEST_F(NumbersProgramTest, ADeclinationBeyondTheTableIsRefused) {
   EXPECT_EQ(Cli("reduce --method dtl --dec '74 30.1 S'" + sight).Status, 2);
 
   // In a batch the line is refused and the others are reduced.
-  std::ofstream(folder_ / "s.csv") << "lat,lon,dec,gha,ho\n"
-                                      "41 07 N,70 19 W,20 N,26 00,40 52\n"
-                                      "41 07 N,70 19 W,89 22.7 N,26 00,40 52\n";
+  std::ofstream(folder / "s.csv") << "lat,lon,dec,gha,ho\n"
+                                     "41 07 N,70 19 W,20 N,26 00,40 52\n"
+                                     "41 07 N,70 19 W,89 22.7 N,26 00,40 52\n";
   const CliRun batch = Cli("reduce --method d --csv s.csv --format csv");
   EXPECT_EQ(batch.Status, 1);
   EXPECT_NE(batch.Err.find("s.csv:3: dec: 89\xC2\xB0"
@@ -103,13 +103,13 @@ TEST_F(NumbersProgramTest, ADeclinationBeyondTheTableIsRefused) {
 }
 
 TEST_F(NumbersProgramTest, PolarisByTheTableSaysTheTableCannotBeEntered) {
-  std::ofstream(folder_ / "p.toml") << "[observer]\nheight_of_eye_m = 2.5\n"
-                                       "[dr]\ntime = \"2026-12-30T20:00:00Z\"\n"
-                                       "lat = \"41 10.0 N\"\nlon = \"070 15.0 W\"\n"
-                                       "[[sight]]\ntime = \"2026-12-30T20:05:12Z\"\n"
-                                       "body = \"Polaris\"\nhs = \"41 30.0\"\n"
-                                       "[[sight]]\ntime = \"2026-12-30T20:07:00Z\"\n"
-                                       "body = \"Capella\"\nhs = \"17 32.4\"\n";
+  std::ofstream(folder / "p.toml") << "[observer]\nheight_of_eye_m = 2.5\n"
+                                      "[dr]\ntime = \"2026-12-30T20:00:00Z\"\n"
+                                      "lat = \"41 10.0 N\"\nlon = \"070 15.0 W\"\n"
+                                      "[[sight]]\ntime = \"2026-12-30T20:05:12Z\"\n"
+                                      "body = \"Polaris\"\nhs = \"41 30.0\"\n"
+                                      "[[sight]]\ntime = \"2026-12-30T20:07:00Z\"\n"
+                                      "body = \"Capella\"\nhs = \"17 32.4\"\n";
   const CliRun text = Cli("fix p.toml --method ho214");
   EXPECT_EQ(text.Status, 0) << text.Err;
   EXPECT_NE(text.Out.find("  HO-214       the table cannot be entered: Dec 89\xC2\xB0"

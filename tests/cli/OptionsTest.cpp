@@ -17,13 +17,13 @@ namespace {
 class OptionsTest : public ::testing::Test {
  protected:
   OptionsTest() {
-    SetUpProgram(app_, "0");
-    CLI::App* cmd = app_.add_subcommand("page", "");
-    AddAngleOption(*cmd, "--lat", lat_, AngleKind::Latitude, "")->required();
-    AddFormatOption(*cmd, format_, {OutputFormat::Text, OutputFormat::Json});
-    AddOutputOption(*cmd, output_);
-    AddWordOption(*cmd, "--method", method_, kMethods, "");
-    cmd->callback([this] { ran_ = true; });
+    SetUpProgram(app, "0");
+    CLI::App* cmd = app.add_subcommand("page", "");
+    AddAngleOption(*cmd, "--lat", lat, AngleKind::Latitude, "")->required();
+    AddFormatOption(*cmd, format, {OutputFormat::Text, OutputFormat::Json});
+    AddOutputOption(*cmd, output);
+    AddWordOption(*cmd, "--method", method, kMethods, "");
+    cmd->callback([this] { ran = true; });
   }
 
   int Run(std::vector<std::string> arguments) {
@@ -31,8 +31,8 @@ class OptionsTest : public ::testing::Test {
     std::vector<char*> argv;
     for (std::string& a : arguments) argv.push_back(a.data());
     ::testing::internal::CaptureStderr();
-    int status = RunCommandLine(app_, static_cast<int>(argv.size()), argv.data());
-    err_ = ::testing::internal::GetCapturedStderr();
+    int status = RunCommandLine(app, static_cast<int>(argv.size()), argv.data());
+    err = ::testing::internal::GetCapturedStderr();
     return status;
   }
 
@@ -40,26 +40,26 @@ class OptionsTest : public ::testing::Test {
   inline static const OptionWords<Method> kMethods = {
       {"d", Method::D}, {"dt", Method::DT}, {"dtl", Method::DTL}};
 
-  CLI::App app_;
-  std::optional<Method> method_;
-  long double lat_ = 0;
-  OutputFormat format_ = OutputFormat::Csv;
-  std::string output_;
-  bool ran_ = false;
-  std::string err_;
+  CLI::App app;
+  std::optional<Method> method;
+  long double lat = 0;
+  OutputFormat format = OutputFormat::Csv;
+  std::string output;
+  bool ran = false;
+  std::string err;
 };
 
 TEST_F(OptionsTest, GoodValuesReachTheCommand) {
   EXPECT_EQ(Run({"page", "--lat", "41 17.5 S", "--format", "json", "-o", "x.json"}), 0);
-  EXPECT_TRUE(ran_);
-  EXPECT_NEAR(static_cast<double>(lat_), -(41 + 17.5 / 60), 1e-12);
-  EXPECT_EQ(format_, OutputFormat::Json);
-  EXPECT_EQ(output_, "x.json");
+  EXPECT_TRUE(ran);
+  EXPECT_NEAR(static_cast<double>(lat), -(41 + 17.5 / 60), 1e-12);
+  EXPECT_EQ(format, OutputFormat::Json);
+  EXPECT_EQ(output, "x.json");
 }
 
 TEST_F(OptionsTest, TheFirstFormatIsTheDefault) {
   EXPECT_EQ(Run({"page", "--lat", "1N"}), 0);
-  EXPECT_EQ(format_, OutputFormat::Text);
+  EXPECT_EQ(format, OutputFormat::Text);
 }
 
 TEST_F(OptionsTest, ABadValueIsOneLineNamingTheOptionAndNothingRuns) {
@@ -72,39 +72,39 @@ TEST_F(OptionsTest, ABadValueIsOneLineNamingTheOptionAndNothingRuns) {
                         Case{{"page", "--lat", "1N", "--format", "pdf"},
                              "sextaro-cli: --format: must be one of text|json, not \"pdf\"\n"}}) {
     EXPECT_EQ(Run(c.Arguments), 2);
-    EXPECT_EQ(err_, c.Message);
-    EXPECT_FALSE(ran_);
+    EXPECT_EQ(err, c.Message);
+    EXPECT_FALSE(ran);
   }
 }
 
 TEST_F(OptionsTest, AWordGivesItsValueAndOnlyAWordIsTaken) {
   EXPECT_EQ(Run({"page", "--lat", "1N"}), 0);
-  EXPECT_EQ(method_, std::nullopt);
+  EXPECT_EQ(method, std::nullopt);
   EXPECT_EQ(Run({"page", "--lat", "1N", "--method", "dtl"}), 0);
-  EXPECT_EQ(method_, Method::DTL);
+  EXPECT_EQ(method, Method::DTL);
   EXPECT_EQ(Run({"page", "--lat", "1N", "--method=dt"}), 0);
-  EXPECT_EQ(method_, Method::DT);
+  EXPECT_EQ(method, Method::DT);
   // "0" is what the first word is turned into on its way to the value.
   for (const std::string text : {"x", "0", "", "D", "dt "}) {
-    ran_ = false;
+    ran = false;
     EXPECT_EQ(Run({"page", "--lat", "1N", "--method", text}), 2) << text;
-    EXPECT_EQ(err_, "sextaro-cli: --method: must be one of d|dt|dtl, not \"" + text + "\"\n");
-    EXPECT_FALSE(ran_);
+    EXPECT_EQ(err, "sextaro-cli: --method: must be one of d|dt|dtl, not \"" + text + "\"\n");
+    EXPECT_FALSE(ran);
   }
   // Given twice, the option is refused as such, whichever of its words is wrong.
   for (const char* second : {"x", "d"}) {
     EXPECT_EQ(Run({"page", "--lat", "1N", "--method", "dt", "--method", second}), 2);
-    EXPECT_EQ(err_, "sextaro-cli: --method: given 2 times; give it once\n");
+    EXPECT_EQ(err, "sextaro-cli: --method: given 2 times; give it once\n");
   }
 }
 
 TEST_F(OptionsTest, FailuresAfterReadingHaveTheirOwnStatus) {
-  app_.get_subcommand("page")->callback([] { throw UsageError("--lat", "a range runs upward"); });
+  app.get_subcommand("page")->callback([] { throw UsageError("--lat", "a range runs upward"); });
   EXPECT_EQ(Run({"page", "--lat", "1N"}), 2);
-  EXPECT_EQ(err_, "sextaro-cli: --lat: a range runs upward\n");
-  app_.get_subcommand("page")->callback([] { throw PartlyFailed("2 of 5 rows failed"); });
+  EXPECT_EQ(err, "sextaro-cli: --lat: a range runs upward\n");
+  app.get_subcommand("page")->callback([] { throw PartlyFailed("2 of 5 rows failed"); });
   EXPECT_EQ(Run({"page", "--lat", "1N"}), 1);
-  EXPECT_EQ(err_, "sextaro-cli: 2 of 5 rows failed\n");
+  EXPECT_EQ(err, "sextaro-cli: 2 of 5 rows failed\n");
 }
 
 }  // namespace

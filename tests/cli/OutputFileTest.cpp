@@ -19,17 +19,17 @@ namespace fs = std::filesystem;
 class OutputFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("sextaro-output-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir = fs::temp_directory_path() /
+          ("sextaro-output-" +
+           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override { fs::remove_all(dir); }
 
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
     return names;
   }
   static std::string Read(const fs::path& path) {
@@ -39,11 +39,11 @@ class OutputFileTest : public ::testing::Test {
     return text.str();
   }
 
-  fs::path dir_;
+  fs::path dir;
 };
 
 TEST_F(OutputFileTest, CommitPutsTheWholeFileInPlaceAndNothingElse) {
-  fs::path target = dir_ / "page.txt";
+  fs::path target = dir / "page.txt";
   {
     OutputFile out(target);
     out.Stream() << "first\n";
@@ -56,7 +56,7 @@ TEST_F(OutputFileTest, CommitPutsTheWholeFileInPlaceAndNothingElse) {
 }
 
 TEST_F(OutputFileTest, WithoutCommitTheOldFileStaysAndNoTemporaryIsLeft) {
-  fs::path target = dir_ / "page.txt";
+  fs::path target = dir / "page.txt";
   std::ofstream(target) << "old\n";
   try {
     OutputFile out(target);
@@ -71,7 +71,7 @@ TEST_F(OutputFileTest, WithoutCommitTheOldFileStaysAndNoTemporaryIsLeft) {
 // A rename over a device or a pipe would put a plain file in its place
 // (-o /dev/null once replaced the device): such a target is written directly.
 TEST_F(OutputFileTest, APipeIsWrittenThroughAndStaysAPipe) {
-  fs::path target = dir_ / "pipe";
+  fs::path target = dir / "pipe";
   ASSERT_EQ(mkfifo(target.c_str(), 0600), 0);
   std::string received;
   std::thread reader([&] { received = Read(target); });
@@ -87,7 +87,7 @@ TEST_F(OutputFileTest, APipeIsWrittenThroughAndStaysAPipe) {
 }
 
 TEST_F(OutputFileTest, AFolderThatDoesNotExistIsNamedInTheError) {
-  std::string target = (dir_ / "missing" / "page.txt").string();
+  std::string target = (dir / "missing" / "page.txt").string();
   try {
     OutputFile out(target);
     ADD_FAILURE() << "opened " << target;

@@ -73,8 +73,8 @@ struct TypedAngle {
   std::string Text() const { return Degrees() + " " + Minutes() + " " + Name; }
 };
 
-TypedAngle RandomAngle(std::mt19937& random, int max_deg, const char* names) {
-  std::uniform_int_distribution<int> deg(0, max_deg - 1);
+TypedAngle RandomAngle(std::mt19937& random, int maxDeg, const char* names) {
+  std::uniform_int_distribution<int> deg(0, maxDeg - 1);
   std::uniform_int_distribution<int> tenths(0, 599);
   std::uniform_int_distribution<int> name(0, 1);
   return {deg(random), tenths(random) / 10.0, names[name(random)]};
@@ -151,7 +151,7 @@ TEST(ReduceParity, ResultLinesAreTheInteractiveResultScreen) {
   int refused = 0;
   for (int i = 0; i < 30; ++i) {
     const Method method = methods[i % 3];
-    const bool z_correction = i % 4 != 0;
+    const bool zCorrection = i % 4 != 0;
     const TypedAngle lat = RandomAngle(random, 70, "NS");
     const TypedAngle dec = RandomAngle(random, 70, "NS");
     const TypedAngle ghaAngle{gha(random), RandomAngle(random, 1, "NS").Min, 0};
@@ -160,7 +160,7 @@ TEST(ReduceParity, ResultLinesAreTheInteractiveResultScreen) {
     SCOPED_TRACE(lat.Text() + " " + dec.Text() + " " + lon.Text() + " " + ghaAngle.Text());
 
     sextaro::testing::SnapshotSession s;
-    s.ws.ZCorrection = z_correction ? "ON" : "OFF";
+    s.ws.ZCorrection = zCorrection ? "ON" : "OFF";
     for (const TypedAngle* a : {&lat, &dec}) {
       s.terminal.Type(a->Degrees() + "\r" + a->Minutes() + "\r" + a->Name + "\r");
     }
@@ -189,7 +189,7 @@ TEST(ReduceParity, ResultLinesAreTheInteractiveResultScreen) {
     sight.Ho = ParseAngleParts(hoAngle.Degrees() + " " + hoAngle.Minutes(), AngleKind::Altitude);
     ReducedSight reduced;
     try {
-      reduced = ReduceSightOf(sight, method, z_correction);
+      reduced = ReduceSightOf(sight, method, zCorrection);
     } catch (const SightRefused& e) {
       // A random Ho can put the EP past the pole: the screen prints it, the
       // companion refuses it.

@@ -20,10 +20,10 @@ using sextaro::testing::ReadFile;
 class ProgramTest : public ::testing::Test {
  protected:
   // Arguments as a shell would read them.
-  CliRun Cli(const std::string& arguments) { return sextaro::testing::RunCli(arguments, dir_); }
+  CliRun Cli(const std::string& arguments) { return sextaro::testing::RunCli(arguments, dir); }
 
-  sextaro::testing::TestFolder folder_{"sextaro-cli"};
-  const fs::path& dir_ = folder_.Path();
+  sextaro::testing::TestFolder folder{"sextaro-cli"};
+  const fs::path& dir = folder.Path();
 };
 
 TEST_F(ProgramTest, HelpListsTheSubcommands) {
@@ -43,7 +43,7 @@ TEST_F(ProgramTest, VersionIsTheProjectVersion) {
 }
 
 TEST_F(ProgramTest, AUsageErrorIsOneLineStatusTwoAndNoFile) {
-  fs::path out = dir_ / "out.txt";
+  fs::path out = dir / "out.txt";
   for (std::string arguments : {"", "nonsense", "examples --no-such-option"}) {
     CliRun run = Cli(arguments + " -o " + out.string());
     EXPECT_EQ(run.Status, 2) << arguments;
@@ -52,7 +52,7 @@ TEST_F(ProgramTest, AUsageErrorIsOneLineStatusTwoAndNoFile) {
     EXPECT_EQ(run.Out, "");
     EXPECT_FALSE(fs::exists(out));
   }
-  EXPECT_TRUE(fs::is_empty(dir_));
+  EXPECT_TRUE(fs::is_empty(dir));
 }
 
 // Each refusal: one line naming the option, the text and the fault; status 2;
@@ -96,26 +96,26 @@ TEST_F(ProgramTest, BadValuesAreRefusedBeforeAnyWork) {
            Case{"almanac --day 2026-12-30 --paper a3",
                 "--paper: must be one of a4|letter, not \"a3\""},
        }) {
-    fs::path out = dir_ / "out.txt";
+    fs::path out = dir / "out.txt";
     CliRun run = Cli(c.Arguments + " -o " + out.string());
     EXPECT_EQ(run.Status, 2) << c.Arguments;
     EXPECT_EQ(run.Err, "sextaro-cli: " + c.Message + "\n") << c.Arguments;
     EXPECT_EQ(run.Out, "");
-    EXPECT_TRUE(fs::is_empty(dir_)) << c.Arguments;
+    EXPECT_TRUE(fs::is_empty(dir)) << c.Arguments;
   }
 }
 
 TEST_F(ProgramTest, ABatchReducesTheGoodRowsAndNamesTheBadOnes) {
-  std::ofstream(dir_ / "sights.csv") << "lat,lon,dec,gha,ho,method\n"
-                                        "39 12 S,43 45 W,14 55.3 S,131 01.1,11 36.7,dt\n"
-                                        "39 72 S,43 45 W,14 55.3 S,131 01.1,11 36.7,dt\n"
-                                        "\n"
-                                        "37 28 S,132 35 E,12 34.9 N,262 29.9,30 26.5,\n";
-  fs::path out = dir_ / "results.csv";
-  CliRun run = Cli("reduce --method dtl --format csv --csv " + (dir_ / "sights.csv").string() +
+  std::ofstream(dir / "sights.csv") << "lat,lon,dec,gha,ho,method\n"
+                                       "39 12 S,43 45 W,14 55.3 S,131 01.1,11 36.7,dt\n"
+                                       "39 72 S,43 45 W,14 55.3 S,131 01.1,11 36.7,dt\n"
+                                       "\n"
+                                       "37 28 S,132 35 E,12 34.9 N,262 29.9,30 26.5,\n";
+  fs::path out = dir / "results.csv";
+  CliRun run = Cli("reduce --method dtl --format csv --csv " + (dir / "sights.csv").string() +
                    " -o " + out.string());
   EXPECT_EQ(run.Status, 1);
-  EXPECT_EQ(run.Err, "sextaro-cli: " + (dir_ / "sights.csv").string() +
+  EXPECT_EQ(run.Err, "sextaro-cli: " + (dir / "sights.csv").string() +
                          ":3: lat: minutes must be below 60 in \"39 72 S\"\n"
                          "sextaro-cli: 1 of 3 sights could not be reduced\n");
   std::istringstream lines(ReadFile(out));
@@ -126,7 +126,7 @@ TEST_F(ProgramTest, ABatchReducesTheGoodRowsAndNamesTheBadOnes) {
 }
 
 TEST_F(ProgramTest, APdfIsWrittenWholeForPrinting) {
-  fs::path out = dir_ / "page.pdf";
+  fs::path out = dir / "page.pdf";
   CliRun run = Cli("table --lat 31N --dec 15.5N --format pdf --paper letter -o " + out.string());
   EXPECT_EQ(run.Status, 0) << run.Err;
   EXPECT_EQ(ReadFile(out).rfind("%PDF-", 0), 0u);
@@ -148,7 +148,7 @@ TEST_F(ProgramTest, IdentifyPrintsMenuFivesLines) {
 }
 
 TEST_F(ProgramTest, AnOutputThatCannotBeWrittenIsOneLineAndStatusTwo) {
-  const std::string nowhere = (dir_ / "no-such-folder" / "out").string();
+  const std::string nowhere = (dir / "no-such-folder" / "out").string();
   for (const char* command :
        {"examples", "almanac Sun 2026-12-30T17:05:12Z", "identify --lat 40N --alt 30 --zn 210",
         "plan --dr '41 10N 070 15W' --date 2026-12-30"}) {
@@ -165,7 +165,7 @@ TEST_F(ProgramTest, AnOutputThatCannotBeWrittenIsOneLineAndStatusTwo) {
 
 // What a person reads fits 80 columns: every command's text and every --help.
 TEST_F(ProgramTest, TextFitsEightyColumns) {
-  std::ofstream(dir_ / "sights.toml") << R"([observer]
+  std::ofstream(dir / "sights.toml") << R"([observer]
 height_of_eye_m = 3.0
 index_error_arcmin = 1.2
 

@@ -23,8 +23,8 @@ TEST(Cp437, ShowsEveryCodeAsAGlyph) {
     SCOPED_TRACE(testing::Message() << "code " << int{c.code});
     EXPECT_EQ(Cp437ToUnicode(c.code), c.glyph);
   }
-  EXPECT_EQ(Cp437ToUnicode(static_cast<unsigned char>(DegreeSign)), U'\u00B0');
-  EXPECT_EQ(Cp437ToUnicode(static_cast<unsigned char>(DeltaSign)), U'\u2302');
+  EXPECT_EQ(Cp437ToUnicode(static_cast<unsigned char>(kDegreeSign)), U'\u00B0');
+  EXPECT_EQ(Cp437ToUnicode(static_cast<unsigned char>(kDeltaSign)), U'\u2302');
 
   // No code is shown as a control action, and apart from 0 and 32 (both a
   // blank) no two codes share a glyph.

@@ -92,7 +92,7 @@ TEST(FieldFormat, AValueThatIsNotFiniteStopsBeforeTheFormatIsRead) {
     try {
       print();
     } catch (const FatalError& e) {
-      return e.message;
+      return e.Message;
     }
     return "no stop";
   };

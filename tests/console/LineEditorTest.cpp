@@ -45,7 +45,7 @@ std::vector<Key> Script(std::initializer_list<Key> parts) {
 int ApplyAll(LineEditor& editor, const std::vector<Key>& script) {
   int refused = 0;
   for (const Key& key : script) {
-    if (editor.Apply(key) == LineEditor::Outcome::kRefused) ++refused;
+    if (editor.Apply(key) == LineEditor::Outcome::Refused) ++refused;
   }
   return refused;
 }
@@ -118,7 +118,7 @@ TEST(LineEditorTest, EnterEndsTheLine) {
   Screen screen;
   LineEditor editor(screen);
   ApplyAll(editor, Script({"12"}));
-  EXPECT_EQ(editor.Apply(keys::Char(keys::kEnter)), LineEditor::Outcome::kEnded);
+  EXPECT_EQ(editor.Apply(keys::Char(keys::kEnter)), LineEditor::Outcome::Ended);
   EXPECT_EQ(editor.Line(), "12");
 }
 
@@ -137,7 +137,7 @@ TEST(LineEditorTest, TheLineHoldsAtMost255Characters) {
   Screen other;
   LineEditor tabbed(other);
   ApplyAll(tabbed, Script({std::string(250, 'x')}));
-  EXPECT_EQ(tabbed.Apply(kTab), LineEditor::Outcome::kRefused);
+  EXPECT_EQ(tabbed.Apply(kTab), LineEditor::Outcome::Refused);
   EXPECT_EQ(tabbed.Line(), std::string(250, 'x') + "     ");
 }
 

@@ -224,7 +224,7 @@ TEST(FieldText, FormatWithoutAFieldStops) {
     FieldText("abc", 1);
     FAIL() << "no stop";
   } catch (const FatalError& e) {
-    EXPECT_EQ(e.message, kIllegalFunctionCall);
+    EXPECT_EQ(e.Message, kIllegalFunctionCall);
   }
 }
 
@@ -245,13 +245,13 @@ TEST(NumberTexts, NonFiniteValuesStopInsteadOfPrinting) {
       FreeNumber(c.x);
       ADD_FAILURE() << "FreeNumber did not stop";
     } catch (const FatalError& e) {
-      EXPECT_EQ(e.message, c.message);
+      EXPECT_EQ(e.Message, c.message);
     }
     try {
       FieldText("###.#", c.x);
       ADD_FAILURE() << "FieldText did not stop";
     } catch (const FatalError& e) {
-      EXPECT_EQ(e.message, c.message);
+      EXPECT_EQ(e.Message, c.message);
     }
   }
 }

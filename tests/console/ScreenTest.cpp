@@ -34,7 +34,7 @@ void ExpectCursor(const Screen& screen, int row, int column) {
   EXPECT_EQ(screen.CursorColumn(), column);
 }
 
-TEST(Screen, StartsBlankWithTheWholeScreenAsWindow) {
+TEST(ScreenModel, StartsBlankWithTheWholeScreenAsWindow) {
   const Screen screen;
   for (int row = 1; row <= kScreenRows; ++row) EXPECT_EQ(screen.RowText(row), Blanks(80));
   ExpectCursor(screen, 1, 1);
@@ -42,7 +42,7 @@ TEST(Screen, StartsBlankWithTheWholeScreenAsWindow) {
   EXPECT_EQ(screen.WindowBottom(), 25);
 }
 
-TEST(Screen, WritingInColumn80LeavesAPendingWrap) {
+TEST(ScreenModel, WritingInColumn80LeavesAPendingWrap) {
   Screen screen;
   screen.PrintText(std::string(80, 'x'));
   ExpectCursor(screen, 1, 81);  // not yet on the next row
@@ -59,7 +59,7 @@ TEST(Screen, WritingInColumn80LeavesAPendingWrap) {
   ExpectCursor(lines, 3, 1);
 }
 
-TEST(Screen, PrintTextStartsANewRowWhenTheTextWouldPassColumn80) {
+TEST(ScreenModel, PrintTextStartsANewRowWhenTheTextWouldPassColumn80) {
   struct Case {
     int column;  // where the cursor stands
     int length;
@@ -90,7 +90,7 @@ TEST(Screen, PrintTextStartsANewRowWhenTheTextWouldPassColumn80) {
   ExpectCursor(screen, 1, 81);
 }
 
-TEST(Screen, PrintLineWithTheEmptyTextOnlyEndsTheLine) {
+TEST(ScreenModel, PrintLineWithTheEmptyTextOnlyEndsTheLine) {
   Screen screen;
   screen.PrintText("ab");
   screen.PrintLine();
@@ -102,7 +102,7 @@ TEST(Screen, PrintLineWithTheEmptyTextOnlyEndsTheLine) {
   ExpectCursor(screen, 4, 1);
 }
 
-TEST(Screen, NumbersFollowTheFitRuleButFieldsDoNot) {
+TEST(ScreenModel, NumbersFollowTheFitRuleButFieldsDoNot) {
   Screen number;
   number.MoveCursor(1, 78);
   number.PrintNumber(33.5);  // " 33.5 " is too long for columns 78 to 80
@@ -122,7 +122,7 @@ TEST(Screen, NumbersFollowTheFitRuleButFieldsDoNot) {
   ExpectCursor(field, 3, 1);
 }
 
-TEST(Screen, TabToMovesRightByBlanksOrEndsTheLineFirst) {
+TEST(ScreenModel, TabToMovesRightByBlanksOrEndsTheLineFirst) {
   struct Case {
     int column;  // where the cursor stands, on row 5
     int target;
@@ -160,7 +160,7 @@ TEST(Screen, TabToMovesRightByBlanksOrEndsTheLineFirst) {
   EXPECT_EQ(Trimmed(screen, 3), "r   3");
 }
 
-TEST(Screen, LineEndsScrollOnlyTheWindow) {
+TEST(ScreenModel, LineEndsScrollOnlyTheWindow) {
   Screen screen;
   FillRows(screen);
   screen.SetWindow(4, 25);
@@ -190,7 +190,7 @@ TEST(Screen, LineEndsScrollOnlyTheWindow) {
   for (int row = 4; row <= 25; ++row) EXPECT_EQ(Trimmed(screen, row), "");
 }
 
-TEST(Screen, LineEndsAboveTheBottomRowMoveDownWithoutScrolling) {
+TEST(ScreenModel, LineEndsAboveTheBottomRowMoveDownWithoutScrolling) {
   Screen screen;
   for (int line = 1; line <= 30; ++line) screen.PrintLine("line " + std::to_string(line));
   // The line ends of lines 25 to 30 each scrolled once.
@@ -201,7 +201,7 @@ TEST(Screen, LineEndsAboveTheBottomRowMoveDownWithoutScrolling) {
   ExpectCursor(screen, 25, 1);
 }
 
-TEST(Screen, AOneRowWindowIsBlankedInsteadOfScrolled) {
+TEST(ScreenModel, AOneRowWindowIsBlankedInsteadOfScrolled) {
   Screen screen;
   FillRows(screen);
   screen.SetWindow(3, 3);
@@ -214,7 +214,7 @@ TEST(Screen, AOneRowWindowIsBlankedInsteadOfScrolled) {
   EXPECT_EQ(screen.ScrollCount(), 0u);
 }
 
-TEST(Screen, ClearingTheWholeScreen) {
+TEST(ScreenModel, ClearingTheWholeScreen) {
   Screen screen;
   FillRows(screen);
   screen.SetWindow(1, 4);
@@ -226,7 +226,7 @@ TEST(Screen, ClearingTheWholeScreen) {
   ExpectCursor(screen, 1, 1);
 }
 
-TEST(Screen, WindowOutsideRows1To25Stops) {
+TEST(ScreenModel, WindowOutsideRows1To25Stops) {
   const std::pair<int, int> windows[] = {{0, 5}, {5, 4}, {1, 26}, {26, 26}, {0, 0}, {-1, 25}};
   for (const auto& [top, bottom] : windows) {
     SCOPED_TRACE(testing::Message() << "rows " << top << " to " << bottom);
@@ -236,14 +236,14 @@ TEST(Screen, WindowOutsideRows1To25Stops) {
       screen.SetWindow(top, bottom);
       ADD_FAILURE() << "no stop";
     } catch (const FatalError& e) {
-      EXPECT_EQ(e.message, kIllegalFunctionCall);
+      EXPECT_EQ(e.Message, kIllegalFunctionCall);
     }
     EXPECT_EQ(screen.WindowTop(), 2);
     EXPECT_EQ(screen.WindowBottom(), 3);
   }
 }
 
-TEST(Screen, CursorOffTheScreenStops) {
+TEST(ScreenModel, CursorOffTheScreenStops) {
   const std::pair<int, int> places[] = {{0, 1}, {26, 1}, {1, 0}, {1, 82}};
   for (const auto& [row, column] : places) {
     SCOPED_TRACE(testing::Message() << "row " << row << ", column " << column);
@@ -252,7 +252,7 @@ TEST(Screen, CursorOffTheScreenStops) {
   }
 }
 
-TEST(Screen, NonFiniteNumbersStopBeforeAnythingIsPrinted) {
+TEST(ScreenModel, NonFiniteNumbersStopBeforeAnythingIsPrinted) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
   struct Case {
@@ -273,22 +273,22 @@ TEST(Screen, NonFiniteNumbersStopBeforeAnythingIsPrinted) {
         p.print(screen, x);
         ADD_FAILURE() << "no stop";
       } catch (const FatalError& e) {
-        EXPECT_EQ(e.message, std::isnan(x) ? kIllegalFunctionCall : kOverflow);
+        EXPECT_EQ(e.Message, std::isnan(x) ? kIllegalFunctionCall : kOverflow);
       }
       EXPECT_EQ(screen.Generation(), generation);
     }
   }
 }
 
-TEST(Screen, SpecialCharactersAreStoredAsTheirCodes) {
+TEST(ScreenModel, SpecialCharactersAreStoredAsTheirCodes) {
   Screen screen;
-  screen.PrintText(std::string("12") + DegreeSign + DeltaSign + "d");
+  screen.PrintText(std::string("12") + kDegreeSign + kDeltaSign + "d");
   EXPECT_EQ(screen.Cell(1, 3), 248);
   EXPECT_EQ(screen.Cell(1, 4), 127);
   ExpectCursor(screen, 1, 6);
 }
 
-TEST(Screen, GenerationGrowsOnEveryChangeAndOnlyThen) {
+TEST(ScreenModel, GenerationGrowsOnEveryChangeAndOnlyThen) {
   Screen screen;
   auto generation = screen.Generation();
   const auto changes = [&] {

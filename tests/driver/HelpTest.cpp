@@ -51,8 +51,8 @@ TEST(HelpTest, OnePageOfTwentyThreeLinesAndThePromptOnLineTwentyFour) {
   ExpectHelpPage(s);
   EXPECT_EQ(s.screen.CursorRow(), 24);
   // The delta signs are the code 127 byte, right before the letter they mark.
-  EXPECT_EQ(s.Row(4).substr(9, 2), DeltaText + "d");
-  EXPECT_EQ(s.Row(8).substr(14, 2), DeltaText + "L");
+  EXPECT_EQ(s.Row(4).substr(9, 2), kDeltaText + "d");
+  EXPECT_EQ(s.Row(8).substr(14, 2), kDeltaText + "L");
 }
 
 TEST(HelpTest, WhateverIsTypedIsIgnoredAndTheScreenIsLeftCleared) {

@@ -25,11 +25,11 @@ TEST(MainMenuTest, FirstMenuFollowsTheBanner) {
   EXPECT_EQ(s.Row(5), "");
   EXPECT_EQ(s.Row(6), "");
   EXPECT_EQ(s.Row(7), " 1 = HO-214 TABLE");
-  EXPECT_EQ(s.Row(8), " 2 = SIGHT REDUCTION, " + DeltaText + "d, LOP BY INTERCEPT METHOD");
-  EXPECT_EQ(s.Row(9), " 3 = SIGHT REDUCTION, " + DeltaText + "d, " + DeltaText +
+  EXPECT_EQ(s.Row(8), " 2 = SIGHT REDUCTION, " + kDeltaText + "d, LOP BY INTERCEPT METHOD");
+  EXPECT_EQ(s.Row(9), " 3 = SIGHT REDUCTION, " + kDeltaText + "d, " + kDeltaText +
                           "t, LOP BY INTERCEPT METHOD");
-  EXPECT_EQ(s.Row(10), " 4 = SIGHT REDUCTION, " + DeltaText + "d, " + DeltaText + "t, " +
-                           DeltaText + "L, LOP BY INTERCEPT METHOD");
+  EXPECT_EQ(s.Row(10), " 4 = SIGHT REDUCTION, " + kDeltaText + "d, " + kDeltaText + "t, " +
+                           kDeltaText + "L, LOP BY INTERCEPT METHOD");
   EXPECT_EQ(s.Row(11), " 5 = STAR ID");
   EXPECT_EQ(s.Row(12), " 6 = HELP");
   EXPECT_EQ(s.Row(13), " 7 = TOGGLE Z CORRECTION FOR DECLINATION MINUTES ( ON )");

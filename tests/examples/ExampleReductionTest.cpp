@@ -39,7 +39,7 @@ void Reduce(SnapshotSession& s, Method method) {
 void ReduceExample(SnapshotSession& s, int number) {
   LoadExample(s.ws, number);
   s.terminal.Type(kEnterEverywhere);
-  Reduce(s, ExampleTable[number - 1].Method);
+  Reduce(s, kExampleTable[number - 1].Method);
 }
 
 // The main result lines by screen row: table entry, Hc, Z, Zn, intercept, EP,

@@ -72,9 +72,9 @@ TEST(LoadExample, EveryExampleHoldsThePublishedValues) {
     ExpectHoldsExample(ws, number);
   }
   // The halves are exact; the other minutes are not the nearest doubles.
-  EXPECT_EQ(ExampleTable[0].Entries.Dec.Min, 16.5);
-  EXPECT_EQ(ExampleTable[0].Entries.Gha.Min, 42.79999923706055);
-  EXPECT_EQ(ExampleTable[6].Entries.Dec.Min, ExampleTable[3].Entries.Gha.Min);  // 48.6 twice
+  EXPECT_EQ(kExampleTable[0].Entries.Dec.Min, 16.5);
+  EXPECT_EQ(kExampleTable[0].Entries.Gha.Min, 42.79999923706055);
+  EXPECT_EQ(kExampleTable[6].Entries.Dec.Min, kExampleTable[3].Entries.Gha.Min);  // 48.6 twice
 }
 
 TEST(LoadExample, LeavesEveryOtherFieldAlone) {

@@ -41,7 +41,7 @@ double MissNm(const fix::Position& a, const fix::Position& b) {
   return std::hypot(o.NorthNm, o.EastNm);
 }
 
-fix::Working Work(const sightlog::SightLog& log) {
+fix::WorkedLog Work(const sightlog::SightLog& log) {
   return fix::WorkSights(log.Observer, log.Dr, log.Sights, {});
 }
 
@@ -52,18 +52,18 @@ TEST(FixAccuracyTest, FixesComeBackToTheTruth) {
   } cases[] = {{"three-stars", 0.2}, {"running", 0.3}, {"polaris", 0.3}};
   for (const auto& c : cases) {
     const Made made = MakeLog(c.scenario);
-    const fix::Working w = Work(made.Log);
-    const double miss = MissNm(w.TheFix.At, made.Truth);
+    const fix::WorkedLog w = Work(made.Log);
+    const double miss = MissNm(w.Result.At, made.Truth);
     EXPECT_LT(miss, c.withinNm) << c.scenario << ": want within " << c.withinNm << " NM, got "
                                 << miss << " NM";
-    EXPECT_FALSE(w.TheFix.Weak) << c.scenario;
-    for (double r : w.TheFix.ResidualsNm) EXPECT_LT(std::fabs(r), 0.2) << c.scenario;
+    EXPECT_FALSE(w.Result.Weak) << c.scenario;
+    for (double r : w.Result.ResidualsNm) EXPECT_LT(std::fabs(r), 0.2) << c.scenario;
   }
 }
 
 TEST(FixAccuracyTest, NoonAndPolarisSightsGiveTheirLatitude) {
   const Made running = MakeLog("running");
-  const fix::Working w = Work(running.Log);
+  const fix::WorkedLog w = Work(running.Log);
   // The second Sun is taken at its meridian passage, 3.28 h into the run on 235 at 6.5 kn.
   ASSERT_TRUE(w.Sights[1].Meridian && w.Sights[1].LatitudeDeg);
   EXPECT_NEAR(*w.Sights[1].LatitudeDeg * 60, 41.0833 * 60 + 6.5 * 3.2833 * std::cos(235 / 57.2958),
@@ -71,20 +71,20 @@ TEST(FixAccuracyTest, NoonAndPolarisSightsGiveTheirLatitude) {
   EXPECT_FALSE(w.Sights[0].LatitudeDeg);
 
   const Made polaris = MakeLog("polaris");
-  const fix::Working p = Work(polaris.Log);
+  const fix::WorkedLog p = Work(polaris.Log);
   ASSERT_TRUE(p.Sights[0].Polaris && p.Sights[0].LatitudeDeg);
   EXPECT_NEAR(*p.Sights[0].LatitudeDeg * 60, polaris.Truth.LatDeg * 60, 0.3);  // a course of 090
 }
 
 TEST(FixAccuracyTest, OneSightGivesItsLineAndTheNearestPoint) {
   const Made made = MakeLog("one-sight");
-  const fix::Working w = Work(made.Log);
-  EXPECT_FALSE(w.TheFix.Ellipse);
+  const fix::WorkedLog w = Work(made.Log);
+  EXPECT_FALSE(w.Result.Ellipse);
   // The truth lies on the line; the point is the foot of the DR on it.
   const fix::Intercept atTruth = fix::InterceptAt(
       made.Truth, w.Sights[0].Place.GhaDeg, w.Sights[0].Place.DecDeg, w.Sights[0].Altitude.HoDeg);
   EXPECT_LT(std::fabs(atTruth.InterceptNm), 0.2);
-  const fix::Offset drToPoint = fix::OffsetFrom(made.Log.Dr.At, w.TheFix.At);
+  const fix::Offset drToPoint = fix::OffsetFrom(made.Log.Dr.At, w.Result.At);
   const double zn = w.Sights[0].AtDr.ZnDeg / 57.29577951308232;
   // Straight along the azimuth, by the intercept.
   EXPECT_NEAR(drToPoint.NorthNm, w.Sights[0].AtDr.InterceptNm * std::cos(zn), 0.05);
@@ -94,17 +94,17 @@ TEST(FixAccuracyTest, OneSightGivesItsLineAndTheNearestPoint) {
 TEST(FixAccuracyTest, TwoSightsNearlyOnOneAzimuthMakeAWeakFix) {
   const Made weak = MakeLog("weak");
   const Made good = MakeLog("three-stars");
-  const fix::Working w = Work(weak.Log);
-  const fix::Working g = Work(good.Log);
-  EXPECT_TRUE(w.TheFix.Weak);
-  ASSERT_TRUE(w.TheFix.Ellipse && g.TheFix.Ellipse);
-  EXPECT_GT(w.TheFix.Ellipse->MajorNm, 4 * g.TheFix.Ellipse->MajorNm);
+  const fix::WorkedLog w = Work(weak.Log);
+  const fix::WorkedLog g = Work(good.Log);
+  EXPECT_TRUE(w.Result.Weak);
+  ASSERT_TRUE(w.Result.Ellipse && g.Result.Ellipse);
+  EXPECT_GT(w.Result.Ellipse->MajorNm, 4 * g.Result.Ellipse->MajorNm);
 }
 
 TEST(FixAccuracyTest, TheTableMethodFromItsApGivesTheSameLine) {
   for (const char* scenario : {"three-stars", "running"}) {
     const Made made = MakeLog(scenario);
-    const fix::Working w = Work(made.Log);
+    const fix::WorkedLog w = Work(made.Log);
     for (const fix::WorkedSight& s : w.Sights) {
       const fix::TableReduction t =
           fix::ReduceByTable(s.Dr, s.Place.GhaDeg, s.Place.DecDeg, s.Altitude.HoDeg);
@@ -125,12 +125,12 @@ TEST(FixAccuracyTest, AThousandSightsReduceWellUnderASecond) {
   sightlog::SightLog log = made.Log;
   while (log.Sights.size() < 1000) log.Sights.push_back(made.Log.Sights[log.Sights.size() % 3]);
   const auto start = std::chrono::steady_clock::now();
-  const fix::Working w = Work(log);
+  const fix::WorkedLog w = Work(log);
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("1000 sights reduced in %.3f s\n", seconds);
   EXPECT_LT(seconds, 0.5);
-  EXPECT_LT(MissNm(w.TheFix.At, made.Truth), 0.2);
+  EXPECT_LT(MissNm(w.Result.At, made.Truth), 0.2);
 }
 
 }  // namespace

@@ -80,13 +80,13 @@ bool AllFinite(const nlohmann::json& j) {
 class FixEdgesTest : public ::testing::Test {
  protected:
   testing::CliRun Run(const std::string& log, const std::string& arguments) {
-    std::ofstream(folder_ / "sights.toml") << log;
-    return testing::RunCli("fix sights.toml " + arguments, folder_.Path());
+    std::ofstream(folder / "sights.toml") << log;
+    return testing::RunCli("fix sights.toml " + arguments, folder.Path());
   }
-  std::string Read(const std::string& name) { return testing::ReadFile(folder_ / name); }
-  void Remove(const std::string& name) { std::filesystem::remove(folder_ / name); }
+  std::string Read(const std::string& name) { return testing::ReadFile(folder / name); }
+  void Remove(const std::string& name) { std::filesystem::remove(folder / name); }
 
-  testing::TestFolder folder_{"sextaro-fix-edges"};
+  testing::TestFolder folder{"sextaro-fix-edges"};
 };
 
 TEST_F(FixEdgesTest, JsonCarriesTheDocumentedFields) {
@@ -120,7 +120,7 @@ TEST_F(FixEdgesTest, JsonCarriesTheDocumentedFields) {
     EXPECT_NE(out.find(field), std::string::npos) << "want " << field << " in\n" << out;
   EXPECT_NE(out.find("\"index_arcmin\": -1.5"), std::string::npos) << out;
   EXPECT_NE(out.find("\"outcome\": \"fix\""), std::string::npos) << out;
-  EXPECT_GT(std::filesystem::file_size(folder_ / "sheet.svg"), 1000u);
+  EXPECT_GT(std::filesystem::file_size(folder / "sheet.svg"), 1000u);
   // The log itself is left as it was.
   EXPECT_EQ(Read("sights.toml"), kReadmeLog);
 }
@@ -154,7 +154,7 @@ TEST_F(FixEdgesTest, LinesThatBarelyCrossMakeNoFixAndLinesThatDisagreeAreFlagged
     EXPECT_EQ(fix["outcome"], c.outcome) << c.scenario;
     EXPECT_EQ(fix["lines_disagree"], c.disagree) << c.scenario;
     EXPECT_EQ(fix["lat_deg"].is_null(), std::string(c.outcome) != "fix") << c.scenario;
-    EXPECT_GT(std::filesystem::file_size(folder_ / "sheet.svg"), 1000u) << c.scenario;
+    EXPECT_GT(std::filesystem::file_size(folder / "sheet.svg"), 1000u) << c.scenario;
     if (c.disagree) {
       EXPECT_EQ(Refusals(run.Err),
                 std::vector<std::string>{"sextaro-cli: the lines disagree: a residual of 62.9 "

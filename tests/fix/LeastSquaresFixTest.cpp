@@ -17,11 +17,12 @@ almanac::Instant HoursAfter(double hours) {
 // A body that stands at altitude h and true azimuth zn from `at`, and the
 // sight of it (Ho = h, plus an error in arc-minutes).
 LineSight SightOf(const Position& at, double h, double zn, double hours, double errorArcmin = 0) {
-  const double L = at.LatDeg / kDegPerRad, H = h / kDegPerRad, Z = zn / kDegPerRad;
-  const double dec = std::asin(std::sin(L) * std::sin(H) + std::cos(L) * std::cos(H) * std::cos(Z));
-  const double lha =
-      std::atan2(-std::sin(Z) * std::cos(H),
-                 std::cos(L) * std::sin(H) - std::sin(L) * std::cos(H) * std::cos(Z));
+  const double latRad = at.LatDeg / kDegPerRad, altRad = h / kDegPerRad, znRad = zn / kDegPerRad;
+  const double dec = std::asin(std::sin(latRad) * std::sin(altRad) +
+                               std::cos(latRad) * std::cos(altRad) * std::cos(znRad));
+  const double lha = std::atan2(
+      -std::sin(znRad) * std::cos(altRad),
+      std::cos(latRad) * std::sin(altRad) - std::sin(latRad) * std::cos(altRad) * std::cos(znRad));
   return {HoursAfter(hours), lha * kDegPerRad - at.LonDeg, dec * kDegPerRad, h + errorArcmin / 60};
 }
 

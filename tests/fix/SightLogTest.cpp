@@ -113,12 +113,12 @@ TEST(SightLogTest, RefusesEachProblemWithItsPlace) {
 class FixCommandTest : public ::testing::Test {
  protected:
   testing::CliRun Run(const std::string& log, const std::string& arguments) {
-    std::ofstream(folder_ / "sights.toml") << log;
-    return testing::RunCli("fix sights.toml " + arguments, folder_.Path());
+    std::ofstream(folder / "sights.toml") << log;
+    return testing::RunCli("fix sights.toml " + arguments, folder.Path());
   }
-  std::string Read(const std::string& name) { return testing::ReadFile(folder_ / name); }
+  std::string Read(const std::string& name) { return testing::ReadFile(folder / name); }
 
-  testing::TestFolder folder_{"sextaro-fix"};
+  testing::TestFolder folder{"sextaro-fix"};
 };
 
 TEST_F(FixCommandTest, ARefusedSightNamesItsLineAndWritesNothing) {
@@ -139,8 +139,8 @@ TEST_F(FixCommandTest, ARefusedSightNamesItsLineAndWritesNothing) {
     EXPECT_EQ(run.Err.substr(0, c.want.size()), c.want) << run.Err;
     EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
     EXPECT_EQ(run.Out, "");
-    EXPECT_FALSE(std::filesystem::exists(folder_ / "out.txt"));
-    EXPECT_FALSE(std::filesystem::exists(folder_ / "sheet.png"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "out.txt"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "sheet.png"));
   }
 }
 

@@ -21,10 +21,10 @@ TEST(TableMethodTest, EntersTheTableOnlyWithinItsDeclinations) {
       ReduceByTable(dr, 26, dec, 40);
       ADD_FAILURE() << "entered with " << dec;
     } catch (const FatalError& e) {
-      EXPECT_NE(e.message.find("beyond its 74\xC2\xB0"
+      EXPECT_NE(e.Message.find("beyond its 74\xC2\xB0"
                                "30.0'"),
                 std::string::npos)
-          << e.message;
+          << e.Message;
     }
   }
 }

@@ -15,10 +15,10 @@ using testing::Field;
 using testing::Shown;
 
 TEST(ArcTest, ArcSinAndArcCosInRadians) {
-  EXPECT_NEAR(ArcSin(0.5), Pi / 6, 1e-15);
-  EXPECT_NEAR(ArcSin(-0.5), -Pi / 6, 1e-15);
-  EXPECT_NEAR(ArcCos(-0.5), 2 * Pi / 3, 1e-15);
-  EXPECT_EQ(ArcCos(0), Pi / 2);
+  EXPECT_NEAR(ArcSin(0.5), kPi / 6, 1e-15);
+  EXPECT_NEAR(ArcSin(-0.5), -kPi / 6, 1e-15);
+  EXPECT_NEAR(ArcCos(-0.5), 2 * kPi / 3, 1e-15);
+  EXPECT_EQ(ArcCos(0), kPi / 2);
 }
 
 TEST(ClampTest, AltitudeClampLimitsFromTheLimitOn) {
@@ -162,7 +162,7 @@ TEST(GreatCircleDistanceTest, FromTheEstimatedPositionToTheBody) {
 
 TEST(GreatCircleDistanceTest, StaysInTheArcCosineDomain) {
   // The same point: the cosine 1 becomes twelve nines.
-  EXPECT_EQ(GreatCircleDistance(10, 20, 10, 20), ArcCos(0.999999999999) * DegPerRad);
+  EXPECT_EQ(GreatCircleDistance(10, 20, 10, 20), ArcCos(0.999999999999) * kDegPerRad);
   // The antipode: a cosine of -1 would divide by zero in ArcSin.
   EXPECT_NEAR(GreatCircleDistance(0, 0, 0, 180), 180, 1e-3);
   EXPECT_NEAR(GreatCircleDistance(30, 20, -30, -160), 180, 1e-3);

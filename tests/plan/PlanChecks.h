@@ -53,14 +53,14 @@ inline void ExpectSanePlanJson(const nlohmann::json& doc, const std::string& dat
   if (doc.contains("noon_hc_deg")) {
     EXPECT_LE(std::fabs(doc["noon_hc_deg"].get<double>()), 90);
   }
-  static const std::set<std::string> kinds{"none", "crossings", "sun_lowest_within_limits",
+  static const std::set<std::string> kInds{"none", "crossings", "sun_lowest_within_limits",
                                            "sun_highest_within_limits", "sun_stays_within_limits"};
   for (const char* name : {"morning", "evening"}) {
     if (!doc.contains(name)) continue;
     const nlohmann::json& t = doc[name];
     const std::string where = what + " " + name;
     ASSERT_TRUE(t.contains("kind")) << where;
-    EXPECT_TRUE(kinds.count(t["kind"].get<std::string>())) << where;
+    EXPECT_TRUE(kInds.count(t["kind"].get<std::string>())) << where;
     EXPECT_EQ(t.contains("time"), t["kind"] != "none") << where;
     if (!t.contains("time")) {
       EXPECT_TRUE(t.contains("note")) << where << ": a missing twilight says why";

@@ -32,16 +32,16 @@ class PlanCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // The process id in the name: other builds on the machine run these too.
-    dir_ = fs::path(::testing::TempDir()) /
-           ("plan-" + std::to_string(getpid()) + "-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir = fs::path(::testing::TempDir()) /
+          ("plan-" + std::to_string(getpid()) + "-" +
+           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override { fs::remove_all(dir); }
 
   PlanRun Plan(std::vector<std::string> args) {
-    const fs::path out = dir_ / "out";
+    const fs::path out = dir / "out";
     args.insert(args.begin(), {"sextaro-cli", "plan", "-o", out.string()});
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
@@ -59,7 +59,7 @@ class PlanCommandTest : public ::testing::Test {
     return run;
   }
 
-  fs::path dir_;
+  fs::path dir;
 };
 
 // The line of the text output that starts with `start` (after its indent).
@@ -148,7 +148,7 @@ TEST_F(PlanCommandTest, ZoneTimeChangesDateWhereTheTrackCrossesTheDateLine) {
 
 TEST_F(PlanCommandTest, PlotWritesTheChartInTheFormatItsNameSays) {
   for (const char* name : {"sky.png", "sky.svg", "sky.pdf"}) {
-    const fs::path plot = dir_ / name;
+    const fs::path plot = dir / name;
     const PlanRun run =
         Plan({"--dr", "41 10N 070 15W", "--date", "2026-12-30", "--plot", plot.string()});
     ASSERT_EQ(run.Status, 0) << run.Err;
@@ -184,7 +184,7 @@ TEST_F(PlanCommandTest, BadInputIsRefusedWithOneLineAndStatusTwo) {
     EXPECT_EQ(run.Err.find('\n'), run.Err.size() - 1) << "one line: " << run.Err;
     EXPECT_EQ(run.Out, "") << shown;
   }
-  EXPECT_TRUE(fs::is_empty(dir_));
+  EXPECT_TRUE(fs::is_empty(dir));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ using ::testing::HasSubstr;
 class PlanEdges : public ::testing::Test {
  protected:
   CliRun Plan(const std::string& arguments) {
-    return sextaro::testing::RunCli("plan " + arguments, folder_.Path());
+    return sextaro::testing::RunCli("plan " + arguments, folder.Path());
   }
   // The JSON plan, checked as every plan is.
   nlohmann::json Json(const std::string& dr, const std::string& date) {
@@ -30,7 +30,7 @@ class PlanEdges : public ::testing::Test {
     return doc;
   }
 
-  sextaro::testing::TestFolder folder_{"sextaro-plan"};
+  sextaro::testing::TestFolder folder{"sextaro-plan"};
 };
 
 TEST_F(PlanEdges, AtAPoleThePlanIsInUtWithNoNoon) {

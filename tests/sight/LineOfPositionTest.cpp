@@ -30,8 +30,8 @@ class EstimatedPositionTest : public ::testing::TestWithParam<EpCase> {};
 TEST_P(EstimatedPositionTest, AlongTheReciprocalOfZnByTheIntercept) {
   const EpCase& c = GetParam();
   const EstimatedPosition ep = LopEstimatedPosition(c.lat, c.lon, c.zn, c.hcMinusHo);
-  EXPECT_NEAR(ep.EpLat, c.epLat, 1e-9);
-  EXPECT_NEAR(ep.EpLon, c.epLon, 1e-9);
+  EXPECT_NEAR(ep.Lat, c.epLat, 1e-9);
+  EXPECT_NEAR(ep.Lon, c.epLon, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(LopEstimatedPosition, EstimatedPositionTest,

@@ -21,7 +21,7 @@ namespace {
 
 using ::testing::EndsWith;
 using testing::EnterExample3;
-using testing::EnterExample6_3;
+using testing::EnterExample63;
 using testing::kExample3Screen;
 using testing::kExample63Screen;
 using testing::ReadableRows;
@@ -179,7 +179,7 @@ TEST_F(ReductionTest, Example3ByMethodDT) {
 }
 
 TEST_F(ReductionTest, Example6_3ByMethodDTL) {
-  EnterExample6_3(ws);
+  EnterExample63(ws);
   ExpectScreen(Run(ReduceSightDTL, 4), kExample63Screen);
 }
 
@@ -231,14 +231,14 @@ INSTANTIATE_TEST_SUITE_P(
         WithoutTerminalCase{"StartValuesD", ReduceSightD, Method::D, nullptr},
         WithoutTerminalCase{"StartValuesDTL", ReduceSightDTL, Method::DTL, nullptr},
         WithoutTerminalCase{"Example3DT", ReduceSightDT, Method::DT, EnterExample3},
-        WithoutTerminalCase{"Example6_3DTL", ReduceSightDTL, Method::DTL, EnterExample6_3},
+        WithoutTerminalCase{"Example6_3DTL", ReduceSightDTL, Method::DTL, EnterExample63},
         WithoutTerminalCase{"ZCorrectionOffDT", ReduceSightDT, Method::DT, TurnZCorrectionOff}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // The worksheet keeps the table entry of the last reduction, as Reduce gives
 // it for the entries the workflow leaves, for the workflows after it.
 TEST_F(ReductionTest, TheWorksheetKeepsTheTableEntryOfReduce) {
-  EnterExample6_3(ws);
+  EnterExample63(ws);
   Run(ReduceSightDTL, 4);
   const SightReduction sr = sextaro::Reduce(SightEntriesOf(ws), Method::DTL, true);
   const auto fields = [](const WorkingValues& w, const TableEntry& t) {
@@ -416,7 +416,7 @@ TEST_F(ReductionTest, AnInterceptBeyondTheDoubleRangeStopsWithOverflow) {
     ReduceSightD(con, ws);
     FAIL() << "expected the fatal stop";
   } catch (const FatalError& stop) {
-    EXPECT_EQ(stop.message, "Overflow");
+    EXPECT_EQ(stop.Message, "Overflow");
   }
   // Stopped at the intercept itself, before any number was printed.
   EXPECT_EQ(screen.RowText(17).substr(0, 13), " Intercept = ");

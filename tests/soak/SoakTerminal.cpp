@@ -16,16 +16,16 @@ namespace {
 constexpr std::size_t kCallsPerKey = 2000;
 
 enum class Question {
-  kMainMenu,
-  kExamplesMenu,
-  kStarIdChoice,
-  kYesNo,
-  kName,
-  kNumber,
-  kPressEnter,
-  kPressY,
-  kAnyKey,  // the exit step
-  kOther,   // "? " again after "Redo from start", a question pushed off its row
+  MainMenu,
+  ExamplesMenu,
+  StarIdChoice,
+  YesNo,
+  Name,
+  Number,
+  PressEnter,
+  PressY,
+  AnyKey,  // the exit step
+  Other,   // "? " again after "Redo from start", a question pushed off its row
 };
 
 bool ScreenHasRow(const Screen& screen, std::string_view text) {
@@ -40,20 +40,20 @@ Question QuestionOnScreen(const Screen& screen) {
   const std::string row = screen.RowText(screen.CursorRow());
   const auto startsWith = [&row](std::string_view text) { return row.starts_with(text); };
   const auto holds = [&row](std::string_view text) { return row.find(text) != std::string::npos; };
-  if (startsWith("Hit any key to return to system")) return Question::kAnyKey;
-  if (startsWith("PRESS 'Y' TO CONTINUE")) return Question::kPressY;
-  if (startsWith("PRESS ENTER TO CONTINUE")) return Question::kPressEnter;
-  if (startsWith(" ENTER CHOICE ") && ScreenHasRow(screen, " 9 = EXIT")) return Question::kMainMenu;
+  if (startsWith("Hit any key to return to system")) return Question::AnyKey;
+  if (startsWith("PRESS 'Y' TO CONTINUE")) return Question::PressY;
+  if (startsWith("PRESS ENTER TO CONTINUE")) return Question::PressEnter;
+  if (startsWith(" ENTER CHOICE ") && ScreenHasRow(screen, " 9 = EXIT")) return Question::MainMenu;
   if (startsWith(" ENTER CHOICE ") && ScreenHasRow(screen, " 2 = ENTER Zn AZIMUTH")) {
-    return Question::kStarIdChoice;
+    return Question::StarIdChoice;
   }
   if (startsWith("ENTER CHOICE") && ScreenHasRow(screen, " EXAMPLES FROM HO-214")) {
-    return Question::kExamplesMenu;
+    return Question::ExamplesMenu;
   }
-  if (holds("(Y/N)")) return Question::kYesNo;
-  if (holds("NAME") || holds("SIGN")) return Question::kName;
-  if (startsWith("ENTER ")) return Question::kNumber;
-  return Question::kOther;
+  if (holds("(Y/N)")) return Question::YesNo;
+  if (holds("NAME") || holds("SIGN")) return Question::Name;
+  if (startsWith("ENTER ")) return Question::Number;
+  return Question::Other;
 }
 
 std::string KeyName(const Key& key) {
@@ -158,8 +158,8 @@ void SoakTerminal::CheckRows() {
 void SoakTerminal::TypeAnswer() {
   CheckRows();
   const Question question = QuestionOnScreen(screen_);
-  if (question != Question::kAnyKey && typed_ >= budget_) return;
-  if (question == Question::kMainMenu &&
+  if (question != Question::AnyKey && typed_ >= budget_) return;
+  if (question == Question::MainMenu &&
       (screen_.WindowTop() != 1 || screen_.WindowBottom() != kScreenRows)) {
     NoteFault("main menu in the text window rows " + std::to_string(screen_.WindowTop()) + " to " +
               std::to_string(screen_.WindowBottom()));
@@ -172,26 +172,26 @@ void SoakTerminal::TypeAnswer() {
     return;
   }
   switch (question) {
-    case Question::kMainMenu:
+    case Question::MainMenu:
       return Queue(entries_.MenuChoice());
-    case Question::kExamplesMenu:
+    case Question::ExamplesMenu:
       return Queue(entries_.ExampleChoice());
-    case Question::kStarIdChoice:
+    case Question::StarIdChoice:
       return Queue(entries_.StarIdChoice());
-    case Question::kYesNo:
+    case Question::YesNo:
       return Queue(entries_.YesNo());
-    case Question::kName:
+    case Question::Name:
       return Queue(entries_.OneIn(8) ? entries_.AnyLine() : entries_.Name());
-    case Question::kNumber:
+    case Question::Number:
       return Queue(entries_.OneIn(8) ? entries_.AnyLine() : entries_.Number());
-    case Question::kPressEnter:
+    case Question::PressEnter:
       return Queue(entries_.OneIn(2) ? std::vector<Key>{keys::Char(keys::kEnter)}
                                      : entries_.AnyLine());
-    case Question::kPressY:
+    case Question::PressY:
       return Queue({entries_.KeyForY()});
-    case Question::kAnyKey:
+    case Question::AnyKey:
       return Queue({entries_.AnyKey()});
-    case Question::kOther:
+    case Question::Other:
       return Queue(entries_.AnyLine());
   }
 }

@@ -11,9 +11,9 @@ std::string TrimmedRow(const Screen& screen, int row) {
 std::string Readable(const std::string& cp437) {
   std::string out;
   for (char c : cp437) {
-    if (c == DegreeSign) {
+    if (c == kDegreeSign) {
       out += "°";
-    } else if (c == DeltaSign) {
+    } else if (c == kDeltaSign) {
       out += "~";
     } else {
       out += c;

@@ -17,7 +17,7 @@ inline void EnterExample3(Worksheet& ws) {
 }
 
 // "EXAMPLE 6-3", reduced by the d, t and L corrections.
-inline void EnterExample6_3(Worksheet& ws) {
+inline void EnterExample63(Worksheet& ws) {
   ws.LatDeg = 37, ws.LatMin = 28, ws.LatName = "S";
   ws.DecDeg = 12, ws.DecMin = double{34.9f}, ws.DecName = "N";
   ws.GhaDeg = 262, ws.GhaMin = double{29.9f};

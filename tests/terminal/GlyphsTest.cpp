@@ -12,8 +12,8 @@
 namespace sextaro {
 namespace {
 
-constexpr auto kDegree = static_cast<unsigned char>(DegreeSign);
-constexpr auto kDelta = static_cast<unsigned char>(DeltaSign);
+constexpr auto kDegree = static_cast<unsigned char>(kDegreeSign);
+constexpr auto kDelta = static_cast<unsigned char>(kDeltaSign);
 
 bool Utf8LocaleInstalled() {
   const bool installed = std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr;

@@ -39,8 +39,8 @@ struct Result {
 };
 
 void Collect(Result& result, const KeyDecoder::Decoded& decoded) {
-  result.keys.insert(result.keys.end(), decoded.keys.begin(), decoded.keys.end());
-  result.dropped = result.dropped || decoded.dropped;
+  result.keys.insert(result.keys.end(), decoded.Keys.begin(), decoded.Keys.end());
+  result.dropped = result.dropped || decoded.Dropped;
 }
 
 // Feeds the bytes as characters, then lets the escape delay pass.
@@ -175,25 +175,25 @@ TEST(KeyDecoderTest, UnknownSequencesAreDroppedWhole) {
 
 TEST(KeyDecoderTest, CharactersAreCodePage437) {
   KeyDecoder decoder;
-  EXPECT_EQ(decoder.Char(U'\u00B0').keys, std::vector<Key>{keys::Char('\xF8')});
-  EXPECT_EQ(decoder.Char(U'a').keys, std::vector<Key>{keys::Char('a')});
-  EXPECT_EQ(decoder.Char(U'\t').keys, std::vector<Key>{keys::Char(keys::kTab)});
-  EXPECT_TRUE(decoder.Char(U'\u20AC').dropped);
+  EXPECT_EQ(decoder.Char(U'\u00B0').Keys, std::vector<Key>{keys::Char('\xF8')});
+  EXPECT_EQ(decoder.Char(U'a').Keys, std::vector<Key>{keys::Char('a')});
+  EXPECT_EQ(decoder.Char(U'\t').Keys, std::vector<Key>{keys::Char(keys::kTab)});
+  EXPECT_TRUE(decoder.Char(U'\u20AC').Dropped);
 }
 
 // An Esc waits for what follows; only the escape delay makes it a key.
 TEST(KeyDecoderTest, EscWaitsForTheEscapeDelay) {
   KeyDecoder decoder;
-  EXPECT_TRUE(decoder.Char(0x1B).keys.empty());
+  EXPECT_TRUE(decoder.Char(0x1B).Keys.empty());
   EXPECT_TRUE(decoder.Pending());
-  EXPECT_TRUE(decoder.Char('[').keys.empty());
-  EXPECT_EQ(decoder.Char('H').keys, std::vector<Key>{kHome});
+  EXPECT_TRUE(decoder.Char('[').Keys.empty());
+  EXPECT_EQ(decoder.Char('H').Keys, std::vector<Key>{kHome});
   EXPECT_FALSE(decoder.Pending());
-  EXPECT_TRUE(decoder.Timeout().keys.empty());
+  EXPECT_TRUE(decoder.Timeout().Keys.empty());
 
   decoder.Char(0x1B);
-  EXPECT_EQ(decoder.Timeout().keys, std::vector<Key>{kEsc});
-  EXPECT_EQ(decoder.Char('x').keys, std::vector<Key>{keys::Char('x')});
+  EXPECT_EQ(decoder.Timeout().Keys, std::vector<Key>{kEsc});
+  EXPECT_EQ(decoder.Char('x').Keys, std::vector<Key>{keys::Char('x')});
 }
 
 TEST(KeyDecoderTest, CursesKeyCodesGiveKeys) {
@@ -230,14 +230,14 @@ TEST(KeyDecoderTest, CursesKeyCodesGiveKeys) {
     SCOPED_TRACE(keyname(c.code));
     KeyDecoder decoder;
     const KeyDecoder::Decoded decoded = decoder.Code(c.code);
-    EXPECT_EQ(decoded.keys, std::vector<Key>{c.key});
-    EXPECT_FALSE(decoded.dropped);
+    EXPECT_EQ(decoded.Keys, std::vector<Key>{c.key});
+    EXPECT_FALSE(decoded.Dropped);
   }
   KeyDecoder decoder;
-  EXPECT_TRUE(decoder.Code(KEY_MOUSE).dropped);
+  EXPECT_TRUE(decoder.Code(KEY_MOUSE).Dropped);
   // Esc and then a key that curses recognised: the key with Alt.
   decoder.Char(0x1B);
-  EXPECT_EQ(decoder.Code(KEY_LEFT).keys, std::vector<Key>{keys::Extended(155)});
+  EXPECT_EQ(decoder.Code(KEY_LEFT).Keys, std::vector<Key>{keys::Extended(155)});
 }
 
 TEST(KeyDecoderTest, ExtendedKeyNamesBindCodes) {
@@ -254,11 +254,11 @@ TEST(KeyDecoderTest, ExtendedKeyNamesBindCodes) {
     SCOPED_TRACE(c.name);
     KeyDecoder decoder;
     EXPECT_TRUE(decoder.BindCapability(kCode, c.name));
-    EXPECT_EQ(decoder.Code(kCode).keys, std::vector<Key>{c.key});
+    EXPECT_EQ(decoder.Code(kCode).Keys, std::vector<Key>{c.key});
   }
   KeyDecoder decoder;
   EXPECT_FALSE(decoder.BindCapability(kCode, "kxIN"));
-  EXPECT_TRUE(decoder.Code(kCode).dropped);
+  EXPECT_TRUE(decoder.Code(kCode).Dropped);
 }
 
 }  // namespace

@@ -5,22 +5,10 @@
 
 #include "console/Cp437.h"
 #include "console/Screen.h"
+#include "console/Utf8.h"
 
 namespace sextaro::cli {
 namespace {
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 // A screen cell as text.
 void AppendCell(std::string& out, char cell) {

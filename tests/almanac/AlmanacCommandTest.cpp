@@ -120,7 +120,7 @@ TEST_F(AlmanacCommand, WarnsOfUnknownLeapSecondsOnlyForUtc) {
     EXPECT_EQ(run.Status, 0) << c.Arguments << ": " << run.Err;
     if (c.Warned)
       EXPECT_EQ(run.Err,
-                "sextaro-cli: warning: past ERFA's leap seconds: TAI-UTC taken as its last value\n")
+                "sextaro-cli: warning: past ERFA's leap seconds: UT1 taken as UTC + DUT1\n")
           << c.Arguments;
     else
       EXPECT_EQ(run.Err, "") << c.Arguments;

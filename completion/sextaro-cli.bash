@@ -7,7 +7,7 @@ _sextaro_cli_options() {
     table) echo "--lat --dec --names --paper --format -o --output --help" ;;
     reduce) echo "--method --lat --lon --dec --gha --ho --z-correction --csv --format -o --output --help" ;;
     identify) echo "--lat --alt --az --zn --format -o --output --help" ;;
-    almanac) echo "--bodies --times --dut1 --day --paper --format -o --output --help" ;;
+    almanac) echo "--bodies --times --dut1 --delta-t --day --paper --format -o --output --help" ;;
     examples) echo "--check --format -o --output --help" ;;
     fix) echo "--format -o --output --at --long-run --method --plot --help" ;;
     plan) echo "--dr --date --course --speed --twilight --format -o --output --plot --help" ;;
@@ -31,7 +31,7 @@ _sextaro_cli_values() {
     *:--twilight) echo "morning evening both" ;;
     *:-o | *:--output | *:--plot | *:--csv | *:--times) echo "FILE" ;;
     *:--lat | *:--lon | *:--dec | *:--gha | *:--ho | *:--alt | *:--az | *:--zn) echo "ANY" ;;
-    *:--dut1 | *:--day | *:--at | *:--dr | *:--date | *:--course | *:--speed) echo "ANY" ;;
+    *:--dut1 | *:--delta-t | *:--day | *:--at | *:--dr | *:--date | *:--course | *:--speed) echo "ANY" ;;
   esac
 }
 

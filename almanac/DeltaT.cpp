@@ -41,7 +41,9 @@ double LongTermDeltaT(double year) {
   const double u = (year - 1820) / 100;
   return -20 + 32 * u * u - 0.5628 * (2150 - year);
 }
-double LongTermRate(double year) { return 0.64 * (year - 1820) / 100 + 0.5628; }
+double LongTermRate(double year) {
+  return 0.64 * (year - 1820) / 100 + 0.5628;
+}
 
 // The cubic (Hermite) from the last observed value, with no slope, at
 // `lastYear` to the long-term expression's value and slope in 2050.
@@ -76,15 +78,15 @@ void CheckDeltaT(double deltaTSeconds) {
 double ModelDeltaTSeconds(int year, int month, int day, double dayFraction) {
   const double decimalYear = DecimalYear(year, month, day, dayFraction);
   if (year < kFirstUtcYear) return DeltaTBefore1960(decimalYear);
-  static const int firstUnvouchedYear = FirstUnvouchedYear();
+  static const int kFirstUnvouchedYear = FirstUnvouchedYear();
   double dat = 0;
-  if (year < firstUnvouchedYear) {
+  if (year < kFirstUnvouchedYear) {
     eraDat(year, month, day, dayFraction, &dat);
     return dat + ERFA_TTMTAI;
   }
   if (decimalYear >= kLongTermYear) return LongTermDeltaT(decimalYear);
-  eraDat(firstUnvouchedYear - 1, 12, 31, 0.0, &dat);
-  return BlendedDeltaT(decimalYear, DecimalYear(firstUnvouchedYear, 1, 1, 0.0), dat + ERFA_TTMTAI);
+  eraDat(kFirstUnvouchedYear - 1, 12, 31, 0.0, &dat);
+  return BlendedDeltaT(decimalYear, DecimalYear(kFirstUnvouchedYear, 1, 1, 0.0), dat + ERFA_TTMTAI);
 }
 
 }  // namespace sextaro::almanac

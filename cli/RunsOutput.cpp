@@ -83,8 +83,8 @@ void WriteRunsText(std::ostream& out, const sightlog::SightLog& log,
     std::snprintf(intercept, sizeof intercept, "%.1f NM %s", std::fabs(nm),
                   nm >= 0 ? "toward" : "away");
     out << "  Ho           " << DegMinText(run.AtDr.HcDeg + nm / 60) << " on the fitted line\n"
-        << "  Hc           " << DegMinText(run.AtDr.HcDeg) << "   Zn " << BearingText(run.AtDr.ZnDeg)
-        << '\n'
+        << "  Hc           " << DegMinText(run.AtDr.HcDeg) << "   Zn "
+        << BearingText(run.AtDr.ZnDeg) << '\n'
         << "  intercept    " << intercept << '\n';
   }
 }

@@ -17,8 +17,7 @@ std::string LineName(const fix::WorkedLog& working, size_t line);
 // Each run: its shots, the shots' slope against the computed one, each
 // shot's residual, the blunders left out and the run's line; nothing when
 // there are no runs.
-void WriteRunsText(std::ostream& out, const sightlog::SightLog& log,
-                   const fix::WorkedLog& working);
+void WriteRunsText(std::ostream& out, const sightlog::SightLog& log, const fix::WorkedLog& working);
 
 // The runs[] array of the JSON document.
 nlohmann::ordered_json RunsJson(const sightlog::SightLog& log, const fix::WorkedLog& working);

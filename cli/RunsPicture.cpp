@@ -51,8 +51,9 @@ render::PlottedRun PlottedRunOf(const sightlog::SightLog& log, const fix::Worked
 std::unique_ptr<OutputFile> DrawRuns(const std::string& path, const sightlog::SightLog& log,
                                      const fix::WorkedLog& working) {
   if (working.Runs.empty())
-    throw UsageError("--plot-runs", "the log has no run of shots to draw (three or more shots of "
-                                    "one body, each within a few minutes of the last)");
+    throw UsageError("--plot-runs",
+                     "the log has no run of shots to draw (three or more shots of "
+                     "one body, each within a few minutes of the last)");
   std::vector<render::PlottedRun> runs;
   for (size_t r = 0; r < working.Runs.size(); ++r) runs.push_back(PlottedRunOf(log, working, r));
   return DrawPicture(path, [&](std::ostream& out, render::SurfaceKind kind) {

@@ -80,17 +80,21 @@ void DrawPanel(cairo_t* cr, const PlottedRun& run) {
     cairo_stroke(cr);
     Use(cr, kInk);
     char label[16];
-    std::snprintf(label, sizeof label, "%+g", std::fabs(t) < 1e-9 ? 0.0 : t);
+    std::snprintf(label, sizeof label, std::fabs(t) < 1e-9 ? "0" : "%+g", t);
     TextAt(cr, a.X(t) + 3, a.Bottom + 10, label, 0.5);
   }
+  // Ticks at round altitudes: the reference altitude is not one.
   const double hStep = TickStep(a.MaxArcmin - a.MinArcmin);
-  for (double h = std::ceil(a.MinArcmin / hStep) * hStep; h <= a.MaxArcmin; h += hStep) {
+  const double referenceArcmin = run.ReferenceAltDeg * 60;
+  for (double tick = std::ceil((referenceArcmin + a.MinArcmin) / hStep) * hStep;
+       tick <= referenceArcmin + a.MaxArcmin; tick += hStep) {
+    const double h = tick - referenceArcmin;
     Use(cr, kGrid);
     cairo_move_to(cr, a.Left, a.Y(h));
     cairo_line_to(cr, a.Right, a.Y(h));
     cairo_stroke(cr);
     Use(cr, kInk);
-    TextAt(cr, a.Left - 3, a.Y(h) + 2.5, angles::DegMinText(run.ReferenceAltDeg + h / 60), 1);
+    TextAt(cr, a.Left - 3, a.Y(h) + 2.5, angles::DegMinText(tick / 60), 1);
   }
   TextAt(cr, a.Right, a.Bottom + 20, "minutes from the middle time", 1);
   Use(cr, kInk);
@@ -119,6 +123,8 @@ void DrawPanel(cairo_t* cr, const PlottedRun& run) {
   TextAt(cr, a.Right, 16, "fitted line", 1);
   Use(cr, kComputed);
   TextAt(cr, a.Right, 25, "computed at the DR", 1);
+  Use(cr, kBlunder);
+  TextAt(cr, a.Left, 28, "o blunder, left out", 0);
 }
 
 }  // namespace

@@ -19,10 +19,10 @@ struct RunPoint {
 };
 
 struct PlottedRun {
-  std::string Title;            // "Run 1: Sun lower limb, sights 1 to 5"
-  double ReferenceAltDeg = 0;   // the fitted line at the middle time
-  std::vector<RunPoint> Shots;  // each shot's Ho
-  std::vector<bool> Rejected;   // per shot
+  std::string Title;               // "Run 1: Sun lower limb, sights 1 to 5"
+  double ReferenceAltDeg = 0;      // the fitted line at the middle time
+  std::vector<RunPoint> Shots;     // each shot's Ho
+  std::vector<bool> Rejected;      // per shot
   std::vector<RunPoint> Fitted;    // the fitted line, sampled
   std::vector<RunPoint> Computed;  // Hc at the DR, sampled
 };

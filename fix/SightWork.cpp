@@ -108,9 +108,13 @@ void MakeLines(WorkedLog& working, const std::vector<SightEntry>& sights, const 
   if (!eachShot) {
     std::vector<almanac::Instant> times;
     for (const SightEntry& s : sights) times.push_back(s.Time);
-    for (const std::vector<size_t>&shots :
-         FindRuns(times, [&](size_t a, size_t b) { return ShotsAlike(sights[a], sights[b]); }))
-      working.Runs.push_back(WorkRun(shots, sights, working.Sights, plot));
+    const std::vector<std::vector<size_t>> runs =
+        FindRuns(times, [&](size_t a, size_t b) { return ShotsAlike(sights[a], sights[b]); });
+    working.Runs.resize(runs.size());
+    ParallelFor(runs.size(), [&](size_t begin, size_t end) {
+      for (size_t r = begin; r < end; ++r)
+        working.Runs[r] = WorkRun(runs[r], sights, working.Sights, plot);
+    });
   }
   working.LineOfSight.assign(sights.size(), 0);
   std::vector<std::optional<size_t>> runOf(sights.size());

@@ -30,7 +30,8 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
   return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
-// A log of three shots of Capella, a minute apart, and one of Vega.
+// The README's log of a run: four shots of Capella a minute apart, the
+// last a blunder of 5', and one of Vega.
 const char* const kRunLog = R"([observer]
 height_of_eye_m = 2.5
 
@@ -42,22 +43,27 @@ lon = "070 15.0 W"
 [[sight]]
 time = "2026-12-30T22:05:00Z"
 body = "Capella"
-hs = "34 20.0"
+hs = "34 53.4"
 
 [[sight]]
 time = "2026-12-30T22:06:00Z"
 body = "Capella"
-hs = "34 29.6"
+hs = "35 02.6"
 
 [[sight]]
 time = "2026-12-30T22:07:00Z"
 body = "Capella"
-hs = "34 39.2"
+hs = "35 12.3"
 
 [[sight]]
-time = "2026-12-30T22:07:40Z"
+time = "2026-12-30T22:08:00Z"
+body = "Capella"
+hs = "35 26.5"
+
+[[sight]]
+time = "2026-12-30T22:08:40Z"
 body = "Vega"
-hs = "30 10.2"
+hs = "29 47.0"
 )";
 
 class SessionCommandTest : public ::testing::Test {
@@ -106,40 +112,40 @@ TEST_F(SessionCommandTest, RunsShowInTextJsonAndTheirPicture) {
 
 TEST_F(SessionCommandTest, EachNewKeyIsRefusedInOneLineAndNothingIsWritten) {
   const std::string log = kRunLog;
-  const std::string lastSight = "time = \"2026-12-30T22:07:40Z\"\n";
+  const std::string lastSight = "time = \"2026-12-30T22:08:40Z\"\n";
   const struct {
     std::string log, arguments, want;
   } cases[] = {
       {Replaced(log, lastSight, lastSight + "horizon = \"mirror\"\n"), "",
-       "sights.toml:26:11: sight 4: horizon: must be \"sea\", \"artificial\", \"bubble\" or "
+       "sights.toml:31:11: sight 5: horizon: must be \"sea\", \"artificial\", \"bubble\" or "
        "\"dip_short\", not \"mirror\""},
       {Replaced(log, lastSight, lastSight + "horizon = \"dip_short\"\nhorizon_distance_nm = 4\n"),
        "",
-       "sights.toml:27:23: sight 4: horizon_distance_nm: the horizon is nearer than the shore: "
+       "sights.toml:32:23: sight 5: horizon_distance_nm: the horizon is nearer than the shore: "
        "the sea horizon is 3.34 NM off from a height of eye of 2.5 m"},
       {Replaced(log, lastSight, lastSight + "horizon = \"dip_short\"\n"), "",
-       "sights.toml:26:11: sight 4: a dip_short horizon needs horizon_distance_nm"},
+       "sights.toml:31:11: sight 5: a dip_short horizon needs horizon_distance_nm"},
       {Replaced(log, lastSight, lastSight + "horizon_distance_nm = 1\n"), "",
-       "sights.toml:26:23: sight 4: horizon_distance_nm: only a dip_short horizon takes a "
+       "sights.toml:31:23: sight 5: horizon_distance_nm: only a dip_short horizon takes a "
        "distance"},
-      {Replaced(log, "hs = \"30 10.2\"", "hs = \"185 10.2\"\nhorizon = \"artificial\""), "",
-       "sights.toml:27:6: sight 4: hs: an artificial horizon's reading is below 180°"},
-      {Replaced(log, "hs = \"30 10.2\"", "hs = \"30 10.2\"\nhorizon = \"artificial\"\nhs2 = 1"), "",
-       "sights.toml:29:1: sight 4: unknown key \"hs2\""},
+      {Replaced(log, "hs = \"29 47.0\"", "hs = \"185 10.2\"\nhorizon = \"artificial\""), "",
+       "sights.toml:32:6: sight 5: hs: an artificial horizon's reading is below 180°"},
+      {Replaced(log, "hs = \"29 47.0\"", "hs = \"29 47.0\"\nhorizon = \"artificial\"\nhs2 = 1"), "",
+       "sights.toml:34:1: sight 5: unknown key \"hs2\""},
       {Replaced(log, lastSight, lastSight + "lat = \"41 10.0 N\"\n"), "",
-       "sights.toml:26:7: sight 4: lat: give the sight's DR as lat and lon together, or neither"},
+       "sights.toml:31:7: sight 5: lat: give the sight's DR as lat and lon together, or neither"},
       {log + "\n[[leg]]\ntime = \"2026-12-30T21:00:00Z\"\ncourse_deg = 90\nspeed_kn = 5\n", "",
-       "sights.toml:30:8: leg 1: time: 2026-12-30T21:00:00Z is not after the DR time"},
+       "sights.toml:35:8: leg 1: time: 2026-12-30T21:00:00Z is not after the DR time"},
       {log + "\n[[leg]]\ntime = \"2026-12-30T23:00:00Z\"\ncourse_deg = 90\nspeed_kn = 5\n"
              "\n[[leg]]\ntime = \"2026-12-30T22:30:00Z\"\ncourse_deg = 90\nspeed_kn = 5\n",
-       "", "sights.toml:35:8: leg 2: time: 2026-12-30T22:30:00Z is not after the leg before"},
+       "", "sights.toml:40:8: leg 2: time: 2026-12-30T22:30:00Z is not after the leg before"},
       {log + "\n[[leg]]\ntime = \"2026-12-30T23:00:00Z\"\ncourse_deg = 90\n", "",
-       "sights.toml:29:1: leg 1: missing \"speed_kn\""},
+       "sights.toml:34:1: leg 1: missing \"speed_kn\""},
       // The waterline 0.1 NM off from 2.5 m dips 46': Ho of a star read at
       // the horizon is 1 1/2 degrees below it.
-      {Replaced(Replaced(log, "hs = \"30 10.2\"", "hs = \"0 0.0\""), lastSight,
+      {Replaced(Replaced(log, "hs = \"29 47.0\"", "hs = \"0 0.0\""), lastSight,
                 lastSight + "horizon = \"dip_short\"\nhorizon_distance_nm = 0.1\n"),
-       "", "sights.toml:24:1: sight 4: Ho -1°"},
+       "", "sights.toml:29:1: sight 5: Ho -1°"},
       {Replaced(log, "time = \"2026-12-30T22:06:00Z\"", "time = \"2026-12-30T22:16:00Z\""),
        "--plot-runs runs.png", "--plot-runs: the log has no run of shots to draw"},
   };
@@ -155,26 +161,26 @@ TEST_F(SessionCommandTest, EachNewKeyIsRefusedInOneLineAndNothingIsWritten) {
 
 TEST_F(SessionCommandTest, ALowSightIsWarnedOfAndAScatteredRunFlagged) {
   // Vega setting, at 4.5 deg: its refraction is uncertain; the fix is still made.
-  const std::string low = Replaced(kRunLog, "hs = \"30 10.2\"", "hs = \"4 45.0\"");
+  const std::string low = Replaced(kRunLog, "hs = \"29 47.0\"", "hs = \"4 45.0\"");
   const testing::CliRun run =
-      Run(Replaced(low, "2026-12-30T22:07:40Z", "2026-12-31T01:00:00Z"), "--format json");
+      Run(Replaced(low, "2026-12-30T22:08:40Z", "2026-12-31T01:00:00Z"), "--format json");
   EXPECT_EQ(run.Status, 0) << run.Err;
-  EXPECT_NE(run.Err.find("sextaro-cli: warning: sight 4: the refraction at Ha 4°42.2' is "
+  EXPECT_NE(run.Err.find("sextaro-cli: warning: sight 5: the refraction at Ha 4°42.2' is "
                          "uncertain below 5°"),
             std::string::npos)
       << run.Err;
   const nlohmann::json doc = nlohmann::json::parse(run.Out, nullptr, false);
   ASSERT_FALSE(doc.is_discarded()) << run.Out;
-  EXPECT_EQ(doc["sights"][3]["refraction_uncertain"], true);
+  EXPECT_EQ(doc["sights"][4]["refraction_uncertain"], true);
   EXPECT_EQ(doc["sights"][0]["refraction_uncertain"], false);
 
-  // Three shots 5' apart: none can be told for the blunder.
-  const std::string scattered = Replaced(kRunLog, "hs = \"34 29.6\"", "hs = \"34 34.6\"");
-  const testing::CliRun flagged = Run(Replaced(scattered, "hs = \"34 39.2\"", "hs = \"34 34.2\""),
-                                      "--format json");
+  // Shots 5' either side of the first: none can be told for the blunder.
+  const std::string scattered = Replaced(kRunLog, "hs = \"35 02.6\"", "hs = \"35 07.6\"");
+  const testing::CliRun flagged =
+      Run(Replaced(scattered, "hs = \"35 12.3\"", "hs = \"35 07.3\""), "--format json");
   EXPECT_EQ(flagged.Status, 1) << flagged.Err;
   EXPECT_EQ(flagged.Err.substr(0, 60),
-            std::string("sextaro-cli: run 1 (sights 1 to 3): the shots scatter, fewer than half")
+            std::string("sextaro-cli: run 1 (sights 1 to 4): the shots scatter, fewer than half")
                 .substr(0, 60));
   EXPECT_EQ(nlohmann::json::parse(flagged.Out)["runs"][0]["scattered"], true);
 }

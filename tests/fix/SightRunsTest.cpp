@@ -31,7 +31,7 @@ std::vector<std::vector<size_t>> RunsOf(const std::string& bodies,
 TEST(FindRunsTest, TakesThreeOrMoreNeighboursOfOneBodyWithinMinutes) {
   using Runs = std::vector<std::vector<size_t>>;
   EXPECT_EQ(RunsOf("AAAAABBB", {0, 1, 2, 3, 4, 6, 7, 8}), (Runs{{0, 1, 2, 3, 4}, {5, 6, 7}}));
-  EXPECT_EQ(RunsOf("AA", {0, 1}), Runs{});            // two shots stay two lines
+  EXPECT_EQ(RunsOf("AA", {0, 1}), Runs{});                  // two shots stay two lines
   EXPECT_EQ(RunsOf("ABABAB", {0, 1, 2, 3, 4, 5}), Runs{});  // not one after another
   EXPECT_EQ(RunsOf("AAAAAA", {0, 1, 2, 8, 9, 10}), (Runs{{0, 1, 2}, {3, 4, 5}}));  // a gap
   EXPECT_EQ(RunsOf("AAA", {0, 0, 0}), Runs{});  // copies at one time, not shots
@@ -55,8 +55,7 @@ TEST(FitRunTest, LeavesOutTheBlunderAndFitsTheRest) {
   EXPECT_FALSE(fit.Scattered);
 
   // No majority within the limit of one another: all kept, and flagged.
-  const RunFit scattered =
-      FitRun({times[0], times[1], times[2]}, {30, 30, 30}, {0.0, 5.0, -5.0});
+  const RunFit scattered = FitRun({times[0], times[1], times[2]}, {30, 30, 30}, {0.0, 5.0, -5.0});
   EXPECT_TRUE(scattered.Scattered);
   EXPECT_EQ(scattered.Rejected, (std::vector<bool>{false, false, false}));
   EXPECT_NEAR(scattered.InterceptArcmin, 0, 1e-12);

@@ -372,8 +372,7 @@ void WarnOfLowSights(const fix::WorkedLog& working) {
     if (a.RefractionUncertain)
       PrintWarning("sight " + std::to_string(k + 1) + ": the refraction at Ha " +
                    DegMinText(a.ApparentDeg) + " is uncertain below " +
-                   std::to_string(static_cast<int>(fix::kRefractionCertainAboveDeg)) +
-                   "°: the sight may be out by minutes");
+                   std::to_string(static_cast<int>(fix::kRefractionCertainAboveDeg)) + "°");
   }
 }
 

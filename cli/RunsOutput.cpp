@@ -46,6 +46,13 @@ void WriteShotResiduals(std::ostream& out, const fix::RunFit& fit) {
 
 }  // namespace
 
+std::string RunTitle(const sightlog::SightLog& log, const fix::WorkedLog& working, size_t run) {
+  const fix::WorkedRun& r = working.Runs[run];
+  const fix::SightEntry& first = log.Sights[r.Shots.front()];
+  return "Run " + std::to_string(run + 1) + ": " + first.Body.Name + LimbText(first.ObservedLimb) +
+         ", " + ShotsText(r);
+}
+
 std::string LineName(const fix::WorkedLog& working, size_t line) {
   const fix::FixLine& l = working.Lines[line];
   if (!l.Run) return "sight " + std::to_string(l.FirstSight + 1);
@@ -63,9 +70,8 @@ void WriteRunsText(std::ostream& out, const sightlog::SightLog& log,
                    const fix::WorkedLog& working) {
   for (size_t r = 0; r < working.Runs.size(); ++r) {
     const fix::WorkedRun& run = working.Runs[r];
-    const fix::SightEntry& first = log.Sights[run.Shots.front()];
-    out << "\nRun " << r + 1 << ": " << first.Body.Name << LimbText(first.ObservedLimb) << ", "
-        << ShotsText(run) << '\n'
+    out << '\n'
+        << RunTitle(log, working, r) << '\n'
         << "  middle       " << almanac::IsoText(run.Fit.Middle) << '\n'
         << "  slope        " << SlopeText(run.Fit.ShotSlopeArcminPerMin) << " by the shots, "
         << SlopeText(run.ComputedSlopeArcminPerMin) << " computed at the DR\n";

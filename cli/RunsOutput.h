@@ -11,6 +11,9 @@
 
 namespace sextaro::cli {
 
+// "Run 1: Sun lower limb, sights 1 to 5".
+std::string RunTitle(const sightlog::SightLog& log, const fix::WorkedLog& working, size_t run);
+
 // "sight 3", or "run 1 (sights 1 to 5)".
 std::string LineName(const fix::WorkedLog& working, size_t line);
 

@@ -3,6 +3,7 @@
 #include "cli/Output.h"
 #include "cli/PictureModule.h"
 #include "cli/Run.h"
+#include "cli/RunsOutput.h"
 #include "fix/DeadReckoning.h"
 #include "render/RunPlots.h"
 
@@ -17,12 +18,7 @@ render::PlottedRun PlottedRunOf(const sightlog::SightLog& log, const fix::Worked
   const fix::WorkedRun& run = working.Runs[r];
   const fix::SightEntry& first = log.Sights[run.Shots.front()];
   render::PlottedRun plotted;
-  const std::string limb = first.ObservedLimb == fix::Limb::Lower   ? " lower limb"
-                           : first.ObservedLimb == fix::Limb::Upper ? " upper limb"
-                                                                    : "";
-  plotted.Title = "Run " + std::to_string(r + 1) + ": " + first.Body.Name + limb + ", sights " +
-                  std::to_string(run.Shots.front() + 1) + " to " +
-                  std::to_string(run.Shots.back() + 1);
+  plotted.Title = RunTitle(log, working, r);
   const double intercept = run.Fit.InterceptArcmin;
   plotted.ReferenceAltDeg = run.AtDr.HcDeg + intercept / 60;
   const auto minutes = [&](const almanac::Instant& t) {

@@ -37,12 +37,11 @@ bool DrPlot::ReachesPole(const almanac::Instant& when) const {
 Position DrPlot::Run(const almanac::Instant& when, bool& reachesPole) const {
   // The mark to run from: the latest at or before `when`, else the earliest.
   DrMark from{start_.Time, start_.At};
-  bool fromBefore = !Before(when, from.Time);
   for (const DrMark& m : marks_) {
-    const bool before = !Before(when, m.Time);
-    if (before && (!fromBefore || !Before(m.Time, from.Time)))
-      from = m, fromBefore = true;
-    else if (!before && !fromBefore && Before(m.Time, from.Time))
+    const bool fromPrecedes = !Before(when, from.Time);
+    const bool markPrecedes = !Before(when, m.Time);
+    if (markPrecedes ? !fromPrecedes || !Before(m.Time, from.Time)
+                     : !fromPrecedes && Before(m.Time, from.Time))
       from = m;
   }
   // The stretches between `from` and `when` that the course changes cut,

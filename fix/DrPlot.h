@@ -27,8 +27,9 @@ struct DrMark {
 class DrPlot {
  public:
   DrPlot() = default;
-  // The track alone: one course and speed throughout.
-  DrPlot(const Track& start);  // NOLINT(google-explicit-constructor): a track is a plot
+  // The track alone: one course and speed throughout (not explicit: a
+  // track is a plot).
+  DrPlot(const Track& start);
   // `changes` at or after the track's time, in time order (the reader sees
   // to it); the track's course and speed hold before the first.
   DrPlot(const Track& start, std::vector<CourseChange> changes, std::vector<DrMark> marks = {});

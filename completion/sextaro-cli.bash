@@ -9,7 +9,7 @@ _sextaro_cli_options() {
     identify) echo "--lat --alt --az --zn --format -o --output --help" ;;
     almanac) echo "--bodies --times --dut1 --delta-t --day --paper --format -o --output --help" ;;
     examples) echo "--check --format -o --output --help" ;;
-    fix) echo "--format -o --output --at --long-run --method --plot --help" ;;
+    fix) echo "--format -o --output --at --long-run --method --plot --each --plot-runs --help" ;;
     plan) echo "--dr --date --course --speed --twilight --format -o --output --plot --help" ;;
     help) echo "--help" ;;
   esac
@@ -29,7 +29,7 @@ _sextaro_cli_values() {
     *:--paper) echo "a4 letter" ;;
     *:--z-correction) echo "on off" ;;
     *:--twilight) echo "morning evening both" ;;
-    *:-o | *:--output | *:--plot | *:--csv | *:--times) echo "FILE" ;;
+    *:-o | *:--output | *:--plot | *:--plot-runs | *:--csv | *:--times) echo "FILE" ;;
     *:--lat | *:--lon | *:--dec | *:--gha | *:--ho | *:--alt | *:--az | *:--zn) echo "ANY" ;;
     *:--dut1 | *:--delta-t | *:--day | *:--at | *:--dr | *:--date | *:--course | *:--speed) echo "ANY" ;;
   esac
@@ -67,7 +67,7 @@ _sextaro_cli() {
     ANY) return ;;
     FILE)
       case $prev in
-        --plot) _sextaro_cli_files "$cur" '*.@(pdf|svg|png)' ;;
+        --plot | --plot-runs) _sextaro_cli_files "$cur" '*.@(pdf|svg|png)' ;;
         --csv) _sextaro_cli_files "$cur" '*.csv' ;;
         *) _sextaro_cli_files "$cur" '*' ;;
       esac

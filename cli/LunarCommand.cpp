@@ -128,7 +128,7 @@ void WriteText(std::ostream& out, const lunar::LunarSight& sight, const angles::
       << "  watch time  " << almanac::IsoText(sight.WatchTime) << "   DR "
       << angles::LatText(static_cast<double>(dr.LatDeg)) << ' '
       << angles::LonText(static_cast<double>(dr.LonDeg)) << "\n\n";
-  out << "Altitudes at the UT found" << std::string(1, ' ') << '\n';
+  out << "Altitudes at the UT found\n";
   Row(out, "", "Moon", name);
   Row(out, "Hs", HsText(m, true), HsText(b, sun));
   if (m.HsDeg || b.HsDeg) {

@@ -11,6 +11,7 @@
 #include "almanac/Almanac.h"
 #include "fix/DeadReckoning.h"
 #include "fix/SightWork.h"
+#include "lunar/LunarSight.h"
 
 namespace sextaro::sightlog {
 
@@ -33,7 +34,9 @@ struct SightLog {
   fix::Track Dr;
   std::string DrWhere;  // "sights.toml:5:1: dr"
   std::vector<fix::SightEntry> Sights;
-  std::vector<SightPlace> Places;  // one per sight
+  std::vector<SightPlace> Places;         // one per sight
+  std::vector<lunar::LunarSight> Lunars;  // [[lunar]]: distances for the time from the Moon
+  std::vector<SightPlace> LunarPlaces;    // one per lunar: "sights.toml:30:1: lunar 1"
 };
 
 // The most a log may hold: enough for any voyage's sights, and a bound on

@@ -253,11 +253,11 @@ void AddLunarCommand(CLI::App& app) {
   CLI::App* cmd = AddCommand(
       app, "lunar",
       "The time from a lunar distance: the distance cleared, the UT and the watch error",
-      {"sextaro-cli lunar --body Sun --limb near --distance \"87 13.4\" \\\n"
-       "      --time 2026-12-30T15:02:10Z --dr \"41 10N 070 15W\" --height-of-eye-m 3",
-       "sextaro-cli lunar --body Aldebaran --limb far --distance \"52 40.2\" \\\n"
-       "      --time 2026-12-30T22:41:05Z --dr \"41 10N 070 15W\" --moon-hs \"38 12.0\" \\\n"
-       "      --body-hs \"30 02.5\" --format json"},
+      {"sextaro-cli lunar --body Sun --limb near --distance \"56 58.5\" \\\n"
+       "      --time 2027-01-02T15:02:00Z --dr \"35 00N 075 20W\" --moon-hs \"25 29.1\" \\\n"
+       "      --body-hs \"24 54.1\" --height-of-eye-m 3 --index-error 1.2",
+       "sextaro-cli lunar --body Aldebaran --limb far --distance \"63 08.9\" \\\n"
+       "      --time 2026-12-18T06:03:00Z --dr \"35N 145W\" --index-error 1.2 --format json"},
       "The watch time is taken as UT to be corrected. The Moon's and the Sun's altitudes are "
       "of the lower limb, a planet's or star's of its centre; an altitude not given is "
       "computed at the DR. The Sun is measured from the Moon's near limb, to the Sun's near "

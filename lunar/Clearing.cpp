@@ -116,7 +116,7 @@ Worked WorkBody(const fix::Observer& o, const Vec3& observer, const BodySeen& se
   return w;
 }
 
-void CheckHighEnough(const BodyClearing& s, LunarRefused::About about, const char* name) {
+void CheckHighEnough(const BodyClearing& s, LunarRefused::About about, const std::string& name) {
   if (s.ApparentAltDeg >= kLowestLunarAltitudeDeg) return;
   throw LunarRefused(s.HsDeg ? about : LunarRefused::About::Time,
                      std::string(name) + " is " + (s.HsDeg ? "observed" : "computed at the DR") +
@@ -166,8 +166,8 @@ Clearing ClearDistance(const fix::Observer& observer, double drLatDeg, double se
   const Vec3 fromCentre = ObserverFromCentre(drLatDeg);
   Worked m = WorkBody(observer, fromCentre, moon);
   Worked b = WorkBody(observer, fromCentre, other);
-  CheckHighEnough(m.Steps, LunarRefused::About::MoonHs, "the Moon");
-  CheckHighEnough(b.Steps, LunarRefused::About::BodyHs, "the other body");
+  CheckHighEnough(m.Steps, LunarRefused::About::MoonHs, moon.Name);
+  CheckHighEnough(b.Steps, LunarRefused::About::BodyHs, other.Name);
 
   Clearing c;
   c.SextantDeg = sextantDeg;

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "fix/SightWork.h"
 #include "lunar/LunarSight.h"
@@ -23,6 +24,7 @@ namespace sextaro::lunar {
 
 // What the clearing needs of one body at the time of the sight.
 struct BodySeen {
+  std::string Name;               // for the messages
   double GeocentricAltDeg = 0;    // Hc at the DR, from the almanac's place
   double AzimuthDeg = 0;          // Zn at the DR
   double DistanceEarthRadii = 0;  // geocentric, in equatorial radii; infinity for a star

@@ -26,11 +26,19 @@ std::string Number(const char* format, double value) {
   return text;
 }
 
+// The body as a sentence names it: "the Sun", "Regulus".
+std::string Called(const almanac::Body& body) {
+  using almanac::BodyKind;
+  if (body.Kind == BodyKind::Sun || body.Kind == BodyKind::Moon) return "the " + body.Name;
+  return body.Name;
+}
+
 BodySeen SeenAt(almanac::FittedAlmanac& almanac, const almanac::Body& body,
                 const almanac::Instant& at, const fix::Position& dr, std::optional<double> hsDeg) {
   const almanac::Place place = almanac.PlaceOf(body, at);
   const auto direct = fix::DirectAt(dr, place.GhaDeg, place.DecDeg);
   BodySeen seen;
+  seen.Name = Called(body);
   seen.GeocentricAltDeg = direct.Hc;
   seen.AzimuthDeg = direct.Zn;
   seen.DistanceEarthRadii = place.HpArcmin ? 1 / std::sin(angles::ToRad(*place.HpArcmin / 60))
@@ -90,7 +98,8 @@ LunarResult WorkLunar(const LunarSight& sight, const fix::Observer& observer,
                                    SeenAt(almanac, sight.Body, at, dr, sight.BodyHsDeg));
     const double cleared = result.Cleared.ClearedDeg;
     if (cleared < kLeastDistanceDeg)
-      throw LunarRefused(About::Distance, sight.Body.Name + " is " + angles::DegMinText(cleared) +
+      throw LunarRefused(About::Distance, Called(sight.Body) + " is " +
+                                              angles::DegMinText(cleared) +
                                               " from the Moon (cleared): a lunar needs " +
                                               angles::DegMinText(kLeastDistanceDeg) +
                                               " or more, the clearing is too uncertain closer");
@@ -99,7 +108,7 @@ LunarResult WorkLunar(const LunarSight& sight, const fix::Observer& observer,
       throw LunarRefused(About::Distance,
                          "no instant within " + Number("%.0f", kSearchHours) +
                              " hours of the watch time has the Moon " +
-                             angles::DegMinText(cleared) + " from " + sight.Body.Name +
+                             angles::DegMinText(cleared) + " from " + Called(sight.Body) +
                              " (cleared): check the distance, the body and the date");
     const double moved = fix::HoursBetween(at, found->Ut) * 3600;
     at = found->Ut;

@@ -98,7 +98,12 @@ Worked WorkBody(const fix::Observer& o, const Vec3& observer, const BodySeen& se
     Vec3 topocentric = geocentric;
     if (!std::isinf(seen.DistanceEarthRadii))
       topocentric = Plus(Scaled(geocentric, seen.DistanceEarthRadii), observer, -1);
-    s.ApparentAltDeg = ApparentFromTrue(AltitudeDeg(topocentric), o);
+    // Below the horizon the refraction formula holds no more: the body is
+    // refused on its true altitude (CheckHighEnough).
+    const double trueAltDeg = AltitudeDeg(topocentric);
+    s.ApparentAltDeg = trueAltDeg;
+    if (trueAltDeg < 0) return w;
+    s.ApparentAltDeg = ApparentFromTrue(trueAltDeg, o);
     FromCentre(w, o, observer, seen);
     return w;
   }
@@ -118,11 +123,14 @@ Worked WorkBody(const fix::Observer& o, const Vec3& observer, const BodySeen& se
 
 void CheckHighEnough(const BodyClearing& s, LunarRefused::About about, const std::string& name) {
   if (s.ApparentAltDeg >= kLowestLunarAltitudeDeg) return;
+  const std::string why = s.ApparentAltDeg < 0
+                              ? ", below the horizon"
+                              : ", below the " + angles::DegMinText(kLowestLunarAltitudeDeg) +
+                                    " a lunar needs: the refraction is uncertain "
+                                    "so low";
   throw LunarRefused(s.HsDeg ? about : LunarRefused::About::Time,
-                     std::string(name) + " is " + (s.HsDeg ? "observed" : "computed at the DR") +
-                         " at " + angles::DegMinText(s.ApparentAltDeg) + ", below the " +
-                         angles::DegMinText(kLowestLunarAltitudeDeg) +
-                         " a lunar needs: the refraction is uncertain so low");
+                     name + " is " + (s.HsDeg ? "observed" : "computed at the DR") + " at " +
+                         angles::DegMinText(s.ApparentAltDeg) + why);
 }
 
 // cos of the angle at body 1 between its vertical circle and the great

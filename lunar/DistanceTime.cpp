@@ -10,7 +10,8 @@ namespace sextaro::lunar {
 namespace {
 
 // The distance changes about half a degree an hour and turns back at most
-// once in a day; a sample every 20 minutes cannot step over two crossings.
+// once in a day; a sample every 20 minutes steps over two crossings only
+// where it turns back, and there it changes too slowly to give a time.
 constexpr double kSampleMinutes = 20;
 constexpr double kSecondsPerMinute = 60;
 

@@ -13,6 +13,7 @@
 #include "cli/Commands.h"
 #include "cli/InputFile.h"
 #include "cli/JsonWriter.h"
+#include "cli/LunarTime.h"
 #include "cli/Options.h"
 #include "cli/Output.h"
 #include "cli/PictureModule.h"
@@ -51,6 +52,7 @@ struct FixOptions {
   FixMethod Method = FixMethod::Direct;
   bool LongRun = false;
   bool EachShot = false;
+  bool TimeFromLunar = false;
 };
 
 // The HO-214 reduction of each sight from its assumed position, or the
@@ -301,7 +303,7 @@ nlohmann::ordered_json FixJson(const fix::WorkedLog& working) {
 // The document {"sights": [...], "fix": {...}}, written a sight at a time so
 // that a long log is never held whole as JSON.
 void WriteFixJson(std::ostream& out, const SightLog& log, const fix::WorkedLog& working,
-                  const std::vector<TableWork>& tables) {
+                  const std::vector<TableWork>& tables, const std::optional<LunarTime>& lunar) {
   out << "{\n  \"sights\": [";
   for (size_t k = 0; k < log.Sights.size(); ++k) {
     const fix::SightEntry& e = log.Sights[k];
@@ -346,6 +348,13 @@ void WriteFixJson(std::ostream& out, const SightLog& log, const fix::WorkedLog& 
   WriteJson(out, RunsJson(log, working), 1);
   out << ",\n  \"fix\": ";
   WriteJson(out, FixJson(working), 1);
+  if (lunar) {
+    out << ",\n  \"time_from_lunar\": ";
+    WriteJson(out,
+              nlohmann::ordered_json{{"watch_error_s", lunar->WatchErrorS},
+                                     {"each_watch_error_s", lunar->EachErrorS}},
+              1);
+  }
   out << "\n}\n";
 }
 
@@ -384,6 +393,11 @@ void RunFix(const FixOptions& options) {
   } catch (const SightLogError& e) {
     throw UsageError(e.Where, e.Problem);
   }
+  std::optional<LunarTime> lunar;
+  if (options.TimeFromLunar)
+    lunar = CorrectTimesByLunars(log);
+  else if (!log.Lunars.empty())
+    PrintWarning("the log's [[lunar]] entries are used only with --time-from-lunar");
   std::optional<almanac::Instant> at;
   if (!options.At.empty()) {
     try {
@@ -418,9 +432,15 @@ void RunFix(const FixOptions& options) {
   WarnOfLowSights(working);
   WriteOutput(options.Output.Path, {sheet.get(), runsPicture.get()}, [&](std::ostream& out) {
     if (options.Output.Format == OutputFormat::Json) {
-      WriteFixJson(out, log, working, tables);
+      WriteFixJson(out, log, working, tables, lunar);
       return;
     }
+    if (lunar)
+      out << "Time from the Moon: the watch is "
+          << angles::Tenths("%.1f", std::fabs(lunar->WatchErrorS)) << " s "
+          << (lunar->WatchErrorS >= 0 ? "fast" : "slow") << " (" << lunar->EachErrorS.size()
+          << (lunar->EachErrorS.size() == 1 ? " lunar)" : " lunars, their mean)")
+          << "\n  every time of the log is corrected by it\n\n";
     for (size_t k = 0; k < log.Sights.size(); ++k) {
       if (k) out << '\n';
       WriteSightText(out, k + 1, log.Sights[k], working.Sights[k],
@@ -467,6 +487,9 @@ void AddFixCommand(CLI::App& app) {
   AddPictureOption(*cmd, "--plot-runs", options->PlotRunsPath,
                    "A picture of each run of shots: the shots, the fitted line and the computed "
                    "altitude against time (.pdf, .svg or .png)");
+  cmd->add_flag("--time-from-lunar", options->TimeFromLunar,
+                "Take the watch error from the log's [[lunar]] distances and correct every time "
+                "of the log by it");
   cmd->callback([options] { RunFix(*options); });
 }
 

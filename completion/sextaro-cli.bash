@@ -9,8 +9,9 @@ _sextaro_cli_options() {
     identify) echo "--lat --alt --az --zn --format -o --output --help" ;;
     almanac) echo "--bodies --times --dut1 --delta-t --day --paper --format -o --output --help" ;;
     examples) echo "--check --format -o --output --help" ;;
-    fix) echo "--format -o --output --at --long-run --method --plot --each --plot-runs --help" ;;
+    fix) echo "--format -o --output --at --long-run --method --plot --each --plot-runs --time-from-lunar --help" ;;
     plan) echo "--dr --date --course --speed --twilight --format -o --output --plot --help" ;;
+    lunar) echo "--body --limb --distance --time --dr --moon-hs --body-hs --height-of-eye-m --index-error --temperature --pressure --format -o --output --help" ;;
     help) echo "--help" ;;
   esac
 }
@@ -22,22 +23,25 @@ _sextaro_cli_values() {
   case $1:$2 in
     table:--format | almanac:--format) echo "text csv json pdf" ;;
     reduce:--format | examples:--format) echo "text csv json" ;;
-    identify:--format | fix:--format | plan:--format) echo "text json" ;;
+    identify:--format | fix:--format | plan:--format | lunar:--format) echo "text json" ;;
     reduce:--method) echo "d dt dtl" ;;
     fix:--method) echo "direct ho214" ;;
     *:--names) echo "same contrary both" ;;
     *:--paper) echo "a4 letter" ;;
     *:--z-correction) echo "on off" ;;
     *:--twilight) echo "morning evening both" ;;
+    *:--limb) echo "near far" ;;
     *:-o | *:--output | *:--plot | *:--plot-runs | *:--csv | *:--times) echo "FILE" ;;
     *:--lat | *:--lon | *:--dec | *:--gha | *:--ho | *:--alt | *:--az | *:--zn) echo "ANY" ;;
     *:--dut1 | *:--delta-t | *:--day | *:--at | *:--dr | *:--date | *:--course | *:--speed) echo "ANY" ;;
+    *:--body | *:--distance | *:--time | *:--moon-hs | *:--body-hs | *:--height-of-eye-m) echo "ANY" ;;
+    *:--index-error | *:--temperature | *:--pressure) echo "ANY" ;;
   esac
 }
 
 _sextaro_cli() {
   local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
-  local commands="table reduce identify almanac examples fix plan help"
+  local commands="table reduce identify almanac examples fix plan lunar help"
   local command="" i
   for ((i = 1; i < COMP_CWORD; i++)); do
     case ${COMP_WORDS[i]} in

@@ -298,6 +298,29 @@ std::vector<fix::CourseChange> ReadLegs(const toml::table& root, const almanac::
   return legs;
 }
 
+// A [[lunar]]: the distance as an angle text or TOML degrees up to 180; the
+// altitudes optional, computed at the DR when left out.
+lunar::LunarSight ReadLunar(const TableReader& t) {
+  t.OnlyKeys({"time", "body", "limb", "distance", "moon_hs", "body_hs", "note"});
+  lunar::LunarSight l;
+  l.WatchTime = t.Time("time");
+  const std::string name = t.Text("body");
+  const std::optional<almanac::Body> body = almanac::FindBody(name);
+  if (!body) t.Fail("body", "unknown body \"" + name + "\"");
+  l.Body = *body;
+  const std::string limb = t.Text("limb");
+  if (limb != "near" && limb != "far")
+    t.Fail("limb", "must be \"near\" or \"far\", not \"" + limb + "\"");
+  l.Limb = limb == "near" ? lunar::MoonLimb::Near : lunar::MoonLimb::Far;
+  l.DistanceDeg = t.Need("distance").is_number()
+                      ? t.Number("distance", 0, 180)
+                      : t.Angle("distance", angles::AngleKind::Direction);
+  if (t.Has("moon_hs")) l.MoonHsDeg = t.Angle("moon_hs", angles::AngleKind::Altitude);
+  if (t.Has("body_hs")) l.BodyHsDeg = t.Angle("body_hs", angles::AngleKind::Altitude);
+  if (t.Has("note")) l.Note = t.Text("note");
+  return l;
+}
+
 }  // namespace
 
 SightLog ReadSightLog(std::string_view text, const std::string& fileName) {
@@ -325,7 +348,7 @@ SightLog ReadSightLog(std::string_view text, const std::string& fileName) {
     throw SightLogError(Where(fileName, e.source()), DecodedFromToml(e.description()));
   }
   const TableReader top(root, fileName, "");
-  top.OnlyKeys({"observer", "dr", "sight", "leg"});
+  top.OnlyKeys({"observer", "dr", "sight", "leg", "lunar"});
 
   SightLog log;
   const TableReader observer(NeedTable(root, "observer", fileName), fileName, "observer");
@@ -351,6 +374,21 @@ SightLog ReadSightLog(std::string_view text, const std::string& fileName) {
     log.Sights.push_back(ReadSight({*node.as_table(), fileName, context}, observerHorizon,
                                    log.Observer.HeightOfEyeM));
     log.Places.push_back({where});
+  }
+  if (const toml::node* lunars = root.get("lunar")) {
+    const toml::array* list = lunars->as_array();
+    if (!list) throw SightLogError(Where(fileName, lunars->source()), "lunar must be [[lunar]]");
+    if (list->size() > kMostSights)
+      throw SightLogError(fileName, std::to_string(list->size()) + " lunars: a log holds at most " +
+                                        std::to_string(kMostSights));
+    for (size_t k = 0; k < list->size(); ++k) {
+      const toml::node& node = (*list)[k];
+      const std::string context = "lunar " + std::to_string(k + 1);
+      const std::string where = Where(fileName, node.source()) + ": " + context;
+      if (!node.is_table()) throw SightLogError(where, "must be a table");
+      log.Lunars.push_back(ReadLunar({*node.as_table(), fileName, context}));
+      log.LunarPlaces.push_back({where});
+    }
   }
   return log;
 }

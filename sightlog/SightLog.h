@@ -12,6 +12,7 @@
 #include "fix/DeadReckoning.h"
 #include "fix/DrPlot.h"
 #include "fix/SightWork.h"
+#include "lunar/LunarSight.h"
 
 namespace sextaro::sightlog {
 
@@ -36,7 +37,9 @@ struct SightLog {
   // The [[leg]] entries: changes of course and speed after the DR's time.
   std::vector<fix::CourseChange> Legs;
   std::vector<fix::SightEntry> Sights;
-  std::vector<SightPlace> Places;  // one per sight
+  std::vector<SightPlace> Places;         // one per sight
+  std::vector<lunar::LunarSight> Lunars;  // [[lunar]]: distances for the time from the Moon
+  std::vector<SightPlace> LunarPlaces;    // one per lunar: "sights.toml:30:1: lunar 1"
 };
 
 // The most a log may hold: enough for any voyage's sights, and a bound on

@@ -29,6 +29,7 @@ COMPANION_LAYERS = [
     ["angles"],
     ["almanac"],
     ["fix"],
+    ["lunar"],  # lunar distances: the time from the Moon, on fix's altitude corrections
     ["sightlog", "plan"],
     ["render"],
     ["cli"],

@@ -36,14 +36,4 @@ inline constexpr double kSkyChartHeightPt = 620;
 // another).
 void DrawSkyChart(cairo_t* cr, const SkyChart& chart);
 
-// Where a body at that altitude and azimuth is drawn, in points of the page.
-struct ChartPoint {
-  double X;
-  double Y;
-};
-ChartPoint ChartPointOf(double hcDeg, double znDeg);
-
-// The disc's radius in points for a magnitude: brighter is larger.
-double DiscRadius(double mag);
-
 }  // namespace sextaro::render

@@ -16,8 +16,8 @@ LabelBlock BlockOf(std::vector<TextLine> lines, double padPt) {
     y += kInkAboveEm * size;
     block.Origins.push_back({padPt + kInkBeforeEm * size, y});
     y += kInkBelowEm * size;
-    block.WidthPt = std::max(block.WidthPt, TextAdvancePt(line.Text, line.Font) +
-                                                (kInkBeforeEm + kInkPastEm) * size);
+    block.WidthPt = std::max(
+        block.WidthPt, TextAdvancePt(line.Text, line.Font) + (kInkBeforeEm + kInkPastEm) * size);
   }
   block.WidthPt += 2 * padPt;
   block.HeightPt = y + padPt;
@@ -41,8 +41,8 @@ Outline PlacedBox(const LabelBlock& block, const Placement& at) {
 Candidates AroundMark(Point centre, double radiusPt, const std::vector<double>& gapsPt) {
   Candidates c;
   for (double gap : gapsPt) {
-    for (double deg : {0, -15, 15, -30, 30, -45, 45, 180, -165, 165, -150, 150, -135, 135, -60,
-                       60, -120, 120, -75, 75, -105, 105, -90, 90}) {
+    for (double deg : {0,    -15, 15,  -30, 30,   -45, 45,  180, -165, 165, -150, 150,
+                       -135, 135, -60, 60,  -120, 120, -75, 75,  -105, 105, -90,  90}) {
       const double a = deg * std::numbers::pi / 180;
       const Point dir{std::cos(a), std::sin(a)};
       const Point anchor{centre.X + dir.X * (radiusPt + gap), centre.Y + dir.Y * (radiusPt + gap)};
@@ -122,8 +122,7 @@ const PlacedLabel& LabelPlacer::Place(const LabelBlock& block,
   int fewest = std::numeric_limits<int>::max();
   for (size_t k = 0; k < candidates.size() && fewest > 0; ++k) {
     const Outline box = PlacedBox(block, candidates[k]);
-    int meets = Within(box, x0_, y0_, x1_, y1_) ? Meets(box)
-                                                : std::numeric_limits<int>::max() - 1;
+    int meets = Within(box, x0_, y0_, x1_, y1_) ? Meets(box) : std::numeric_limits<int>::max() - 1;
     if (k < leaders.size() && meets == 0) {
       for (const PlacedLabel& l : labels_) meets += Overlap(leaders[k], l.Box);
     }

@@ -19,7 +19,6 @@ namespace {
 
 using angles::ToRad;
 using std::numbers::pi;
-using Chart = SheetProjection;
 
 constexpr double kLeft = kSheetFrameLeftPt, kRight = kSheetFrameRightPt;
 constexpr double kTop = kSheetFrameTopPt, kBottom = kSheetFrameBottomPt;
@@ -56,7 +55,7 @@ struct GridFamily {
   double LabelAcross, LabelAlignX, LabelAlignY;
 };
 
-void DrawGridFamily(cairo_t* cr, const Chart& c, const GridFamily& g) {
+void DrawGridFamily(cairo_t* cr, const SheetProjection& c, const GridFamily& g) {
   // A segment across the frame on the line at `at`.
   const auto segment = [&](double at, double from, double to) {
     if (g.Parallels) {
@@ -92,7 +91,7 @@ void DrawGridFamily(cairo_t* cr, const Chart& c, const GridFamily& g) {
   }
 }
 
-void DrawGrid(cairo_t* cr, const Chart& c) {
+void DrawGrid(cairo_t* cr, const SheetProjection& c) {
   // The frame's edges in NM from the fix, then in degrees.
   const double northTop = c.CentreNorthNm + (kBottom - kTop) / 2 / c.PointsPerNm;
   const double northBottom = c.CentreNorthNm - (kBottom - kTop) / 2 / c.PointsPerNm;
@@ -196,7 +195,7 @@ void DrawLines(cairo_t* cr, const SheetLayout& sheet) {
   }
 }
 
-void DrawFix(cairo_t* cr, const Chart& c, const fix::Fix& f, const SheetMark& mark) {
+void DrawFix(cairo_t* cr, const SheetProjection& c, const fix::Fix& f, const SheetMark& mark) {
   const Point at = mark.At;
   cairo_new_path(cr);
   if (f.Ellipse) {
@@ -235,7 +234,7 @@ void DrawSheetLabels(cairo_t* cr, const SheetLayout& sheet) {
 }
 
 // A bar of whole miles under the chart, in the latitude's own scale.
-void DrawScale(cairo_t* cr, const Chart& c) {
+void DrawScale(cairo_t* cr, const SheetProjection& c) {
   const double span = (kRight - kLeft) / c.PointsPerNm;
   double miles = 1;
   for (double m : {1.0, 2.0, 5.0, 10.0, 20.0, 50.0, 100.0})
@@ -263,7 +262,7 @@ void DrawScale(cairo_t* cr, const Chart& c) {
 void DrawPlottingSheet(cairo_t* cr, const PlottedFix& plot) {
   const fix::Fix& f = plot.Result;
   const SheetLayout sheet = LayOutSheet(plot);
-  const Chart& c = sheet.Projection;
+  const SheetProjection& c = sheet.Projection;
 
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
@@ -276,7 +275,8 @@ void DrawPlottingSheet(cairo_t* cr, const PlottedFix& plot) {
        13, 0, 0, true);
   Text(cr, kLeft, 40,
        "Mercator, scaled for latitude " + angles::LatWholeMinutesText(f.At.LatDeg) + ". " +
-           CourseText(plot.Dr) + ". Lines advanced to the fix's time from the DR then (AP).",
+           CourseText(plot.Dr) +
+           ". Lines advanced to the fix's time, each laid off from the DR then (AP).",
        9, 0, 0);
 
   DrawGrid(cr, c);

@@ -79,7 +79,8 @@ SheetLine LineOf(const SheetProjection& c, const fix::Position& ap, const Plotte
   line.Outlier = l.Outlier;
   line.Ap = c.Of(ap);
   const double zn = ToRad(l.ZnDeg);
-  line.Foot = c.Of(fix::PositionAt(ap, {l.InterceptNm * std::cos(zn), l.InterceptNm * std::sin(zn)}));
+  line.Foot =
+      c.Of(fix::PositionAt(ap, {l.InterceptNm * std::cos(zn), l.InterceptNm * std::sin(zn)}));
   const Point toward = DirectionOf(l.ZnDeg);
   const double interceptPt = l.InterceptNm * c.PointsPerNm;
   line.AzimuthFrom = Along(line.Ap, toward, std::min(0.0, interceptPt) - kAzimuthOverrunPt);
@@ -140,9 +141,12 @@ void PlaceSheetLabels(SheetLayout& sheet, const PlottedFix& plot,
     placer.Place(BlockOf({{FixLabelText(plot), {10, false}}}, 2),
                  AroundMark(sheet.Fix->At, sheet.Fix->RadiusPt + 1, kMarkGapsPt));
   }
+  std::vector<int> lineOfLabel(placer.Labels().size(), -1);
   for (size_t k = 0; k < sheet.Lines.size(); ++k) {
-    placer.Place(BlockOf({{LineLabelText(plot.Lines[k]), {9, false}}}, 2),
-                 AlongLine(sheet.Lines[k], k % 2 == 0));
+    const std::vector<Placement> places = AlongLine(sheet.Lines[k], k % 2 == 0);
+    if (places.empty()) continue;  // a line that misses the frame
+    placer.Place(BlockOf({{LineLabelText(plot.Lines[k]), {9, false}}}, 2), places);
+    lineOfLabel.push_back(static_cast<int>(k));
   }
   std::vector<Point> marks;
   for (const SheetMark& dr : sheet.Drs) marks.push_back(dr.At);
@@ -151,14 +155,14 @@ void PlaceSheetLabels(SheetLayout& sheet, const PlottedFix& plot,
     const std::string text =
         "DR " + HourMinute(times[k]) + (k == 0 && !plot.Lines.empty() ? ", AP" : "");
     const LabelBlock block = BlockOf({{text, {8, false}}}, 1.5);
-    placer.Place(block, NearestOwnFirst(AroundMark(marks[k], sheet.Drs[k].RadiusPt + 1, kMarkGapsPt),
-                                        block, marks, k));
+    placer.Place(
+        block, NearestOwnFirst(AroundMark(marks[k], sheet.Drs[k].RadiusPt + 1, kMarkGapsPt), block,
+                               marks, k));
   }
   sheet.Labels = placer.Labels();
   sheet.Leaders = placer.Leaders();
-  sheet.LineOfLabel.assign(sheet.Labels.size(), -1);
-  for (size_t k = 0; k < sheet.Lines.size(); ++k)
-    sheet.LineOfLabel[k + (sheet.Fix ? 1 : 0)] = static_cast<int>(k);
+  lineOfLabel.resize(sheet.Labels.size(), -1);
+  sheet.LineOfLabel = lineOfLabel;
 }
 
 }  // namespace
@@ -276,10 +280,9 @@ SheetLayout LayOutSheet(const PlottedFix& plot) {
     if (f.Ellipse) {
       // Its curve, which a label within it does not meet (the labels' pads
       // exceed the polygon's shortfall from the curve on the sheet).
-      for (Outline& segment :
-           EllipseCurve(sheet.Fix->At, f.Ellipse->MajorNm * c.PointsPerNm,
-                        std::max(f.Ellipse->MinorNm * c.PointsPerNm, 0.5),
-                        ToRad(f.Ellipse->OrientationDeg - 90)))
+      for (Outline& segment : EllipseCurve(sheet.Fix->At, f.Ellipse->MajorNm * c.PointsPerNm,
+                                           std::max(f.Ellipse->MinorNm * c.PointsPerNm, 0.5),
+                                           ToRad(f.Ellipse->OrientationDeg - 90)))
         sheet.Drawn.push_back(std::move(segment));
     }
   }

@@ -62,8 +62,8 @@ struct SheetMark {
 
 struct SheetLayout {
   SheetProjection Projection;
-  Point TrackFrom, TrackTo;     // the run from the first time plotted to the last
-  std::vector<SheetMark> Drs;   // a DR at each time plotted
+  Point TrackFrom, TrackTo;    // the run from the first time plotted to the last
+  std::vector<SheetMark> Drs;  // a DR at each time plotted
   std::vector<SheetLine> Lines;
   std::optional<SheetMark> Fix;  // the fix's mark when there is one
   // The labels (of the DRs, the lines and the fix), each with its leader

@@ -15,10 +15,6 @@ namespace sextaro::render {
 
 namespace {
 
-constexpr double kCentreX = kSkyCentreXPt;
-constexpr double kCentreY = kSkyCentreYPt;
-constexpr double kHorizonRadius = kHorizonRadiusPt;
-
 struct Colour {
   double R, G, B;
 };
@@ -31,10 +27,6 @@ constexpr Colour kChosen{0.82, 0.08, 0.10};
 
 void Use(cairo_t* cr, Colour c) {
   cairo_set_source_rgb(cr, c.R, c.G, c.B);
-}
-
-double RadiusOf(double hcDeg) {
-  return RingRadius(hcDeg);
 }
 
 void Font(cairo_t* cr, double size, bool bold) {
@@ -57,18 +49,18 @@ void Circle(cairo_t* cr, double x, double y, double r) {
 void DrawGrid(cairo_t* cr, const SkyChartLayout& layout) {
   // The band the chosen bodies come from.
   Use(cr, kBand);
-  Circle(cr, kCentreX, kCentreY, RadiusOf(15));
-  Circle(cr, kCentreX, kCentreY, RadiusOf(70));
+  Circle(cr, kSkyCentreXPt, kSkyCentreYPt, RingRadius(15));
+  Circle(cr, kSkyCentreXPt, kSkyCentreYPt, RingRadius(70));
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   cairo_fill(cr);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
 
   Use(cr, kGrid);
   cairo_set_line_width(cr, 0.6);
-  for (int alt = 15; alt < 90; alt += 15) Circle(cr, kCentreX, kCentreY, RadiusOf(alt));
+  for (int alt = 15; alt < 90; alt += 15) Circle(cr, kSkyCentreXPt, kSkyCentreYPt, RingRadius(alt));
   for (int zn = 0; zn < 360; zn += 30) {
     const Point rim = ChartPointOf(0, zn);
-    cairo_move_to(cr, kCentreX, kCentreY);
+    cairo_move_to(cr, kSkyCentreXPt, kSkyCentreYPt);
     cairo_line_to(cr, rim.X, rim.Y);
   }
   cairo_stroke(cr);
@@ -76,7 +68,7 @@ void DrawGrid(cairo_t* cr, const SkyChartLayout& layout) {
 
   Use(cr, kInk);
   cairo_set_line_width(cr, 1.4);
-  Circle(cr, kCentreX, kCentreY, kHorizonRadius);
+  Circle(cr, kSkyCentreXPt, kSkyCentreYPt, kHorizonRadiusPt);
   cairo_stroke(cr);
   for (const PlacedLabel& label : layout.Rim) DrawLabel(cr, label);
 }
@@ -120,7 +112,7 @@ void DrawBearings(cairo_t* cr, const std::vector<ChartBody>& bodies) {
   for (const ChartBody& body : bodies) {
     if (!body.Chosen) continue;
     const Point rim = ChartPointOf(0, body.ZnDeg);
-    cairo_move_to(cr, kCentreX, kCentreY);
+    cairo_move_to(cr, kSkyCentreXPt, kSkyCentreYPt);
     cairo_line_to(cr, rim.X, rim.Y);
   }
   cairo_stroke(cr);
@@ -174,9 +166,9 @@ void DrawSkyChart(cairo_t* cr, const SkyChart& chart) {
 
   Use(cr, kInk);
   Font(cr, 14, true);
-  Centred(cr, kCentreX, 28, chart.Title);
+  Centred(cr, kSkyCentreXPt, 28, chart.Title);
   Font(cr, 10, false);
-  Centred(cr, kCentreX, 48, chart.Subtitle);
+  Centred(cr, kSkyCentreXPt, 48, chart.Subtitle);
 
   const SkyChartLayout layout = LayOutSkyChart(chart);
   DrawGrid(cr, layout);

@@ -87,10 +87,11 @@ void PlaceNames(LabelPlacer& placer, const SkyChart& chart, SkyChartLayout& layo
     std::vector<TextLine> lines = {{body.Name, body.Chosen ? kChosenNameFont : kNameFont}};
     if (body.Chosen) lines.push_back({PresetText(body), kPresetFont});
     const ChartDisc& disc = layout.Discs[k];
-    const double edge = disc.RingRadiusPt > 0 ? disc.RingRadiusPt + kChosenRingWidthPt : disc.RadiusPt;
+    const double edge =
+        disc.RingRadiusPt > 0 ? disc.RingRadiusPt + kChosenRingWidthPt : disc.RadiusPt;
     const LabelBlock block = BlockOf(std::move(lines), 0.5);
-    placer.Place(block, NearestOwnFirst(AroundMark(disc.At, edge + 0.5, kDiscGapsPt), block,
-                                        centres, k));
+    placer.Place(block,
+                 NearestOwnFirst(AroundMark(disc.At, edge + 0.5, kDiscGapsPt), block, centres, k));
     layout.Names[k] = placer.Labels().back();
     layout.Leaders[k] = placer.Leaders().back();
   }

@@ -38,11 +38,11 @@ struct ChartDisc {
 };
 
 struct SkyChartLayout {
-  std::vector<ChartDisc> Discs;           // one per body, in the chart's order
-  std::vector<PlacedLabel> Altitudes;     // "15°" to "75°" on their rings
-  std::vector<PlacedLabel> Rim;           // N, E, S, W and the bearings between
-  std::vector<PlacedLabel> Names;         // one per body, in the chart's order
-  std::vector<Outline> Leaders;           // of each name, empty when it sits by its disc
+  std::vector<ChartDisc> Discs;        // one per body, in the chart's order
+  std::vector<PlacedLabel> Altitudes;  // "15°" to "75°" on their rings
+  std::vector<PlacedLabel> Rim;        // N, E, S, W and the bearings between
+  std::vector<PlacedLabel> Names;      // one per body, in the chart's order
+  std::vector<Outline> Leaders;        // of each name, empty when it sits by its disc
   // The discs and rings, the chosen bodies' bearings and the horizon.
   std::vector<Outline> Drawn;
 };

@@ -1,9 +1,9 @@
-#include "render/LabelShapes.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
+
+#include "render/LabelShapes.h"
 
 namespace sextaro::render {
 namespace {

@@ -1,7 +1,5 @@
 // The layout's text extents against cairo's own, as the pictures draw text
 // (LabelDrawing.h) on a PNG's scale of two pixels to the point.
-#include "render/LabelText.h"
-
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "render/LabelDrawing.h"
+#include "render/LabelText.h"
 
 namespace sextaro::render {
 namespace {
@@ -20,7 +19,7 @@ TEST(LabelTextTest, CairoSetsTheTextWithinTheBoxTheLayoutKnows) {
   const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()),
                                                               cairo_destroy);
   cairo_scale(cr.get(), 2, 2);
-  std::vector<std::string> texts = {"Zubenelgenubi",  "Al Na'ir", "Hc 39°24.0'  Zn 251.6°",
+  std::vector<std::string> texts = {"Zubenelgenubi",      "Al Na'ir", "Hc 39°24.0'  Zn 251.6°",
                                     "DR 20:18 (far out)", "070°15'W", "Weak fix 22:40",
                                     "jfj[](){}|/\\@WMW%&"};
   for (char c = ' '; c <= '~'; ++c) texts.emplace_back(1, c);

@@ -1,5 +1,3 @@
-#include "render/PlottingSheetLayout.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "render/PlottingSheetLayout.h"
 #include "tests/render/LayoutChecks.h"
 #include "tests/render/SheetFixtures.h"
 
@@ -22,8 +21,8 @@ TEST(PlottingSheetLayoutTest, NoLabelMeetsAnotherLabelALineAMarkOrTheTrack) {
     const SheetLayout sheet = LayOutSheet(s.Plot);
     // A label for each DR, each line, and the fix.
     EXPECT_EQ(sheet.Labels.size(), sheet.Drs.size() + sheet.Lines.size() + (sheet.Fix ? 1 : 0));
-    testing::ExpectNothingOverlaps(sheet.Labels, sheet.Drawn, kSheetFrameLeftPt,
-                                   kSheetFrameTopPt, kSheetFrameRightPt, kSheetFrameBottomPt);
+    testing::ExpectNothingOverlaps(sheet.Labels, sheet.Drawn, kSheetFrameLeftPt, kSheetFrameTopPt,
+                                   kSheetFrameRightPt, kSheetFrameBottomPt);
     // A leader line runs clear of every label but its own.
     for (size_t a = 0; a < sheet.Leaders.size(); ++a)
       for (size_t b = 0; b < sheet.Labels.size(); ++b)

@@ -1,7 +1,5 @@
 // The sheet as drawn: its marks where its layout put them, and each crowded
 // sheet written beside the test for a look.
-#include "render/PlottingSheet.h"
-
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "render/PlottingSheet.h"
 #include "render/PlottingSheetLayout.h"
 #include "tests/render/SheetFixtures.h"
 

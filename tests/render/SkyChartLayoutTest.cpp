@@ -1,9 +1,8 @@
-#include "render/SkyChartLayout.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "render/SkyChartLayout.h"
 #include "tests/render/ChartFixtures.h"
 #include "tests/render/LayoutChecks.h"
 

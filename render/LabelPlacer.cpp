@@ -62,6 +62,10 @@ Candidates AroundMark(Point centre, double radiusPt, const std::vector<double>& 
 
 namespace {
 
+// How much nearer its own mark a label must lie than any other, so that it
+// is read as naming its own.
+constexpr double kPlainlyNearer = 1.5;
+
 // The distance from a point to a convex polygon, 0 within it.
 double DistanceTo(const Outline& o, Point p) {
   bool inside = true;
@@ -91,7 +95,7 @@ Candidates NearestOwnFirst(const Candidates& candidates, const LabelBlock& block
     const double ownDistance = DistanceTo(box, marks[own]);
     bool nearest = true;
     for (size_t m = 0; m < marks.size() && nearest; ++m)
-      nearest = m == own || DistanceTo(box, marks[m]) > ownDistance;
+      nearest = m == own || DistanceTo(box, marks[m]) > kPlainlyNearer * ownDistance + 1;
     Candidates& into = nearest ? first : later;
     into.Places.push_back(candidates.Places[k]);
     into.Leaders.push_back(k < candidates.Leaders.size() ? candidates.Leaders[k] : Outline{});

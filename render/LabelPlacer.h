@@ -67,8 +67,8 @@ Candidates AroundMark(Point centre, double radiusPt, const std::vector<double>& 
 inline constexpr double kLeaderFromPt = 4;
 
 // The candidates for the label of marks[own] reordered, the places whose box
-// lies nearer that mark than any other mark first (in their order), so that
-// a label is read as naming the mark it is nearest.
+// lies plainly nearer that mark than any other (by half as much again and a
+// point) first, in their order, so that a label is read as naming its own.
 Candidates NearestOwnFirst(const Candidates& candidates, const LabelBlock& block,
                            const std::vector<Point>& marks, size_t own);
 

@@ -66,39 +66,24 @@ namespace {
 // is read as naming its own.
 constexpr double kPlainlyNearer = 1.5;
 
-// The distance from a point to a convex polygon, 0 within it.
-double DistanceTo(const Outline& o, Point p) {
-  bool inside = true;
-  double nearest = std::numeric_limits<double>::infinity();
-  const size_t n = o.Corners.size();
-  for (size_t k = 0; k < n; ++k) {
-    const Point& a = o.Corners[k];
-    const Point& b = o.Corners[(k + 1) % n];
-    const double ex = b.X - a.X, ey = b.Y - a.Y;
-    const double length2 = ex * ex + ey * ey;
-    const double t =
-        length2 > 0 ? std::clamp(((p.X - a.X) * ex + (p.Y - a.Y) * ey) / length2, 0.0, 1.0) : 0;
-    nearest = std::min(nearest, std::hypot(p.X - a.X - t * ex, p.Y - a.Y - t * ey));
-    // Corners in order round the box keep the point on one side of every edge.
-    if (ex * (p.Y - a.Y) - ey * (p.X - a.X) < 0) inside = false;
-  }
-  return inside ? 0 : nearest;
-}
-
 }  // namespace
 
 Candidates NearestOwnFirst(const Candidates& candidates, const LabelBlock& block,
-                           const std::vector<Point>& marks, size_t own) {
+                           const std::vector<RoundMark>& marks, size_t own) {
+  const auto gap = [&](const Outline& box, const RoundMark& mark) {
+    return std::max(0.0, DistanceTo(box, mark.Centre) - mark.RadiusPt);
+  };
   Candidates first, later;
   for (size_t k = 0; k < candidates.Places.size(); ++k) {
+    const bool led = k < candidates.Leaders.size() && !candidates.Leaders[k].Corners.empty();
     const Outline box = PlacedBox(block, candidates.Places[k]);
-    const double ownDistance = DistanceTo(box, marks[own]);
-    bool nearest = true;
-    for (size_t m = 0; m < marks.size() && nearest; ++m)
-      nearest = m == own || DistanceTo(box, marks[m]) > kPlainlyNearer * ownDistance + 1;
-    Candidates& into = nearest ? first : later;
+    const double ownGap = gap(box, marks[own]);
+    bool plain = true;
+    for (size_t m = 0; m < marks.size() && plain && !led; ++m)
+      plain = m == own || gap(box, marks[m]) > kPlainlyNearer * ownGap + 1;
+    Candidates& into = plain ? first : later;
     into.Places.push_back(candidates.Places[k]);
-    into.Leaders.push_back(k < candidates.Leaders.size() ? candidates.Leaders[k] : Outline{});
+    into.Leaders.push_back(led ? candidates.Leaders[k] : Outline{});
   }
   first.Places.insert(first.Places.end(), later.Places.begin(), later.Places.end());
   first.Leaders.insert(first.Leaders.end(), later.Leaders.begin(), later.Leaders.end());

@@ -66,11 +66,17 @@ struct Candidates {
 Candidates AroundMark(Point centre, double radiusPt, const std::vector<double>& gapsPt);
 inline constexpr double kLeaderFromPt = 4;
 
+struct RoundMark {
+  Point Centre;
+  double RadiusPt = 0;
+};
+
 // The candidates for the label of marks[own] reordered, the places whose box
-// lies plainly nearer that mark than any other (by half as much again and a
-// point) first, in their order, so that a label is read as naming its own.
+// lies plainly nearer that mark's edge than any other's (by half as much
+// again and a point) first, in their order, so that a label is read as
+// naming its own; a place with a leader line says whose it is and stays.
 Candidates NearestOwnFirst(const Candidates& candidates, const LabelBlock& block,
-                           const std::vector<Point>& marks, size_t own);
+                           const std::vector<RoundMark>& marks, size_t own);
 
 class LabelPlacer {
  public:

@@ -98,6 +98,24 @@ bool Overlap(const Outline& a, const Outline& b) {
   return true;
 }
 
+double DistanceTo(const Outline& o, Point p) {
+  bool inside = true;
+  double nearest = std::numeric_limits<double>::infinity();
+  const size_t n = o.Corners.size();
+  for (size_t k = 0; k < n; ++k) {
+    const Point& a = o.Corners[k];
+    const Point& b = o.Corners[(k + 1) % n];
+    const double ex = b.X - a.X, ey = b.Y - a.Y;
+    const double length2 = ex * ex + ey * ey;
+    const double t =
+        length2 > 0 ? std::clamp(((p.X - a.X) * ex + (p.Y - a.Y) * ey) / length2, 0.0, 1.0) : 0;
+    nearest = std::min(nearest, std::hypot(p.X - a.X - t * ex, p.Y - a.Y - t * ey));
+    // Corners in order round the box keep the point on one side of every edge.
+    if (ex * (p.Y - a.Y) - ey * (p.X - a.X) < 0) inside = false;
+  }
+  return inside ? 0 : nearest;
+}
+
 bool Within(const Outline& inner, double x0, double y0, double x1, double y1) {
   return std::all_of(inner.Corners.begin(), inner.Corners.end(), [&](const Point& p) {
     return p.X >= x0 && p.X <= x1 && p.Y >= y0 && p.Y <= y1;

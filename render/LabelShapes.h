@@ -39,6 +39,10 @@ std::vector<Outline> EllipseCurve(Point centre, double major, double minor, doub
 // separates their projections). Outlines that only touch are apart.
 bool Overlap(const Outline& a, const Outline& b);
 
+// The distance from a point to a convex polygon (corners in order round it,
+// as BoxOutline and a placed label's box give them), 0 within it.
+double DistanceTo(const Outline& o, Point p);
+
 // Whether every corner of `inner` lies within the box from (x0, y0) to
 // (x1, y1).
 bool Within(const Outline& inner, double x0, double y0, double x1, double y1);

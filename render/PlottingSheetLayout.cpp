@@ -148,16 +148,16 @@ void PlaceSheetLabels(SheetLayout& sheet, const PlottedFix& plot,
     placer.Place(BlockOf({{LineLabelText(plot.Lines[k]), {9, false}}}, 2), places);
     lineOfLabel.push_back(static_cast<int>(k));
   }
-  std::vector<Point> marks;
-  for (const SheetMark& dr : sheet.Drs) marks.push_back(dr.At);
+  std::vector<RoundMark> marks;
+  for (const SheetMark& dr : sheet.Drs) marks.push_back({dr.At, dr.RadiusPt});
   for (size_t k = 0; k < times.size(); ++k) {
     // The lines are laid off from the DR at the fix's time, the first: their AP.
     const std::string text =
         "DR " + HourMinute(times[k]) + (k == 0 && !plot.Lines.empty() ? ", AP" : "");
     const LabelBlock block = BlockOf({{text, {8, false}}}, 1.5);
-    placer.Place(
-        block, NearestOwnFirst(AroundMark(marks[k], sheet.Drs[k].RadiusPt + 1, kMarkGapsPt), block,
-                               marks, k));
+    placer.Place(block,
+                 NearestOwnFirst(AroundMark(marks[k].Centre, marks[k].RadiusPt + 1, kMarkGapsPt),
+                                 block, marks, k));
   }
   sheet.Labels = placer.Labels();
   sheet.Leaders = placer.Leaders();

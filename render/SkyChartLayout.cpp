@@ -26,11 +26,15 @@ constexpr double kLabelsBottomPt = kSkyChartHeightPt - 34;
 // The gaps from a disc at which its name is tried, points.
 const std::vector<double> kDiscGapsPt = {1.5, 5, 10, 17, 26, 38};
 
+// The radius of what is drawn of a body: its disc, or the ring round it.
+double DrawnRadius(const ChartDisc& d) {
+  return d.RingRadiusPt > 0 ? d.RingRadiusPt + kChosenRingWidthPt / 2 : d.RadiusPt;
+}
+
 // A disc with its ring, as a shape to keep labels off, with half a point
 // to spare.
 Outline DiscOutline(const ChartDisc& d) {
-  const double r = d.RingRadiusPt > 0 ? d.RingRadiusPt + kChosenRingWidthPt / 2 : d.RadiusPt;
-  return CircleOutline(d.At, r + 0.5);
+  return CircleOutline(d.At, DrawnRadius(d) + 0.5);
 }
 
 // "Hc 39°24.0'  Zn 251.6°", as the sextant and the compass are preset.
@@ -80,18 +84,16 @@ void PlaceNames(LabelPlacer& placer, const SkyChart& chart, SkyChartLayout& layo
   });
   layout.Names.resize(chart.Bodies.size());
   layout.Leaders.resize(chart.Bodies.size());
-  std::vector<Point> centres;
-  for (const ChartDisc& d : layout.Discs) centres.push_back(d.At);
+  std::vector<RoundMark> marks;
+  for (const ChartDisc& d : layout.Discs) marks.push_back({d.At, DrawnRadius(d)});
   for (size_t k : order) {
     const ChartBody& body = chart.Bodies[k];
     std::vector<TextLine> lines = {{body.Name, body.Chosen ? kChosenNameFont : kNameFont}};
     if (body.Chosen) lines.push_back({PresetText(body), kPresetFont});
     const ChartDisc& disc = layout.Discs[k];
-    const double edge =
-        disc.RingRadiusPt > 0 ? disc.RingRadiusPt + kChosenRingWidthPt : disc.RadiusPt;
     const LabelBlock block = BlockOf(std::move(lines), 0.5);
-    placer.Place(block,
-                 NearestOwnFirst(AroundMark(disc.At, edge + 0.5, kDiscGapsPt), block, centres, k));
+    placer.Place(block, NearestOwnFirst(AroundMark(disc.At, DrawnRadius(disc) + 1, kDiscGapsPt),
+                                        block, marks, k));
     layout.Names[k] = placer.Labels().back();
     layout.Leaders[k] = placer.Leaders().back();
   }

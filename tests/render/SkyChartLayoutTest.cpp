@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "render/SkyChartLayout.h"
@@ -26,6 +27,21 @@ TEST(SkyChartLayoutTest, NoLabelMeetsAnotherLabelADiscOrARing) {
     ASSERT_EQ(layout.Names.size(), chart->Bodies.size());
     testing::ExpectNothingOverlaps(AllLabels(layout), layout.Drawn, 0, 0, kSkyChartWidthPt,
                                    kSkyChartHeightPt);
+    // And each name reads as its own body's: joined to it by a leader, or
+    // nearer its disc's edge than any other disc.
+    const auto gap = [&](size_t name, size_t disc) {
+      const ChartDisc& d = layout.Discs[disc];
+      return DistanceTo(layout.Names[name].Box, d.At) -
+             std::max(d.RadiusPt, d.RingRadiusPt + kChosenRingWidthPt / 2);
+    };
+    for (size_t k = 0; k < chart->Bodies.size(); ++k) {
+      if (!layout.Leaders[k].Corners.empty()) continue;
+      for (size_t m = 0; m < chart->Bodies.size(); ++m)
+        if (m != k) {
+          EXPECT_LT(gap(k, k), gap(k, m))
+              << chart->Bodies[k].Name << "'s name lies nearer " << chart->Bodies[m].Name;
+        }
+    }
   }
 }
 

@@ -1,8 +1,9 @@
 // The plotting sheet of a fix, as a navigator draws it: a Mercator sheet
 // scaled for the fix's latitude with a grid of minutes labelled in degrees
-// and minutes, the DR track, each line of position advanced to the fix's
-// time and labelled with its body and time, the fix with its error ellipse,
-// and a scale of miles.
+// and minutes, the DR track with each DR's time, each line of position
+// advanced to the fix's time and plotted from its AP along its azimuth,
+// labelled with its body and time, the fix with its error ellipse, and a
+// scale of miles. Where each thing goes is PlottingSheetLayout.h's.
 #pragma once
 
 // cairo.h names its context so; the drawing itself includes cairo.h.

@@ -8,15 +8,12 @@
 #include <numbers>
 
 #include "angles/AngleMath.h"
+#include "render/LabelDrawing.h"
+#include "render/SkyChartLayout.h"
 
 namespace sextaro::render {
 
 namespace {
-
-constexpr const char* kFontFamily = "DejaVu Sans";
-constexpr double kCentreX = kSkyChartWidthPt / 2;
-constexpr double kCentreY = 330;
-constexpr double kHorizonRadius = 235;
 
 struct Colour {
   double R, G, B;
@@ -32,14 +29,8 @@ void Use(cairo_t* cr, Colour c) {
   cairo_set_source_rgb(cr, c.R, c.G, c.B);
 }
 
-double RadiusOf(double hcDeg) {
-  return kHorizonRadius * (90 - hcDeg) / 90;
-}
-
 void Font(cairo_t* cr, double size, bool bold) {
-  cairo_select_font_face(cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL,
-                         bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_font_size(cr, size);
+  UseFont(cr, {size, bold});
 }
 
 // Text with its centre at (x, y).
@@ -55,116 +46,60 @@ void Circle(cairo_t* cr, double x, double y, double r) {
   cairo_arc(cr, x, y, r, 0, 2 * std::numbers::pi);
 }
 
-void DrawGrid(cairo_t* cr) {
+void DrawGrid(cairo_t* cr, const SkyChartLayout& layout) {
   // The band the chosen bodies come from.
   Use(cr, kBand);
-  Circle(cr, kCentreX, kCentreY, RadiusOf(15));
-  Circle(cr, kCentreX, kCentreY, RadiusOf(70));
+  Circle(cr, kSkyCentreXPt, kSkyCentreYPt, RingRadius(15));
+  Circle(cr, kSkyCentreXPt, kSkyCentreYPt, RingRadius(70));
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   cairo_fill(cr);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
 
   Use(cr, kGrid);
   cairo_set_line_width(cr, 0.6);
-  for (int alt = 15; alt < 90; alt += 15) Circle(cr, kCentreX, kCentreY, RadiusOf(alt));
+  for (int alt = 15; alt < 90; alt += 15) Circle(cr, kSkyCentreXPt, kSkyCentreYPt, RingRadius(alt));
   for (int zn = 0; zn < 360; zn += 30) {
-    const ChartPoint rim = ChartPointOf(0, zn);
-    cairo_move_to(cr, kCentreX, kCentreY);
+    const Point rim = ChartPointOf(0, zn);
+    cairo_move_to(cr, kSkyCentreXPt, kSkyCentreYPt);
     cairo_line_to(cr, rim.X, rim.Y);
   }
   cairo_stroke(cr);
-
-  Font(cr, 7, false);
-  for (int alt = 15; alt < 90; alt += 15) {
-    const ChartPoint p = ChartPointOf(alt, 15);
-    Centred(cr, p.X, p.Y, std::to_string(alt) + "°");
-  }
+  for (const PlacedLabel& label : layout.Altitudes) DrawLabel(cr, label);
 
   Use(cr, kInk);
   cairo_set_line_width(cr, 1.4);
-  Circle(cr, kCentreX, kCentreY, kHorizonRadius);
+  Circle(cr, kSkyCentreXPt, kSkyCentreYPt, kHorizonRadiusPt);
   cairo_stroke(cr);
-
-  const char* cardinal[] = {"N", "E", "S", "W"};
-  for (int zn = 0; zn < 360; zn += 30) {
-    const double r = kHorizonRadius + 14;
-    const double x = kCentreX + r * std::sin(angles::ToRad<double>(zn));
-    const double y = kCentreY - r * std::cos(angles::ToRad<double>(zn));
-    const bool major = zn % 90 == 0;
-    Font(cr, major ? 14 : 8, major);
-    char degrees[8];
-    std::snprintf(degrees, sizeof degrees, "%03d", zn);
-    Centred(cr, x, y, major ? cardinal[zn / 90] : degrees);
-  }
+  for (const PlacedLabel& label : layout.Rim) DrawLabel(cr, label);
 }
 
-void DrawDisc(cairo_t* cr, const ChartBody& body) {
-  const ChartPoint p = ChartPointOf(body.HcDeg, body.ZnDeg);
-  const double r = DiscRadius(body.Mag);
-  Use(cr, body.Planet ? kPlanet : kStar);
-  Circle(cr, p.X, p.Y, r);
-  cairo_fill(cr);
-  if (body.Chosen) {
-    Use(cr, kChosen);
-    cairo_set_line_width(cr, 1.6);
-    Circle(cr, p.X, p.Y, r + 3.5);
+// The rings first and the discs over them, each disc edged in white, so
+// that a body within another's ring still shows.
+void DrawDiscs(cairo_t* cr, const SkyChart& chart, const SkyChartLayout& layout) {
+  Use(cr, kChosen);
+  cairo_set_line_width(cr, kChosenRingWidthPt);
+  for (const ChartDisc& d : layout.Discs) {
+    if (d.RingRadiusPt == 0) continue;
+    Circle(cr, d.At.X, d.At.Y, d.RingRadiusPt);
     cairo_stroke(cr);
   }
+  for (size_t k = 0; k < chart.Bodies.size(); ++k) {
+    const ChartDisc& d = layout.Discs[k];
+    Circle(cr, d.At.X, d.At.Y, d.RadiusPt);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke_preserve(cr);
+    Use(cr, chart.Bodies[k].Planet ? kPlanet : kStar);
+    cairo_fill(cr);
+  }
 }
 
-struct Box {
-  double X0, Y0, X1, Y1;
-  bool Overlaps(const Box& o) const { return X0 < o.X1 && o.X0 < X1 && Y0 < o.Y1 && o.Y0 < Y1; }
-};
-
-// The body's disc (with its ring) as a box.
-Box DiscBox(const ChartBody& body) {
-  const ChartPoint p = ChartPointOf(body.HcDeg, body.ZnDeg);
-  const double r = DiscRadius(body.Mag) + (body.Chosen ? 5 : 1);
-  return {p.X - r, p.Y - r, p.X + r, p.Y + r};
-}
-
-// Labels go beside their disc, right, left, above, below or aslant, wherever they
-// cover no other label and no disc (or the fewest); the more important are
-// placed first.
-void DrawLabels(cairo_t* cr, const std::vector<ChartBody>& bodies) {
-  std::vector<const ChartBody*> order;
-  for (const ChartBody& b : bodies) order.push_back(&b);
-  std::stable_sort(order.begin(), order.end(), [](const ChartBody* a, const ChartBody* b) {
-    return a->Chosen != b->Chosen ? a->Chosen : a->Mag < b->Mag;
-  });
-  std::vector<Box> taken;
-  for (const ChartBody& b : bodies) taken.push_back(DiscBox(b));
-  for (const ChartBody* body : order) {
-    Font(cr, body->Chosen ? 9 : 8, body->Chosen);
-    cairo_text_extents_t e;
-    cairo_text_extents(cr, body->Name.c_str(), &e);
-    const ChartPoint p = ChartPointOf(body->HcDeg, body->ZnDeg);
-    const double gap = DiscRadius(body->Mag) + (body->Chosen ? 6 : 3);
-    const double w = e.x_advance;
-    const double h = e.height;
-    // Top-left corners of the candidate boxes.
-    const double d = gap * 0.7;
-    const ChartPoint corners[] = {{p.X + gap, p.Y - h / 2},     {p.X - gap - w, p.Y - h / 2},
-                                  {p.X - w / 2, p.Y - gap - h}, {p.X - w / 2, p.Y + gap},
-                                  {p.X + d, p.Y + d},           {p.X - d - w, p.Y + d},
-                                  {p.X + d, p.Y - d - h},       {p.X - d - w, p.Y - d - h}};
-    const Box* own = &taken[static_cast<size_t>(body - bodies.data())];
-    Box chosen{};
-    int fewest = -1;
-    for (const ChartPoint& c : corners) {
-      const Box box{c.X, c.Y, c.X + w, c.Y + h};
-      int covered = 0;
-      for (const Box& t : taken) covered += &t != own && box.Overlaps(t);
-      if (fewest < 0 || covered < fewest) {
-        fewest = covered;
-        chosen = box;
-      }
-    }
-    taken.push_back(chosen);
-    Use(cr, body->Chosen ? kChosen : body->Planet ? kPlanet : kInk);
-    cairo_move_to(cr, chosen.X0, chosen.Y0 - e.y_bearing);
-    cairo_show_text(cr, body->Name.c_str());
+void DrawNames(cairo_t* cr, const SkyChart& chart, const SkyChartLayout& layout) {
+  for (size_t k = 0; k < chart.Bodies.size(); ++k) {
+    const ChartBody& body = chart.Bodies[k];
+    Use(cr, body.Chosen ? kChosen : body.Planet ? kPlanet : kInk);
+    DrawLeader(cr, layout.Leaders[k]);
+    DrawLabel(cr, layout.Names[k]);
   }
 }
 
@@ -176,8 +111,8 @@ void DrawBearings(cairo_t* cr, const std::vector<ChartBody>& bodies) {
   cairo_set_dash(cr, dash, 2, 0);
   for (const ChartBody& body : bodies) {
     if (!body.Chosen) continue;
-    const ChartPoint rim = ChartPointOf(0, body.ZnDeg);
-    cairo_move_to(cr, kCentreX, kCentreY);
+    const Point rim = ChartPointOf(0, body.ZnDeg);
+    cairo_move_to(cr, kSkyCentreXPt, kSkyCentreYPt);
     cairo_line_to(cr, rim.X, rim.Y);
   }
   cairo_stroke(cr);
@@ -223,16 +158,6 @@ void DrawLegend(cairo_t* cr) {
 
 }  // namespace
 
-ChartPoint ChartPointOf(double hcDeg, double znDeg) {
-  const double r = RadiusOf(std::clamp(hcDeg, 0.0, 90.0));
-  return {kCentreX + r * std::sin(angles::ToRad(znDeg)),
-          kCentreY - r * std::cos(angles::ToRad(znDeg))};
-}
-
-double DiscRadius(double mag) {
-  return std::clamp(4.5 - 1.3 * mag, 1.5, 8.0);
-}
-
 void DrawSkyChart(cairo_t* cr, const SkyChart& chart) {
   cairo_save(cr);
   cairo_set_source_rgb(cr, 1, 1, 1);
@@ -241,14 +166,15 @@ void DrawSkyChart(cairo_t* cr, const SkyChart& chart) {
 
   Use(cr, kInk);
   Font(cr, 14, true);
-  Centred(cr, kCentreX, 28, chart.Title);
+  Centred(cr, kSkyCentreXPt, 28, chart.Title);
   Font(cr, 10, false);
-  Centred(cr, kCentreX, 48, chart.Subtitle);
+  Centred(cr, kSkyCentreXPt, 48, chart.Subtitle);
 
-  DrawGrid(cr);
+  const SkyChartLayout layout = LayOutSkyChart(chart);
+  DrawGrid(cr, layout);
   DrawBearings(cr, chart.Bodies);
-  for (const ChartBody& body : chart.Bodies) DrawDisc(cr, body);
-  DrawLabels(cr, chart.Bodies);
+  DrawDiscs(cr, chart, layout);
+  DrawNames(cr, chart, layout);
   DrawLegend(cr);
   cairo_restore(cr);
 }

@@ -2,7 +2,8 @@
 // with the horizon as its rim and the zenith at its centre (altitude rings
 // every 15°), azimuth clockwise as on a compass with north at the top, each
 // body a disc sized by its magnitude and labelled, the bodies chosen for the
-// fix ringed and joined to the centre along their azimuths.
+// fix ringed, joined to the centre along their azimuths and labelled with
+// their Hc and Zn. Where each thing goes is SkyChartLayout.h's.
 #pragma once
 
 // cairo.h names its context so; the drawing itself includes cairo.h.
@@ -35,15 +36,5 @@ inline constexpr double kSkyChartHeightPt = 620;
 // kSkyChartHeightPt from the origin (translate first to place it beside
 // another).
 void DrawSkyChart(cairo_t* cr, const SkyChart& chart);
-
-// Where a body at that altitude and azimuth is drawn, in points of the page.
-struct ChartPoint {
-  double X;
-  double Y;
-};
-ChartPoint ChartPointOf(double hcDeg, double znDeg);
-
-// The disc's radius in points for a magnitude: brighter is larger.
-double DiscRadius(double mag);
 
 }  // namespace sextaro::render

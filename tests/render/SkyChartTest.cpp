@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "render/SkyChart.h"
+#include "render/SkyChartLayout.h"
+#include "tests/render/ChartFixtures.h"
 
 namespace sextaro::render {
 namespace {
@@ -40,10 +42,10 @@ bool Reddish(std::uint32_t c) {
 }
 
 TEST(SkyChartTest, NorthIsUpEastRightAndTheZenithInTheMiddle) {
-  const ChartPoint zenith = ChartPointOf(90, 123);
-  const ChartPoint north = ChartPointOf(0, 0);
-  const ChartPoint east = ChartPointOf(0, 90);
-  const ChartPoint south45 = ChartPointOf(45, 180);
+  const Point zenith = ChartPointOf(90, 123);
+  const Point north = ChartPointOf(0, 0);
+  const Point east = ChartPointOf(0, 90);
+  const Point south45 = ChartPointOf(45, 180);
   EXPECT_NEAR(north.X, zenith.X, 1e-9);
   EXPECT_LT(north.Y, zenith.Y);
   EXPECT_GT(east.X, zenith.X);
@@ -69,9 +71,9 @@ TEST(SkyChartTest, DrawsTheBodiesWhereTheyStandAndRingsTheChosen) {
                   {"Polaris", 41, 0, 2.0, false, false}}};
   DrawnChart drawn(chart);
   drawn.Save("SkyChartTest.png");
-  const ChartPoint capella = ChartPointOf(40, 60);
-  const ChartPoint vega = ChartPointOf(25, 290);
-  const ChartPoint jupiter = ChartPointOf(30, 110);
+  const Point capella = ChartPointOf(40, 60);
+  const Point vega = ChartPointOf(25, 290);
+  const Point jupiter = ChartPointOf(30, 110);
   // A body's disc is dark blue at its centre, a planet's orange.
   EXPECT_LT(drawn.At(capella.X, capella.Y) >> 16, 0x40u);
   EXPECT_GT(drawn.At(jupiter.X, jupiter.Y) >> 16, 0xB0u);
@@ -79,6 +81,13 @@ TEST(SkyChartTest, DrawsTheBodiesWhereTheyStandAndRingsTheChosen) {
   const double ring = DiscRadius(0.1) + 3.5;
   EXPECT_TRUE(Reddish(drawn.At(capella.X, capella.Y + ring)));
   EXPECT_FALSE(Reddish(drawn.At(vega.X, vega.Y + DiscRadius(0) + 3.5)));
+}
+
+TEST(SkyChartTest, ABodyWithinAnothersRingStillShows) {
+  // Regulus lies 2.7° from Jupiter, inside its ring.
+  DrawnChart drawn(testing::kMorning);
+  const Point regulus = ChartPointOf(40.6, 247.0);
+  EXPECT_LT(drawn.At(regulus.X, regulus.Y) >> 16, 0x40u) << "the dot, not the ring's red";
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ COMPANION_LAYERS = [
     ["almanac"],
     ["fix"],
     ["sightlog", "plan"],
+    ["formcheck"],  # a hand-worked sight form checked, on the sight log's TOML reading
     ["render"],
     ["cli"],
 ]

@@ -106,8 +106,7 @@ void WriteText(std::ostream& out, const WorkForm& form, const FormReport& report
   const std::string slipIndent(kKeyWidth + 2, ' ');
   for (const CheckedLine& line : report.Lines) {
     const LineTexts t = TextsOf(line, report);
-    out << "  " << Padded(t.Key, kKeyWidth)
-        << Padded(t.Given.empty() ? "-" : t.Given, kGivenWidth);
+    out << "  " << Padded(t.Key, kKeyWidth) << Padded(t.Given.empty() ? "-" : t.Given, kGivenWidth);
     switch (line.Result) {
       case Verdict::Right:
         out << "right\n";
@@ -123,16 +122,14 @@ void WriteText(std::ostream& out, const WorkForm& form, const FormReport& report
         if (!t.Difference.empty()) out << " (" << t.Difference << ")";
         out << '\n';
         if (line.LikelySlip)
-          for (const std::string& row :
-               WrapWords("likely slip: " + formcheck::SlipText(*line.LikelySlip),
-                         80 - slipIndent.size()))
+          for (const std::string& row : WrapWords(
+                   "likely slip: " + formcheck::SlipText(*line.LikelySlip), 80 - slipIndent.size()))
             out << slipIndent << row << '\n';
         break;
     }
   }
   const Counts c = CountsOf(report);
-  out << '\n'
-      << c.Right << " right, " << c.Wrong << " wrong, " << c.NotGiven << " not given\n";
+  out << '\n' << c.Right << " right, " << c.Wrong << " wrong, " << c.NotGiven << " not given\n";
 }
 
 void WriteJson(std::ostream& out, const WorkForm& form, const FormReport& report) {
@@ -179,7 +176,8 @@ void RunCheck(const CheckOptions& o) {
   if (o.Output.Format == OutputFormat::Toml) {
     if (!o.Example)
       throw UsageError("--format", "toml writes a worked example's form: give --example N");
-    WriteOutput(o.Output.Path, [&](std::ostream& out) { formcheck::WriteExampleForm(out, o.Example); });
+    WriteOutput(o.Output.Path,
+                [&](std::ostream& out) { formcheck::WriteExampleForm(out, o.Example); });
     return;
   }
   const WorkForm form = FormToCheck(o);
@@ -214,13 +212,14 @@ void AddCheckCommand(CLI::App& app) {
       "worked again as the method works it and marked right, wrong or not given; at a wrong "
       "line the likely slip is named. Exit status 1 when a line is wrong.");
   auto options = std::make_shared<CheckOptions>();
-  CLI::Option* form =
-      AddInputOption(*cmd, "FORM", options->FormPath, "The sight form (TOML), or - for standard input");
+  CLI::Option* form = AddInputOption(*cmd, "FORM", options->FormPath,
+                                     "The sight form (TOML), or - for standard input");
   AddNumberOption(
-      *cmd, "--example", [options](double value) { options->Example = static_cast<int>(value); },
-      1, kExampleCount, "Check worked example N (1 to 12) as a form", "N", true)
+      *cmd, "--example", [options](double value) { options->Example = static_cast<int>(value); }, 1,
+      kExampleCount, "Check worked example N (1 to 12) as a form", "N", true)
       ->excludes(form);
-  AddOutputOptions(*cmd, options->Output, {OutputFormat::Text, OutputFormat::Json, OutputFormat::Toml});
+  AddOutputOptions(*cmd, options->Output,
+                   {OutputFormat::Text, OutputFormat::Json, OutputFormat::Toml});
   cmd->callback([options] { RunCheck(*options); });
 }
 

@@ -85,8 +85,8 @@ WorkForm ExampleForm(int number) {
 void WriteExampleForm(std::ostream& out, int number) {
   const Example& example = ExampleNumber(number);
   const WorkForm form = ExampleForm(number);
-  out << "# " << example.Title << " of HO-214 (the interactive program's worked example "
-      << number << "),\n"
+  out << "# " << example.Title << " of HO-214 (the interactive program's worked example " << number
+      << "),\n"
       << "# reduced by method " << MethodWord(form.Method)
       << ": a work form to start from. `sextaro-cli check FILE`\n"
       << "# marks each line of [work] right or wrong, and shows a line left out as it\n"

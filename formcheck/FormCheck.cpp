@@ -24,11 +24,11 @@ namespace {
 using almanac::BodyKind;
 
 // Tolerances, in the units of Difference (FormLines.h).
-constexpr double kExact = 0.05;     // a sum of written tenths of a minute
-constexpr double kLookUp = 0.1;     // the almanac's values, the correction tables
-constexpr double kTableAlt = 0.1;   // the table's altitude and Hc: a unit of their last place
-constexpr double kTableDiff = 0.01; // the table's differences, to hundredths
-constexpr double kBearing = 0.1;    // Z and Zn, to a tenth of a degree
+constexpr double kExact = 0.05;      // a sum of written tenths of a minute
+constexpr double kLookUp = 0.1;      // the almanac's values, the correction tables
+constexpr double kTableAlt = 0.1;    // the table's altitude and Hc: a unit of their last place
+constexpr double kTableDiff = 0.01;  // the table's differences, to hundredths
+constexpr double kBearing = 0.1;     // Z and Zn, to a tenth of a degree
 constexpr double kSecond = 0.5;
 // Float noise of values read from tenths.
 constexpr double kNoise = 1e-6;
@@ -52,8 +52,8 @@ double TenthOfArcmin(double arcmin) {
 struct Expectation {
   double Value = 0;
   double Tolerance = 0;
-  std::vector<double> AlsoRight{};                   // other values the tables allow
-  std::vector<std::pair<Slip, double>> Slips{};      // what each common slip would give
+  std::vector<double> AlsoRight{};               // other values the tables allow
+  std::vector<std::pair<Slip, double>> Slips{};  // what each common slip would give
 };
 
 // What the daily page gives for the body at one hour of its day.
@@ -103,8 +103,9 @@ PageHour HourOf(const almanac::DailyPage& page, const almanac::Body& body, int h
     }
     case BodyKind::Star: {
       v.GhaDeg = page.GhaAriesDeg[h];
-      const auto star = std::find_if(page.Stars.begin(), page.Stars.end(),
-                                     [&](const almanac::StarDay& s) { return s.Name == body.Name; });
+      const auto star =
+          std::find_if(page.Stars.begin(), page.Stars.end(),
+                       [&](const almanac::StarDay& s) { return s.Name == body.Name; });
       if (star == page.Stars.end()) throw std::logic_error(body.Name + " is not on the page");
       v.ShaDeg = star->ShaDeg;
       v.DecDeg = star->DecDeg;
@@ -130,8 +131,8 @@ std::vector<double> NeighbourColumns(double tab) {
   std::vector<double> decs{0};
   for (double d = 0.5; d < kTableDecList.front(); d += 0.5) decs.push_back(d);
   decs.insert(decs.end(), kTableDecList.begin(), kTableDecList.end());
-  const auto at = std::find_if(decs.begin(), decs.end(),
-                               [&](double d) { return std::fabs(d - tab) < kNoise; });
+  const auto at =
+      std::find_if(decs.begin(), decs.end(), [&](double d) { return std::fabs(d - tab) < kNoise; });
   std::vector<double> around;
   if (at == decs.end()) return around;
   if (at != decs.begin()) around.push_back(*(at - 1));
@@ -206,7 +207,8 @@ class Checker {
         return std::fabs(Difference(kind, value, v)) <= e.Tolerance + kNoise;
       };
       c.Given = value;
-      const bool right = within(e.Value) || std::any_of(e.AlsoRight.begin(), e.AlsoRight.end(), within);
+      const bool right =
+          within(e.Value) || std::any_of(e.AlsoRight.begin(), e.AlsoRight.end(), within);
       c.Result = right ? Verdict::Right : Verdict::Wrong;
       if (!right)
         for (const auto& [slip, slipValue] : e.Slips)
@@ -312,8 +314,7 @@ class Checker {
     const double size = std::fabs(hourDec) + ArcminToDeg(Use(Line::DCorr));
     const double sign = hourDec < 0 ? -1 : 1;
     Expectation dec{sign * size, SumTolerance({Line::DecHour, Line::DCorr})};
-    dec.Slips.emplace_back(Slip::CorrectionSign,
-                           sign * (size - 2 * ArcminToDeg(Use(Line::DCorr))));
+    dec.Slips.emplace_back(Slip::CorrectionSign, sign * (size - 2 * ArcminToDeg(Use(Line::DCorr))));
     AddCarrySlips(dec, sign);
     Mark(Line::Dec, dec);
     hpArcmin_ = at.HpArcmin;
@@ -413,8 +414,9 @@ class Checker {
     const double lon = method == sextaro::Method::D ? Use(Line::ApLon) : drLon;
     {
       const std::initializer_list<Line> terms = {Line::Gha, Line::ApLon};
-      Expectation lha{angles::Wrap360(gha + lon),
-                      method == sextaro::Method::D ? SumTolerance(terms) : SumTolerance({Line::Gha})};
+      Expectation lha{angles::Wrap360(gha + lon), method == sextaro::Method::D
+                                                      ? SumTolerance(terms)
+                                                      : SumTolerance({Line::Gha})};
       lha.Slips.emplace_back(Slip::WestLongitude, angles::Wrap360(gha - lon));
       AddCarrySlips(lha, 1);
       Mark(Line::Lha, lha);
@@ -481,7 +483,8 @@ class Checker {
     };
     {
       Expectation alt{sr.Table.Alt, kTableAlt};
-      if (wv.WorkLat != 0) alt.Slips.emplace_back(Slip::NamesSwapped, altitudeIn(-wv.WorkLat, wv.WorkDec));
+      if (wv.WorkLat != 0)
+        alt.Slips.emplace_back(Slip::NamesSwapped, altitudeIn(-wv.WorkLat, wv.WorkDec));
       for (double column : NeighbourColumns(wv.TabDec))
         alt.Slips.emplace_back(Slip::AdjoiningColumn, altitudeIn(wv.WorkLat, column));
       Mark(Line::TabAlt, alt);
@@ -489,8 +492,7 @@ class Checker {
     {
       Expectation dd{sr.Table.DeltaD / 100, kTableDiff};
       dd.Slips.emplace_back(Slip::CorrectionSign, -dd.Value);
-      dd.Slips.emplace_back(Slip::AdjoiningColumn,
-                            std::copysign(entry.AdjDeltaD / 100, dd.Value));
+      dd.Slips.emplace_back(Slip::AdjoiningColumn, std::copysign(entry.AdjDeltaD / 100, dd.Value));
       Mark(Line::DeltaD, dd);
     }
     CheckProduct(Line::DeltaDCorr, Line::DeltaD, Line::DecIncrement);

@@ -16,7 +16,7 @@
 namespace sextaro::formcheck {
 
 enum class Verdict {
-  Right,     // within the line's tolerance of the value recomputed
+  Right,  // within the line's tolerance of the value recomputed
   Wrong,
   NotGiven,  // left blank: the value it should hold is shown
   Input,     // a starting value of a form without a sight: nothing to check it against

@@ -69,7 +69,8 @@ std::string TimeText(double seconds, const almanac::CalendarTime& date) {
   const int days = static_cast<int>(std::floor(whole / kSecondsPerDay));
   const long ofDay = std::lround(whole - days * kSecondsPerDay);
   char clock[64];
-  std::snprintf(clock, sizeof clock, "%02ld:%02ld:%02ld", ofDay / 3600, ofDay / 60 % 60, ofDay % 60);
+  std::snprintf(clock, sizeof clock, "%02ld:%02ld:%02ld", ofDay / 3600, ofDay / 60 % 60,
+                ofDay % 60);
   if (days == 0) return clock;
   return almanac::DateText(almanac::DayAfter(date, days)) + " " + clock;
 }

@@ -17,12 +17,45 @@ namespace sextaro::formcheck {
 
 enum class Line {
   // The sight's time and the almanac.
-  Ut, GhaHour, Increment, V, VCorr, Sha, Gha, DecHour, D, DCorr, Dec,
+  Ut,
+  GhaHour,
+  Increment,
+  V,
+  VCorr,
+  Sha,
+  Gha,
+  DecHour,
+  D,
+  DCorr,
+  Dec,
   // Hs to Ho.
-  IndexCorr, Dip, Ha, Refraction, Sd, Parallax, Ho,
+  IndexCorr,
+  Dip,
+  Ha,
+  Refraction,
+  Sd,
+  Parallax,
+  Ho,
   // The HO-214 reduction.
-  ApLon, Lha, AssumedLat, TabDec, DecIncrement, Names, TabAlt, DeltaD, DeltaDCorr, TDiff, DeltaT,
-  DeltaTCorr, LDiff, DeltaL, DeltaLCorr, Hc, Z, Zn, Intercept,
+  ApLon,
+  Lha,
+  AssumedLat,
+  TabDec,
+  DecIncrement,
+  Names,
+  TabAlt,
+  DeltaD,
+  DeltaDCorr,
+  TDiff,
+  DeltaT,
+  DeltaTCorr,
+  LDiff,
+  DeltaL,
+  DeltaLCorr,
+  Hc,
+  Z,
+  Zn,
+  Intercept,
 };
 inline constexpr std::size_t kLineCount = static_cast<std::size_t>(Line::Intercept) + 1;
 
@@ -39,7 +72,17 @@ inline constexpr std::size_t kLineCount = static_cast<std::size_t>(Line::Interce
 //   Intercept   nautical miles, toward positive
 //   Names       1 for contrary names, 0 for same
 enum class LineKind {
-  Time, HourAngle, Longitude, Named, Altitude, Arcmin, Size, TableDiff, Bearing, Intercept, Names,
+  Time,
+  HourAngle,
+  Longitude,
+  Named,
+  Altitude,
+  Arcmin,
+  Size,
+  TableDiff,
+  Bearing,
+  Intercept,
+  Names,
 };
 
 struct LineSpec {

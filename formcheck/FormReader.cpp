@@ -110,7 +110,8 @@ const toml::table& NeedTable(const toml::table& root, const std::string& name,
                              const std::string& fileName) {
   const toml::node* node = root.get(name);
   if (!node) throw FormError(fileName, "missing the [" + name + "] table");
-  if (!node->is_table()) throw FormError(Where(fileName, node->source()), name + " must be a table");
+  if (!node->is_table())
+    throw FormError(Where(fileName, node->source()), name + " must be a table");
   return *node->as_table();
 }
 
@@ -118,8 +119,13 @@ const toml::table& NeedTable(const toml::table& root, const std::string& name,
 // time ("2026-12-31 00:00:02").
 double SecondsFrom(const almanac::CalendarTime& date, const std::string& text) {
   const bool dated = text.find('-') != std::string::npos;
-  const almanac::CalendarTime t =
-      almanac::ParseTime(dated ? text : almanac::DateText(date) + " " + text);
+  almanac::CalendarTime t;
+  try {
+    t = almanac::ParseTime(dated ? text : almanac::DateText(date) + " " + text);
+  } catch (const almanac::TimeError&) {
+    if (dated) throw;
+    throw almanac::TimeError("\"" + text + "\" is not a time of day (want HH:MM[:SS])");
+  }
   return almanac::DaysBetween(date, t) * kSecondsPerDay + t.Hour * 3600.0 + t.Minute * 60.0 +
          t.Second;
 }
@@ -137,7 +143,7 @@ Observed ReadSight(const TableReader& t) {
   try {
     s.WatchSeconds = SecondsFrom(s.Date, t.Text("watch_time"));
   } catch (const almanac::TimeError& e) {
-    t.Fail("watch_time", e.What + " (write the watch's time of day, 17:05:12)");
+    t.Fail("watch_time", e.What);
   }
   s.WatchFastSeconds = t.Number("watch_error_s", -3600, 3600, 0.0);
   const std::string name = t.Text("body");
@@ -175,22 +181,20 @@ double ReadLine(const TableReader& t, const LineSpec& spec, const WorkForm& form
       try {
         return SecondsFrom(form.Sight->Date, t.Text(key));
       } catch (const almanac::TimeError& e) {
-        t.Fail(key, e.What + " (write the UT of the sight, 17:05:12)");
+        t.Fail(key, e.What);
       }
     case LineKind::HourAngle:
       return t.Angle(key, AngleKind::HourAngle, false);
     case LineKind::Longitude:
       return t.Angle(key, AngleKind::Longitude, true);
     case LineKind::Named:
-      return t.Angle(key, spec.Id == Line::AssumedLat ? AngleKind::Latitude
-                                                      : AngleKind::Declination,
-                     true);
+      return t.Angle(
+          key, spec.Id == Line::AssumedLat ? AngleKind::Latitude : AngleKind::Declination, true);
     case LineKind::Altitude:
       return t.Angle(key, AngleKind::Altitude, false);
     case LineKind::Arcmin:
     case LineKind::Size:
-      if (!node.is_number())
-        t.Fail(key, "write minutes of arc as a number (" + key + " = -2.8)");
+      if (!node.is_number()) t.Fail(key, "write minutes of arc as a number (" + key + " = -2.8)");
       return t.Number(key, spec.Kind == LineKind::Size ? 0 : -kLargestArcmin, kLargestArcmin);
     case LineKind::TableDiff:
       if (!node.is_number()) t.Fail(key, "write the table's difference as a number (-0.47)");
@@ -230,8 +234,8 @@ double ReadLine(const TableReader& t, const LineSpec& spec, const WorkForm& form
 
 WorkForm ReadWorkForm(std::string_view text, const std::string& fileName) {
   if (text.size() > kLargestFormBytes)
-    throw FormError(fileName, "a sight form is at most " +
-                                  std::to_string(kLargestFormBytes >> 20) + " MiB");
+    throw FormError(fileName,
+                    "a sight form is at most " + std::to_string(kLargestFormBytes >> 20) + " MiB");
   // A form's keys have two parts at most; far deeper ones would overflow the
   // stack in toml++.
   constexpr std::size_t kDeepestKey = 8;
@@ -280,9 +284,10 @@ WorkForm ReadWorkForm(std::string_view text, const std::string& fileName) {
   if (!form.Sight)
     for (Line start : {Line::Gha, Line::Dec, Line::Ho})
       if (!form.At(start))
-        throw FormError(fileName, "a form without a [sight] starts from gha, dec and ho in "
-                                  "[work]: \"" +
-                                      std::string(SpecOf(start).Key) + "\" is missing");
+        throw FormError(fileName,
+                        "a form without a [sight] starts from gha, dec and ho in "
+                        "[work]: \"" +
+                            std::string(SpecOf(start).Key) + "\" is missing");
   return form;
 }
 

@@ -38,8 +38,7 @@ std::optional<sextaro::Method> MethodOfWord(const std::string& word) {
 }
 
 std::optional<std::string> NotOnForm(Line line, const WorkForm& form) {
-  if (FromTheSight(line) && !form.Sight)
-    return "is worked from the [sight], and the form has none";
+  if (FromTheSight(line) && !form.Sight) return "is worked from the [sight], and the form has none";
   if ((line == Line::TDiff || line == Line::DeltaT || line == Line::DeltaTCorr) &&
       form.Method == sextaro::Method::D)
     return "method d applies no t correction";

@@ -25,9 +25,9 @@ class FormError : public std::runtime_error {
 
 // What was observed, from which the almanac lines and Ho are worked.
 struct Observed {
-  almanac::CalendarTime Date;  // the UT date of the watch time, at 0h
-  double WatchSeconds = 0;     // the watch's reading, seconds from 0h of Date
-  double WatchFastSeconds = 0; // the watch error: positive when it is fast
+  almanac::CalendarTime Date;   // the UT date of the watch time, at 0h
+  double WatchSeconds = 0;      // the watch's reading, seconds from 0h of Date
+  double WatchFastSeconds = 0;  // the watch error: positive when it is fast
   almanac::Body Body;
   fix::Limb ObservedLimb = fix::Limb::Center;
   double HsDeg = 0;

@@ -1,0 +1,139 @@
+// Sight forms checked line by line: right forms all right, each common slip
+// found at its own line and named, later lines checked from the navigator's
+// own values, and the worked examples as forms.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "examples/ExampleTable.h"
+#include "formcheck/ExampleForms.h"
+#include "formcheck/FormCheck.h"
+#include "formcheck/FormReader.h"
+#include "tests/formcheck/FormText.h"
+
+namespace sextaro::formcheck {
+namespace {
+
+using testing::MoonForm;
+using testing::SunForm;
+using testing::WithLine;
+using testing::WithoutLine;
+
+struct WrongLine {
+  std::string Key;
+  std::optional<Slip> LikelySlip;
+  bool operator==(const WrongLine&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const WrongLine& w) {
+  return out << w.Key << " (" << (w.LikelySlip ? SlipKey(*w.LikelySlip) : "no slip named") << ")";
+}
+
+FormReport Checked(const std::string& text) {
+  return CheckForm(ReadWorkForm(text, "form.toml"));
+}
+
+std::vector<WrongLine> WrongLines(const FormReport& report) {
+  std::vector<WrongLine> wrong;
+  for (const CheckedLine& line : report.Lines)
+    if (line.Result == Verdict::Wrong)
+      wrong.push_back({std::string(SpecOf(line.Id).Key), line.LikelySlip});
+  return wrong;
+}
+
+int CountOf(const FormReport& report, Verdict verdict) {
+  int n = 0;
+  for (const CheckedLine& line : report.Lines) n += line.Result == verdict;
+  return n;
+}
+
+TEST(FormCheck, RightFormsAreAllRight) {
+  for (const std::string& form : {SunForm(), MoonForm()}) {
+    const FormReport report = Checked(form);
+    EXPECT_EQ(WrongLines(report), std::vector<WrongLine>{});
+    EXPECT_EQ(CountOf(report, Verdict::NotGiven), 0);
+  }
+}
+
+struct SlipCase {
+  const char* Form;  // "sun" or "moon"
+  const char* Key;
+  const char* Value;
+  std::optional<Slip> Expected;
+};
+
+// Each slip put into a right form at one line, the later lines left out.
+// The wrong values are what the slip gives: the Sun's 17h GHA of 29
+// December, GHA + west longitude, the altitude of the same-name page or of
+// the 22°30' column, Z taken for Zn, ...
+const SlipCase kSlips[] = {
+    {"sun", "ut", "\"17:05:18\"", Slip::CorrectionSign},  // the watch's 3 s fast added
+    {"sun", "gha_hour", "\"74 28.4\"", Slip::WrongDay},
+    {"sun", "gha", "\"74 39.2\"", Slip::MinutesCarried},
+    {"sun", "dip", "2.8", Slip::DipAdded},
+    {"sun", "ho", "\"25 11.1\"", Slip::SdLeftOut},
+    {"sun", "lha", "\"145 54.2\"", Slip::WestLongitude},
+    {"sun", "names", "\"same\"", Slip::NamesSwapped},
+    {"sun", "tab_alt", "\"71 31.0\"", Slip::NamesSwapped},
+    {"sun", "tab_alt", "\"26 19.8\"", Slip::AdjoiningColumn},
+    {"sun", "delta_d_corr", "7.9", Slip::CorrectionSign},
+    {"sun", "zn", "174.9", Slip::ZnRule},
+    {"sun", "intercept", "\"12.9 toward\"", Slip::TowardAway},
+    {"moon", "dec_hour", "\"1 51.0 N\"", Slip::WrongDay},
+    {"moon", "v_corr", "-4.8", Slip::CorrectionSign},
+    {"moon", "d_corr", "-5.2", Slip::CorrectionSign},
+    {"moon", "dec", "\"4 17.4 S\"", Slip::CorrectionSign},
+    {"moon", "ho", "\"37 02.7\"", Slip::ParallaxLeftOut},
+    {"moon", "lha", "\"112 42.2\"", Slip::WestLongitude},
+    {"moon", "hc", "\"37 45.7\"", Slip::CorrectionSign},
+    // A wrong value that is no common slip is marked without a name.
+    {"moon", "d", "1.2", std::nullopt},
+    {"moon", "tab_alt", "\"37 57.7\"", std::nullopt},
+};
+
+TEST(FormCheck, EachCommonSlipIsFoundAtItsLineAndNamed) {
+  for (const SlipCase& c : kSlips) {
+    const std::string form = std::string(c.Form) == "sun" ? SunForm() : MoonForm();
+    const FormReport report = Checked(WithLine(form, c.Key, c.Value, true));
+    EXPECT_EQ(WrongLines(report), (std::vector<WrongLine>{{c.Key, c.Expected}}))
+        << c.Form << " form, " << c.Key << " = " << c.Value;
+  }
+}
+
+TEST(FormCheck, LaterLinesFollowTheNavigatorsOwnValues) {
+  // Two independent slips, each carried on through the lines after it: the
+  // index correction's sign (Ha, Ho and the intercept worked on from it) and
+  // Z taken for Zn. Only those two lines are wrong.
+  std::string form = SunForm();
+  form = WithLine(form, "index_corr", "1.5");
+  form = WithLine(form, "ha", "\"25 16.1\"");
+  form = WithLine(form, "ho", "\"25 30.4\"");
+  form = WithLine(form, "intercept", "\"9.9 away\"");
+  form = WithLine(form, "zn", "174.9");
+  EXPECT_EQ(WrongLines(Checked(form)),
+            (std::vector<WrongLine>{{"index_corr", Slip::CorrectionSign}, {"zn", Slip::ZnRule}}));
+}
+
+TEST(FormCheck, TheWorkedExamplesAsFormsAreRight) {
+  for (int n = 1; n <= kExampleCount; ++n) {
+    const FormReport report = CheckForm(ExampleForm(n));
+    EXPECT_EQ(WrongLines(report), std::vector<WrongLine>{}) << "example " << n;
+    EXPECT_EQ(CountOf(report, Verdict::NotGiven), 0) << "example " << n;
+    EXPECT_EQ(CountOf(report, Verdict::Input), 3) << "example " << n;  // gha, dec, ho
+  }
+}
+
+TEST(FormCheck, ALineLeftOutIsShownAsItShouldBe) {
+  const FormReport report = Checked(WithoutLine(SunForm(), "hc"));
+  EXPECT_EQ(WrongLines(report), std::vector<WrongLine>{});
+  for (const CheckedLine& line : report.Lines)
+    if (line.Id == Line::Hc) {
+      EXPECT_EQ(line.Result, Verdict::NotGiven);
+      EXPECT_EQ(ValueText(LineKind::Altitude, line.Expected), "25°40.3'");
+    }
+}
+
+}  // namespace
+}  // namespace sextaro::formcheck

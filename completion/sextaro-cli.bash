@@ -11,6 +11,7 @@ _sextaro_cli_options() {
     examples) echo "--check --format -o --output --help" ;;
     fix) echo "--format -o --output --at --long-run --method --plot --help" ;;
     plan) echo "--dr --date --course --speed --twilight --format -o --output --plot --help" ;;
+    check) echo "--example --format -o --output --help" ;;
     help) echo "--help" ;;
   esac
 }
@@ -23,6 +24,8 @@ _sextaro_cli_values() {
     table:--format | almanac:--format) echo "text csv json pdf" ;;
     reduce:--format | examples:--format) echo "text csv json" ;;
     identify:--format | fix:--format | plan:--format) echo "text json" ;;
+    check:--format) echo "text json toml" ;;
+    check:--example) echo "1 2 3 4 5 6 7 8 9 10 11 12" ;;
     reduce:--method) echo "d dt dtl" ;;
     fix:--method) echo "direct ho214" ;;
     *:--names) echo "same contrary both" ;;
@@ -37,7 +40,7 @@ _sextaro_cli_values() {
 
 _sextaro_cli() {
   local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
-  local commands="table reduce identify almanac examples fix plan help"
+  local commands="table reduce identify almanac examples fix plan check help"
   local command="" i
   for ((i = 1; i < COMP_CWORD; i++)); do
     case ${COMP_WORDS[i]} in
@@ -84,7 +87,7 @@ _sextaro_cli() {
     return
   fi
   case $command in
-    fix) _sextaro_cli_files "$cur" '*.toml' ;;
+    fix | check) _sextaro_cli_files "$cur" '*.toml' ;;
     examples) mapfile -t COMPREPLY < <(compgen -W "$(echo {1..12})" -- "$cur") ;;
     help) mapfile -t COMPREPLY < <(compgen -W "${commands% help}" -- "$cur") ;;
   esac

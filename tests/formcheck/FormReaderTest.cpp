@@ -68,7 +68,7 @@ TEST(FormReader, KeysAndLinesTheFormCannotHaveAreRefused) {
       {form + "hcc = \"1 00\"\n", "unknown key \"hcc\" in [work]"},
       {form + "sha = \"120 00\"\n", "sha: Moon has no SHA"},
       {form + "t_diff = 12.0\n", "t_diff: method d applies no t correction"},
-      {WithLine(form, "body", "\"Sirius\"") , "limb: only the Sun and the Moon"},
+      {WithLine(form, "body", "\"Sirius\""), "limb: only the Sun and the Moon"},
       // The sight log's guard against toml++'s undefined behaviour.
       {WithLine(form, "hs", "37°22.6'"), "a character beyond ASCII outside quotes"},
       {"method = \"d\"\n[dr]\nlat = \"41 N\"\nlon = \"70 W\"\n[work]\ndec = \"4 30 S\"\n"

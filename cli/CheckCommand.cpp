@@ -158,6 +158,7 @@ void WriteJson(std::ostream& out, const WorkForm& form, const FormReport& report
   doc["right"] = c.Right;
   doc["wrong"] = c.Wrong;
   doc["not_given"] = c.NotGiven;
+  doc["warnings"] = report.Warnings;
   WriteJsonDocument(out, doc);
 }
 
@@ -197,7 +198,9 @@ void RunCheck(const CheckOptions& o) {
   for (const CheckedLine& line : report.Lines)
     if (line.Result == Verdict::Wrong)
       wrong += (wrong.empty() ? "" : ", ") + std::string(formcheck::SpecOf(line.Id).Key);
+  for (const std::string& doubt : report.Warnings) PrintWarning(doubt);
   if (!wrong.empty()) throw PartlyFailed("the form has wrong lines: " + wrong);
+  if (!report.Warnings.empty()) throw PartlyFailed("the sight itself is doubtful");
 }
 
 }  // namespace

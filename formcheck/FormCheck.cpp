@@ -9,6 +9,9 @@
 #include "almanac/DailyPage.h"
 #include "almanac/Time.h"
 #include "angles/AngleMath.h"
+#include "angles/AngleWriter.h"
+#include "arithmetic/Stops.h"
+#include "fix/SightWork.h"
 #include "fix/TableMethod.h"
 #include "navmath/RoundToTable.h"
 #include "navmath/Rounding.h"
@@ -151,11 +154,18 @@ class Checker {
     } else {
       for (Line l : {Line::Gha, Line::Dec, Line::Ho}) Input(l);
     }
-    CheckReduction();
+    try {
+      CheckReduction();
+    } catch (const FatalError& e) {
+      // The core's arithmetic stops where the table cannot be entered.
+      throw FormError(form_.Name,
+                      "the table cannot be entered with the form's values: " + e.Message);
+    }
     FormReport report;
     if (form_.Sight) report.Date = form_.Sight->Date;
     for (const LineSpec& spec : Lines())
       if (const auto& line = lines_[Index(spec.Id)]) report.Lines.push_back(*line);
+    report.Warnings = Doubts();
     return report;
   }
 
@@ -163,6 +173,11 @@ class Checker {
   static std::size_t Index(Line l) { return static_cast<std::size_t>(l); }
   bool Applies(Line l) const { return !NotOnForm(l, form_); }
   bool Has(Line l) const { return form_.At(l).has_value(); }
+  // Where a line stands in the file, or the form's name for one worked out.
+  std::string WhereOf(Line l) const {
+    const auto& given = form_.At(l);
+    return given ? given->Where : form_.Name;
+  }
 
   // The navigator's value where the form gives it, else the one worked out.
   double Use(Line l) const {
@@ -237,7 +252,12 @@ class Checker {
     const int hour = std::min(23, static_cast<int>(std::floor(ofDay / kSecondsPerHour)));
     const double intoHour = ofDay - hour * kSecondsPerHour;  // seconds past the hour
     const almanac::CalendarTime day = almanac::DayAfter(s.Date, dayOffset);
-    const almanac::DailyPage page = PageOf(day);
+    almanac::DailyPage page;
+    try {
+      page = PageOf(day);
+    } catch (const almanac::TimeError& e) {
+      throw FormError(WhereOf(Line::Ut), "ut: " + e.What);
+    }
     const PageHour at = HourOf(page, body, hour);
     // The same hour on the pages either side, for a value read from the wrong day.
     std::vector<PageHour> otherDays;
@@ -352,6 +372,10 @@ class Checker {
     // The almanac's refraction tables step more coarsely near the horizon.
     constexpr double kLowAltitudeDeg = 10;
     const double ha = Use(Line::Ha);
+    // The refraction formula holds down to the horizon and no further.
+    if (ha < fix::kLowestAltitudeDeg)
+      throw FormError(WhereOf(Line::Ha), "ha: " + ValueText(LineKind::Altitude, ha) +
+                                             " is below the horizon, where no sight is taken");
     const double refraction = TenthOfArcmin(fix::Refraction(ha, s.TemperatureC, s.PressureHpa));
     Expectation refractionLine{refraction, ha < kLowAltitudeDeg ? 2 * kLookUp : kLookUp};
     refractionLine.Slips.emplace_back(Slip::CorrectionSign, -refraction);
@@ -393,10 +417,8 @@ class Checker {
     const sextaro::Method method = form_.Method;
     const double gha = Use(Line::Gha);
     const double dec = Use(Line::Dec);
-    if (!fix::TableTabulates(dec)) {
-      const auto& given = form_.At(Line::Dec);
-      throw FormError(given ? given->Where : form_.Name, "dec: " + fix::BeyondTheTable(dec));
-    }
+    if (!fix::TableTabulates(dec))
+      throw FormError(WhereOf(Line::Dec), "dec: " + fix::BeyondTheTable(dec));
     const double drLon = form_.DrLonDeg;
     const double drLat = form_.DrLatDeg;
     const double drLha = DrLhaOf(gha, drLon);
@@ -540,6 +562,22 @@ class Checker {
       AddCarrySlips(e, 60);
       Mark(Line::Intercept, e);
     }
+  }
+
+  // An intercept this long is a wrong body, time or DR rather than a sight.
+  static constexpr double kLongestInterceptNm = 300;
+
+  std::vector<std::string> Doubts() const {
+    std::vector<std::string> doubts;
+    const double hc = Use(Line::Hc);
+    if (hc < fix::kLowestAltitudeDeg)
+      doubts.push_back("Hc " + ValueText(LineKind::Altitude, hc) +
+                       " puts the body below the horizon: check the body, the time and the DR");
+    const double interceptNm = Use(Line::Intercept);
+    if (std::fabs(interceptNm) > kLongestInterceptNm)
+      doubts.push_back("an intercept of " + angles::Tenths("%.1f", std::fabs(interceptNm)) +
+                       " NM is no sight: check the body, the time and the DR");
+    return doubts;
   }
 
   // A table difference times the minutes it applies to, to a tenth.

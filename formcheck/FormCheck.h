@@ -7,6 +7,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "formcheck/FormLines.h"
@@ -34,6 +35,9 @@ struct CheckedLine {
 struct FormReport {
   std::vector<CheckedLine> Lines;  // every line the form has, in its order
   almanac::CalendarTime Date;      // the date times are written against
+  // What makes the sight itself doubtful however right its lines are: an
+  // intercept no sight gives, a body below the horizon.
+  std::vector<std::string> Warnings;
 };
 
 // CheckForm

@@ -125,6 +125,17 @@ TEST(FormCheck, TheWorkedExamplesAsFormsAreRight) {
   }
 }
 
+TEST(FormCheck, ASightNoDrGivesIsFlaggedHoweverRightItsLines) {
+  // The Sun form worked from a DR 31° further north, every line left out.
+  const std::string form =
+      WithLine(SunForm(), "lat", "\"10 10.0 N\"", true) + "lon = \"70 15 W\"\n";
+  const FormReport report = Checked(form);
+  EXPECT_EQ(WrongLines(report), std::vector<WrongLine>{});
+  ASSERT_EQ(report.Warnings.size(), 1u);
+  EXPECT_EQ(report.Warnings[0].rfind("an intercept of 18", 0), 0u) << report.Warnings[0];
+  EXPECT_TRUE(Checked(SunForm()).Warnings.empty());
+}
+
 TEST(FormCheck, ALineLeftOutIsShownAsItShouldBe) {
   const FormReport report = Checked(WithoutLine(SunForm(), "hc"));
   EXPECT_EQ(WrongLines(report), std::vector<WrongLine>{});

@@ -195,6 +195,8 @@ double ReadLine(const TableReader& t, const LineSpec& spec, const WorkForm& form
     case LineKind::Arcmin:
     case LineKind::Size:
       if (!node.is_number()) t.Fail(key, "write minutes of arc as a number (" + key + " = -2.8)");
+      if (spec.Kind == LineKind::Size && *node.value<double>() < 0)
+        t.Fail(key, "is written without a sign, as the almanac and the table print it");
       return t.Number(key, spec.Kind == LineKind::Size ? 0 : -kLargestArcmin, kLargestArcmin);
     case LineKind::TableDiff:
       if (!node.is_number()) t.Fail(key, "write the table's difference as a number (-0.47)");

@@ -19,7 +19,8 @@ void Check(const formcheck::FormReport& report) {
     const std::string key(formcheck::SpecOf(line.Id).Key);
     if (!std::isfinite(line.Expected)) Fail(key + " expected " + Repr(line.Expected));
     if (line.Given && !std::isfinite(*line.Given)) Fail(key + " given " + Repr(*line.Given));
-    if (line.LikelySlip && line.Result != formcheck::Verdict::Wrong) Fail(key + " slip on a line not wrong");
+    if (line.LikelySlip && line.Result != formcheck::Verdict::Wrong)
+      Fail(key + " slip on a line not wrong");
     // Every value must print: the writers refuse what is no angle.
     formcheck::ValueText(formcheck::SpecOf(line.Id).Kind, line.Expected, report.Date);
   }

@@ -38,6 +38,7 @@ const BadLine kBadLines[] = {
     {"ap_lon", "\"70 21.1\"", "ap_lon: a longitude needs its name, E or W"},
     {"dip", "\"-3.0'\"", "dip: write minutes of arc as a number"},
     {"zn", "\"143 42\"", "zn: write degrees and tenths as a number"},
+    {"d", "-15.2", "d: is written without a sign"},
     {"intercept", "1.2", "intercept: must be a text in quotes"},
     {"intercept", "\"1.2 up\"", "intercept: write the miles and toward or away"},
     {"names", "\"contrary names\"", "names: must be \"same\" or \"contrary\""},

@@ -47,7 +47,7 @@ WorkForm ExampleForm(int number) {
   const SightReduction sr = Reduce(example.Entries, example.Method, true);
   const WorkingValues& wv = sr.Working;
   WorkForm form;
-  form.Name = "example " + std::to_string(number);
+  form.Name = "example " + std::to_string(number) + " (" + example.Title + " of HO-214)";
   form.Method = example.Method;
   form.DrLatDeg = sr.DrLat;
   form.DrLonDeg = sr.DrLon;

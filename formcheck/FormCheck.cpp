@@ -143,9 +143,13 @@ std::vector<double> NeighbourColumns(double tab) {
   return around;
 }
 
+// What each line is worked from: the navigator's own values of the lines
+// before it where the form gives them, or the values worked out alone.
+enum class Chain { Navigators, Worked };
+
 class Checker {
  public:
-  explicit Checker(const WorkForm& form) : form_(form) {}
+  Checker(const WorkForm& form, Chain chain) : form_(form), chain_(chain) {}
 
   FormReport Run() {
     if (form_.Sight) {
@@ -181,7 +185,7 @@ class Checker {
 
   // The navigator's value where the form gives it, else the one worked out.
   double Use(Line l) const {
-    if (const auto& given = form_.At(l)) return given->Value;
+    if (const auto& given = form_.At(l); given && chain_ == Chain::Navigators) return given->Value;
     if (const auto& line = lines_[Index(l)]) return line->Expected;
     throw std::logic_error("a line used before it is worked out");
   }
@@ -193,7 +197,7 @@ class Checker {
   double SumTolerance(std::initializer_list<Line> terms) const {
     double tolerance = kExact;
     for (Line l : terms) {
-      if (!Applies(l) || Has(l)) continue;
+      if (!Applies(l) || (Has(l) && chain_ == Chain::Navigators)) continue;
       if (const auto& line = lines_[Index(l)]; line && line->Result != Verdict::Input)
         tolerance = std::max(tolerance, line->Tolerance);
     }
@@ -589,6 +593,7 @@ class Checker {
   }
 
   const WorkForm& form_;
+  Chain chain_;
   std::array<std::optional<CheckedLine>, kLineCount> lines_{};
   double hpArcmin_ = 0;
   double sdArcmin_ = 0;
@@ -597,7 +602,21 @@ class Checker {
 }  // namespace
 
 FormReport CheckForm(const WorkForm& form) {
-  return Checker(form).Run();
+  // A line is right when it follows from the navigator's earlier values, or
+  // from the right ones: a slip marks its own line, whether the navigator
+  // carried it on or worked the later lines from the right values.
+  FormReport report = Checker(form, Chain::Navigators).Run();
+  const FormReport worked = Checker(form, Chain::Worked).Run();
+  for (std::size_t k = 0; k < report.Lines.size(); ++k) {
+    CheckedLine& line = report.Lines[k];
+    const CheckedLine& alone = worked.Lines[k];
+    if (line.Result != Verdict::Wrong) continue;
+    if (alone.Result == Verdict::Right)
+      line = alone;
+    else if (!line.LikelySlip)
+      line.LikelySlip = alone.LikelySlip;
+  }
+  return report;
 }
 
 }  // namespace sextaro::formcheck

@@ -1,9 +1,10 @@
 // A hand-worked sight form checked line by line, each line recomputed as the
 // form's method works it: the almanac's hourly values and the increments as
 // printed, the altitude corrections, the HO-214 table entered with its own
-// roundings. Each line is computed from the navigator's own values of the
-// lines before it where the form gives them, so that one slip marks its own
-// line and not every line after it.
+// roundings. A line is right when it follows from the navigator's own values
+// of the lines before it where the form gives them, or from the right values:
+// one slip marks its own line and not every line after it, whether the
+// navigator carried it on or not.
 #pragma once
 
 #include <optional>

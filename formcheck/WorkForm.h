@@ -45,7 +45,7 @@ struct Given {
 };
 
 struct WorkForm {
-  std::string Name;  // the file's name as given, or "example 5"
+  std::string Name;  // the file's name as given, or "example 5 (EXAMPLE 3 of HO-214)"
   sextaro::Method Method = sextaro::Method::D;
   // Without a sight the form starts from its gha, dec and ho as written.
   std::optional<Observed> Sight;

@@ -114,6 +114,10 @@ TEST(FormCheck, LaterLinesFollowTheNavigatorsOwnValues) {
   form = WithLine(form, "zn", "174.9");
   EXPECT_EQ(WrongLines(Checked(form)),
             (std::vector<WrongLine>{{"index_corr", Slip::CorrectionSign}, {"zn", Slip::ZnRule}}));
+  // A slip the navigator did not carry on (the table entered at the right
+  // LHA) marks its own line alone too.
+  EXPECT_EQ(WrongLines(Checked(WithLine(SunForm(), "lha", "\"145 54.2\""))),
+            (std::vector<WrongLine>{{"lha", Slip::WestLongitude}}));
 }
 
 TEST(FormCheck, TheWorkedExamplesAsFormsAreRight) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,7 @@ TEST(FormCheck, RightFormsAreAllRight) {
 }
 
 struct SlipCase {
-  const char* Form;  // "sun" or "moon"
+  const char* Form;  // "sun", "moon" or "example 5" (EXAMPLE 3, method dt)
   const char* Key;
   const char* Value;
   std::optional<Slip> Expected;
@@ -91,12 +92,28 @@ const SlipCase kSlips[] = {
     // A wrong value that is no common slip is marked without a name.
     {"moon", "d", "1.2", std::nullopt},
     {"moon", "tab_alt", "\"37 57.7\"", std::nullopt},
+    {"example 5", "lha", "\"174 46.1\"", Slip::WestLongitude},
+    {"example 5", "names", "\"contrary\"", Slip::NamesSwapped},
+    {"example 5", "tab_alt", "\"-7 06.0\"", Slip::NamesSwapped},
+    {"example 5", "tab_alt", "\"11 21.5\"", Slip::AdjoiningColumn},  // the 14°30' column
+    {"example 5", "tab_alt", "\"11 58.1\"", Slip::AdjoiningColumn},  // the 15°30' column
+    {"example 5", "delta_t_corr", "12.2", Slip::CorrectionSign},
+    {"example 5", "hc", "\"10 24.7\"", Slip::MinutesCarried},
+    {"example 5", "zn", "279.9", Slip::ZnRule},
+    {"example 5", "intercept", "\"12.0 away\"", Slip::TowardAway},
 };
+
+std::string FormNamed(const std::string& name) {
+  if (name == "sun") return SunForm();
+  if (name == "moon") return MoonForm();
+  std::ostringstream example;
+  WriteExampleForm(example, 5);
+  return example.str();
+}
 
 TEST(FormCheck, EachCommonSlipIsFoundAtItsLineAndNamed) {
   for (const SlipCase& c : kSlips) {
-    const std::string form = std::string(c.Form) == "sun" ? SunForm() : MoonForm();
-    const FormReport report = Checked(WithLine(form, c.Key, c.Value, true));
+    const FormReport report = Checked(WithLine(FormNamed(c.Form), c.Key, c.Value, true));
     EXPECT_EQ(WrongLines(report), (std::vector<WrongLine>{{c.Key, c.Expected}}))
         << c.Form << " form, " << c.Key << " = " << c.Value;
   }

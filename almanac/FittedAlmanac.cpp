@@ -90,26 +90,29 @@ SeenPlace FittedAlmanac::SeenAt(const Body* body, const Instant& instant) {
   }
   const int components = ComponentsOf(body);
   if (!entry.Fit) {
-    const std::vector<DateFrame>& frames =
-        NodeFrames(span, Later(instant, -(mjd - startMjd) * ERFA_DAYSEC));
+    const SpanFrames& nodes = NodeFrames(span, Later(instant, -(mjd - startMjd) * ERFA_DAYSEC));
     std::vector<double> values(static_cast<std::size_t>(kFitNodes * components));
     for (int k = 0; k < kFitNodes; ++k)
-      ToValues(body, frames[static_cast<std::size_t>(k)],
+      ToValues(body, nodes.Frames[static_cast<std::size_t>(k)],
                &values[static_cast<std::size_t>(k * components)]);
     entry.Fit.emplace(0.0, kSpanDays, kFitNodes, components, values);
+    entry.FitDeltaTSeconds = nodes.DeltaTSeconds;
   }
   double values[7];
-  entry.Fit->Evaluate(mjd - startMjd, values);
+  const double ttShiftDays = (DeltaTOf(instant) - entry.FitDeltaTSeconds) / ERFA_DAYSEC;
+  entry.Fit->Evaluate(mjd - startMjd + ttShiftDays, values);
   return FromValues(body, values, instant);
 }
 
-const std::vector<DateFrame>& FittedAlmanac::NodeFrames(long span, const Instant& spanStart) {
-  std::vector<DateFrame>& frames = nodeFrames_[span];
-  if (frames.empty())
+const FittedAlmanac::SpanFrames& FittedAlmanac::NodeFrames(long span, const Instant& spanStart) {
+  SpanFrames& nodes = nodeFrames_[span];
+  if (nodes.Frames.empty()) {
+    nodes.DeltaTSeconds = DeltaTOf(spanStart);
     for (int k = 0; k < kFitNodes; ++k)
-      frames.push_back(FrameAt(
+      nodes.Frames.push_back(FrameAt(
           Later(spanStart, ChebyshevFit::NodeTime(0, kSpanDays, kFitNodes, k) * ERFA_DAYSEC)));
-  return frames;
+  }
+  return nodes;
 }
 
 }  // namespace sextaro::almanac

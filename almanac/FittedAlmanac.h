@@ -45,15 +45,23 @@ class FittedAlmanac {
   struct SpanOfBody {
     int DirectCount = 0;
     std::optional<ChebyshevFit> Fit;
+    double FitDeltaTSeconds = 0;  // the TT - UT1 of its nodes
   };
 
   // The body (none: Aries alone) at an instant, from the span's fit or from
   // its theory.
   SeenPlace SeenAt(const Body* body, const Instant& instant);
-  const std::vector<DateFrame>& NodeFrames(long span, const Instant& spanStart);
+  // A span's node frames, at the TT - UT1 of the instant that first asked for
+  // them: the fits are functions of TT, and an instant of another ΔT (the
+  // model's changes within the span) is evaluated at its own TT.
+  struct SpanFrames {
+    std::vector<DateFrame> Frames;
+    double DeltaTSeconds = 0;
+  };
+  const SpanFrames& NodeFrames(long span, const Instant& spanStart);
 
   std::map<std::pair<long, int>, SpanOfBody> spans_;  // by the MJD it starts and body
-  std::map<long, std::vector<DateFrame>> nodeFrames_;
+  std::map<long, SpanFrames> nodeFrames_;
 };
 
 }  // namespace sextaro::almanac

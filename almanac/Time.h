@@ -44,22 +44,24 @@ std::optional<std::string> CalendarProblem(const CalendarTime& time);
 // Whether UTC has a leap second 23:59:60 at the end of that day (ERFA's table).
 bool HasLeapSecond(int year, int month, int day);
 
-// TT - UT1 in seconds at a UT1 date: TAI-UTC from ERFA plus 32.184 s from
-// 1960 on (UT1 taken equal to UTC), a polynomial fit to the observed values
-// before (Espenak and Meeus, 2006).
-double TtMinusUt1(int year, int month, int day, double dayFraction);
-
 // Throws TimeError unless dut1Seconds is finite and below kDut1LimitSeconds in size.
 void CheckDut1(double dut1Seconds);
 
 // The instant of a time read as UT1 (no DUT1 given: as the Nautical Almanac
-// tabulates), or as UTC with UT1 = UTC + dut1 seconds. Throws TimeError for
-// fields that are no time (CalendarProblem) or a DUT1 CheckDut1 refuses.
-Instant InstantOf(const CalendarTime& time, std::optional<double> dut1Seconds = std::nullopt);
+// tabulates), or as UTC with UT1 = UTC + dut1 seconds. TT - UT1 is ΔT as
+// given, or else ModelDeltaTSeconds (almanac/DeltaT.h); a UTC time of the
+// known leap seconds without a ΔT given goes to TT through TAI. Throws
+// TimeError for fields that are no time (CalendarProblem), or a DUT1 or ΔT
+// that CheckDut1 or CheckDeltaT refuses.
+Instant InstantOf(const CalendarTime& time, std::optional<double> dut1Seconds = std::nullopt,
+                  std::optional<double> deltaTSeconds = std::nullopt);
+
+// TT - UT1 of an instant, in seconds.
+double DeltaTOf(const Instant& instant);
 
 // For a UTC time (a DUT1 given) past the leap seconds ERFA's table vouches
-// for, the warning that TAI-UTC is taken at its last value; nullopt otherwise.
-// A time of UT1 needs no leap seconds.
+// for, the warning that UT1 is taken as UTC + DUT1 with no table behind it;
+// nullopt otherwise. A time of UT1 needs no leap seconds.
 std::optional<std::string> LeapSecondWarning(const CalendarTime& time,
                                              std::optional<double> dut1Seconds);
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "almanac/Calendar.h"
+#include "almanac/DeltaT.h"
 #include "almanac/Time.h"
 
 namespace sextaro::almanac {
@@ -15,40 +16,23 @@ namespace {
 constexpr int kFirstUtcYear = 1960;
 
 // Status of an ERFA time call: below 0 a bad date. +1, ERFA's "dubious
-// year" past its leap-second table, still converts with the last TAI-UTC it
-// knows; LeapSecondWarning says so where it matters.
+// year" past its leap-second table, still converts UTC to UT1 with a DUT1
+// given; LeapSecondWarning says so where it matters.
 void Check(int status, const char* what) {
   if (status < 0) throw TimeError(std::string("cannot convert the time: ") + what);
 }
 
-// Espenak and Meeus (2006), "Polynomial expressions for Delta T", for 1900-1960.
-double DeltaTBefore1960(double year) {
-  if (year < 1920) {
-    const double t = year - 1900;
-    return -2.79 + t * (1.494119 + t * (-0.0598939 + t * (0.0061966 - t * 0.000197)));
-  }
-  if (year < 1941) {
-    const double t = year - 1920;
-    return 21.20 + t * (0.84493 + t * (-0.076100 + t * 0.0020936));
-  }
-  const double t = year - 1950;
-  return 29.07 + t * (0.407 + t * (-1.0 / 233 + t / 2547));
+// Whether ERFA's leap-second table vouches for TAI-UTC on that day.
+bool LeapSecondsKnown(const CalendarTime& time, double dayFraction) {
+  double dat = 0;
+  return eraDat(time.Year, time.Month, time.Day, dayFraction, &dat) == 0;
 }
 
-// Julian years from J2000.0, 2000-01-01 12h.
-double DecimalYear(int year, int month, int day, double dayFraction) {
-  const int days = DaysBetween({2000, 1, 1}, {year, month, day});
-  return 2000.0 + (days - 0.5 + dayFraction) / ERFA_DJY;
+double DayFraction(const CalendarTime& time, double second) {
+  return ((time.Hour * 60.0 + time.Minute) * 60.0 + second) / ERFA_DAYSEC;
 }
 
 }  // namespace
-
-double TtMinusUt1(int year, int month, int day, double dayFraction) {
-  if (year < kFirstUtcYear) return DeltaTBefore1960(DecimalYear(year, month, day, dayFraction));
-  double dat = 0;
-  Check(eraDat(year, month, day, dayFraction, &dat), "TAI-UTC");
-  return dat + ERFA_TTMTAI;
-}
 
 void CheckDut1(double dut1Seconds) {
   if (!(std::abs(dut1Seconds) < kDut1LimitSeconds))
@@ -60,15 +44,15 @@ void CheckDut1(double dut1Seconds) {
 std::optional<std::string> LeapSecondWarning(const CalendarTime& time,
                                              std::optional<double> dut1Seconds) {
   if (!dut1Seconds || time.Year < kFirstUtcYear) return std::nullopt;
-  const double dayFraction = ((time.Hour * 60.0 + time.Minute) * 60.0) / ERFA_DAYSEC;
-  double dat = 0;
-  if (eraDat(time.Year, time.Month, time.Day, dayFraction, &dat) != 1) return std::nullopt;
-  return "past ERFA's leap seconds: TAI-UTC taken as its last value";
+  if (LeapSecondsKnown(time, DayFraction(time, 0))) return std::nullopt;
+  return "past ERFA's leap seconds: UT1 taken as UTC + DUT1";
 }
 
-Instant InstantOf(const CalendarTime& time, std::optional<double> dut1Seconds) {
+Instant InstantOf(const CalendarTime& time, std::optional<double> dut1Seconds,
+                  std::optional<double> deltaTSeconds) {
   if (auto problem = CalendarProblem(time)) throw TimeError(*problem);
   if (dut1Seconds) CheckDut1(*dut1Seconds);
+  if (deltaTSeconds) CheckDeltaT(*deltaTSeconds);
   Instant out;
   const bool utc = dut1Seconds.has_value() && time.Year >= kFirstUtcYear;
   if (utc) {
@@ -77,11 +61,21 @@ Instant InstantOf(const CalendarTime& time, std::optional<double> dut1Seconds) {
     Check(eraDtf2d("UTC", time.Year, time.Month, time.Day, time.Hour, time.Minute, time.Second,
                    &utc1, &utc2),
           "UTC calendar");
-    double tai1 = 0;
-    double tai2 = 0;
-    Check(eraUtctai(utc1, utc2, &tai1, &tai2), "UTC to TAI");
-    Check(eraTaitt(tai1, tai2, &out.TtJd1, &out.TtJd2), "TAI to TT");
     Check(eraUtcut1(utc1, utc2, *dut1Seconds, &out.Ut1Jd1, &out.Ut1Jd2), "UTC to UT1");
+    const double dayFraction = DayFraction(time, time.Second);
+    if (!deltaTSeconds && LeapSecondsKnown(time, dayFraction)) {
+      // TT from UTC through TAI: exact while the leap seconds are known.
+      double tai1 = 0;
+      double tai2 = 0;
+      Check(eraUtctai(utc1, utc2, &tai1, &tai2), "UTC to TAI");
+      Check(eraTaitt(tai1, tai2, &out.TtJd1, &out.TtJd2), "TAI to TT");
+      return out;
+    }
+    const double dt = deltaTSeconds
+                          ? *deltaTSeconds
+                          : ModelDeltaTSeconds(time.Year, time.Month, time.Day, dayFraction);
+    out.TtJd1 = out.Ut1Jd1;
+    out.TtJd2 = out.Ut1Jd2 + dt / ERFA_DAYSEC;
     return out;
   }
   // The time is UT1 itself (or, before UTC existed, UT plus the DUT1 given).
@@ -96,11 +90,16 @@ Instant InstantOf(const CalendarTime& time, std::optional<double> dut1Seconds) {
   if (dut1Seconds) ut12 += *dut1Seconds / ERFA_DAYSEC;
   out.Ut1Jd1 = ut11;
   out.Ut1Jd2 = ut12;
-  const double dayFraction = ((time.Hour * 60.0 + time.Minute) * 60.0 + second) / ERFA_DAYSEC;
-  const double dt = TtMinusUt1(time.Year, time.Month, time.Day, dayFraction);
+  const double dt = deltaTSeconds ? *deltaTSeconds
+                                  : ModelDeltaTSeconds(time.Year, time.Month, time.Day,
+                                                       DayFraction(time, second));
   out.TtJd1 = ut11;
   out.TtJd2 = ut12 + dt / ERFA_DAYSEC;
   return out;
+}
+
+double DeltaTOf(const Instant& instant) {
+  return ((instant.TtJd1 - instant.Ut1Jd1) + (instant.TtJd2 - instant.Ut1Jd2)) * ERFA_DAYSEC;
 }
 
 Instant Later(const Instant& instant, double seconds) {

@@ -16,6 +16,7 @@
 #include "almanac/Almanac.h"
 #include "almanac/Calendar.h"
 #include "almanac/DailyPage.h"
+#include "almanac/DeltaT.h"
 #include "almanac/FittedAlmanac.h"
 #include "almanac/Time.h"
 #include "angles/AngleWriter.h"
@@ -47,6 +48,7 @@ struct AlmanacOptions {
   std::string Time;
   std::string TimesPath;
   std::optional<double> Dut1;
+  std::optional<double> DeltaT;
   std::string Days;
   bool ListBodies = false;
   OutputOptions Output;
@@ -80,8 +82,9 @@ std::string UnknownBody(const std::string& name) {
 // One body at one instant: the time as given and the scale it is on.
 
 struct GivenTime {
-  std::string Text;   // as ISO 8601
-  std::string Scale;  // "UT1", or "UTC" with a DUT1
+  std::string Text;          // as ISO 8601
+  std::string Scale;         // "UT1", or "UTC" with a DUT1
+  double DeltaTSeconds = 0;  // TT - UT1 used, as given or the model's
 };
 
 // "Sun  2026-12-30T17:05:12Z UT1"
@@ -103,7 +106,9 @@ void WritePlaceText(std::ostream& out, const Body& body, const GivenTime& when, 
 }
 
 nlohmann::ordered_json TimeJson(const GivenTime& when) {
-  return {{"time", when.Text}, {"time_scale", when.Scale}};
+  return {{"time", when.Text},
+          {"time_scale", when.Scale},
+          {"delta_t_s", std::round(when.DeltaTSeconds * 1000) / 1000}};
 }
 
 nlohmann::ordered_json PlaceJson(const Body& body, const GivenTime& when, const Place& p) {
@@ -131,8 +136,8 @@ nlohmann::ordered_json AriesJson(const GivenTime& when, double ghaAriesDeg) {
   return j;
 }
 
-// The body BODY names, or none for Aries; and --dut1 checked. Throws
-// UsageError for an unknown name or a DUT1 out of bounds.
+// The body BODY names, or none for Aries; and --dut1 and --delta-t checked.
+// Throws UsageError for an unknown name or a DUT1 or ΔT out of bounds.
 std::optional<Body> BodyOrAries(const AlmanacOptions& o) {
   const std::optional<Body> body = almanac::FindBody(o.BodyName);
   if (!body && !almanac::IsAries(o.BodyName)) throw UsageError("BODY", UnknownBody(o.BodyName));
@@ -140,6 +145,11 @@ std::optional<Body> BodyOrAries(const AlmanacOptions& o) {
     if (o.Dut1) almanac::CheckDut1(*o.Dut1);
   } catch (const almanac::TimeError& e) {
     throw UsageError("--dut1", e.What);
+  }
+  try {
+    if (o.DeltaT) almanac::CheckDeltaT(*o.DeltaT);
+  } catch (const almanac::TimeError& e) {
+    throw UsageError("--delta-t", e.What);
   }
   return body;
 }
@@ -157,12 +167,12 @@ void RunOnePlace(const AlmanacOptions& o) {
   almanac::Instant instant;
   try {
     time = almanac::ParseTime(o.Time);
-    instant = almanac::InstantOf(time, o.Dut1);
+    instant = almanac::InstantOf(time, o.Dut1, o.DeltaT);
   } catch (const almanac::TimeError& e) {
     throw UsageError("TIME", e.What);
   }
   if (auto warning = almanac::LeapSecondWarning(time, o.Dut1)) PrintWarning(*warning);
-  const GivenTime when{almanac::IsoText(time), ScaleName(o)};
+  const GivenTime when{almanac::IsoText(time), ScaleName(o), almanac::DeltaTOf(instant)};
   if (aries) {
     const double gha = almanac::GhaAries(instant);
     WriteOutput(o.Output.Path, [&](std::ostream& out) {
@@ -230,7 +240,7 @@ void WriteTextColumns(std::ostream& out, const std::vector<TextColumn>& columns,
 
 const std::vector<std::string> kTimesColumns = {
     "line",          "body",      "time",      "time_scale", "gha_deg",  "dec_deg", "sha_deg",
-    "gha_aries_deg", "sd_arcmin", "hp_arcmin", "v_arcmin",   "d_arcmin", "mag"};
+    "gha_aries_deg", "sd_arcmin", "hp_arcmin", "v_arcmin",   "d_arcmin", "mag",     "delta_t_s"};
 
 // The lines of the text, each without its line end or surrounding blanks.
 std::vector<std::string_view> TimeLines(std::string_view text) {
@@ -271,7 +281,7 @@ void RunTimes(const AlmanacOptions& o) {
       almanac::Instant instant;
       try {
         time = almanac::ParseTime(lines[i]);
-        instant = almanac::InstantOf(time, o.Dut1);
+        instant = almanac::InstantOf(time, o.Dut1, o.DeltaT);
       } catch (const almanac::TimeError& e) {
         ++failed;
         PrintMessage(where + e.What);
@@ -282,7 +292,7 @@ void RunTimes(const AlmanacOptions& o) {
         PrintWarning(where + *warning);
         warned = true;
       }
-      const GivenTime when{almanac::IsoText(time), ScaleName(o)};
+      const GivenTime when{almanac::IsoText(time), ScaleName(o), almanac::DeltaTOf(instant)};
       std::vector<TextColumn> columns;
       Record record;
       if (body) {
@@ -565,6 +575,7 @@ void RunDailyPages(const AlmanacOptions& o) {
   if (!o.BodyName.empty() || !o.Time.empty() || !o.TimesPath.empty())
     throw UsageError("--day", "daily pages take no BODY, TIME or --times");
   if (o.Dut1) throw UsageError("--dut1", "daily pages are tabulated in UT1");
+  if (o.DeltaT) throw UsageError("--delta-t", "daily pages take ΔT from the model");
   const almanac::DayRange days = DaysFor(o.Days);
   WriteOutput(o.Output.Path, [&](std::ostream& out) {
     switch (o.Output.Format) {
@@ -618,6 +629,20 @@ void AddAlmanacCommand(CLI::App& app) {
             // then the limit of DUT1.
             try {
               almanac::CheckDut1(ReadDecimal(text).value_or(std::nan("")));
+            } catch (const almanac::TimeError& e) {
+              return e.What;
+            }
+            return std::string();
+          },
+          ""));
+  cmd->add_option_function<std::string>(
+         "--delta-t", [options](const std::string& text) { options->DeltaT = *ReadDecimal(text); },
+         "TT - UT1 in seconds, -30 to 400, in place of the model's (past 2026 a prediction)")
+      ->type_name("SECONDS")
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            try {
+              almanac::CheckDeltaT(ReadDecimal(text).value_or(std::nan("")));
             } catch (const almanac::TimeError& e) {
               return e.What;
             }

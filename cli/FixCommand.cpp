@@ -17,6 +17,8 @@
 #include "cli/Output.h"
 #include "cli/PictureModule.h"
 #include "cli/Run.h"
+#include "cli/RunsOutput.h"
+#include "cli/RunsPicture.h"
 #include "cli/WrapWords.h"
 #include "fix/SightWork.h"
 #include "fix/TableMethod.h"
@@ -45,8 +47,10 @@ struct FixOptions {
   OutputOptions Output;
   std::string At;
   std::string PlotPath;
+  std::string PlotRunsPath;
   FixMethod Method = FixMethod::Direct;
   bool LongRun = false;
+  bool EachShot = false;
 };
 
 // The HO-214 reduction of each sight from its assumed position, or the
@@ -87,6 +91,26 @@ std::string InterceptText(double nm) {
   return text;
 }
 
+// The dip, or what the horizon takes instead.
+void WriteHorizonText(std::ostream& out, const fix::SightEntry& entry,
+                      const fix::CorrectedAltitude& a) {
+  switch (entry.From) {
+    case fix::Horizon::Sea:
+      out << "  dip          " << ArcminText(a.Dip) << '\n';
+      break;
+    case fix::Horizon::DipShort:
+      out << "  dip short    " << ArcminText(a.Dip) << " (the shore's waterline "
+          << angles::Tenths("%.1f", entry.HorizonDistanceNm) << " NM off)\n";
+      break;
+    case fix::Horizon::Artificial:
+      out << "  horizon      artificial: no dip, the reading halved\n";
+      break;
+    case fix::Horizon::Bubble:
+      out << "  horizon      bubble: no dip\n";
+      break;
+  }
+}
+
 void WriteSightText(std::ostream& out, size_t number, const fix::SightEntry& entry,
                     const fix::WorkedSight& w, const std::optional<TableWork>& table) {
   out << "Sight " << number << ": " << entry.Body.Name;
@@ -96,9 +120,9 @@ void WriteSightText(std::ostream& out, size_t number, const fix::SightEntry& ent
   if (!entry.Note.empty()) out << "  note         " << entry.Note << '\n';
   const fix::CorrectedAltitude& a = w.Altitude;
   out << "  Hs           " << DegMinText(entry.HsDeg) << '\n'
-      << "  index        " << ArcminText(a.Index) << '\n'
-      << "  dip          " << ArcminText(a.Dip) << '\n'
-      << "  Ha           " << DegMinText(a.ApparentDeg) << '\n'
+      << "  index        " << ArcminText(a.Index) << '\n';
+  WriteHorizonText(out, entry, a);
+  out << "  Ha           " << DegMinText(a.ApparentDeg) << '\n'
       << "  refraction   " << ArcminText(a.Refraction) << '\n';
   if (entry.ObservedLimb != fix::Limb::Center)
     out << "  SD           " << ArcminText(a.SemiDiameter) << '\n';
@@ -143,7 +167,7 @@ std::string CrossingText(double deg) {
 
 void WriteNoFixText(std::ostream& out, const fix::WorkedLog& working) {
   const fix::Fix& f = working.Result;
-  out << "No fix at " << almanac::IsoText(f.Time) << " from " << working.Sights.size()
+  out << "No fix at " << almanac::IsoText(f.Time) << " from " << working.Lines.size()
       << " lines of position\n";
   switch (f.Outcome) {
     case fix::FixOutcome::NoCrossing:
@@ -158,12 +182,11 @@ void WriteNoFixText(std::ostream& out, const fix::WorkedLog& working) {
       break;
   }
   out << "  each line's point nearest the DR, advanced to that time:\n";
-  for (size_t k = 0; k < f.NearestToDr.size(); ++k)
-    out << "  sight " << k + 1
-        << (k + 1 < 10    ? "      "
-            : k + 1 < 100 ? "     "
-                          : "    ")
+  for (size_t k = 0; k < f.NearestToDr.size(); ++k) {
+    const std::string name = LineName(working, k);
+    out << "  " << name << std::string(name.size() < 13 ? 13 - name.size() : 1, ' ')
         << PositionText(f.NearestToDr[k]) << '\n';
+  }
 }
 
 std::string DisagreeText(const fix::Fix& f) {
@@ -173,7 +196,7 @@ std::string DisagreeText(const fix::Fix& f) {
 
 void WriteFixText(std::ostream& out, const fix::WorkedLog& working, const fix::Track& dr) {
   const fix::Fix& f = working.Result;
-  const size_t n = working.Sights.size();
+  const size_t n = working.Lines.size();
   out << '\n';
   if (!f.HasFix()) {
     WriteNoFixText(out, working);
@@ -184,7 +207,9 @@ void WriteFixText(std::ostream& out, const fix::WorkedLog& working, const fix::T
         << ": the point on it nearest the DR\n";
   } else {
     out << "Fix at " << almanac::IsoText(f.Time) << " from " << n << " lines of position\n";
-    if (dr.SpeedKn > 0)
+    if (working.LinesCarried)
+      out << "  carried      along the DR's legs and marks\n";
+    else if (dr.SpeedKn > 0)
       out << "  advanced     along " << BearingText(dr.CourseDeg) << " at " << dr.SpeedKn
           << " kn\n";
   }
@@ -195,7 +220,7 @@ void WriteFixText(std::ostream& out, const fix::WorkedLog& working, const fix::T
   if (n > 1) WriteResiduals(out, f.ResidualsNm);
   for (size_t k = 0; k < n; ++k)
     if (f.Outlier[k])
-      out << "  sight " << k + 1 << " stands far out (" << SignedNm(f.ResidualsNm[k])
+      out << "  " << LineName(working, k) << " stands far out (" << SignedNm(f.ResidualsNm[k])
           << " NM): check it\n";
   if (f.Weak)
     out << "  the fix is weak: the lines cross at " << CrossingText(f.CrossingAngleDeg)
@@ -219,6 +244,20 @@ const char* OutcomeName(fix::FixOutcome outcome) {
       return "run_crosses_pole";
   }
   throw std::logic_error("a fix outcome without a name");
+}
+
+const char* HorizonName(fix::Horizon horizon) {
+  switch (horizon) {
+    case fix::Horizon::Sea:
+      return "sea";
+    case fix::Horizon::Artificial:
+      return "artificial";
+    case fix::Horizon::Bubble:
+      return "bubble";
+    case fix::Horizon::DipShort:
+      return "dip_short";
+  }
+  throw std::logic_error("a horizon without a name");
 }
 
 nlohmann::ordered_json FixJson(const fix::WorkedLog& working) {
@@ -245,6 +284,11 @@ nlohmann::ordered_json FixJson(const fix::WorkedLog& working) {
   else
     fix["residuals_nm"] = nullptr;
   fix["outliers"] = f.Outlier;
+  nlohmann::ordered_json lines = nlohmann::ordered_json::array();
+  for (const fix::FixLine& line : working.Lines)
+    lines.push_back(line.Run ? nlohmann::ordered_json{{"run", *line.Run + 1}}
+                             : nlohmann::ordered_json{{"sight", line.FirstSight + 1}});
+  fix["lines"] = lines;
   fix["weak"] = f.Weak;
   fix["crossing_angle_deg"] = f.CrossingAngleDeg;
   fix["no_fix_below_crossing_deg"] = fix::kNoFixCrossingDeg;
@@ -265,10 +309,12 @@ void WriteFixJson(std::ostream& out, const SightLog& log, const fix::WorkedLog& 
     nlohmann::ordered_json s = {{"body", e.Body.Name},
                                 {"time", almanac::IsoText(e.Time)},
                                 {"hs_deg", e.HsDeg},
+                                {"horizon", HorizonName(e.From)},
                                 {"ho_deg", w.Altitude.HoDeg},
                                 {"index_arcmin", w.Altitude.Index},
                                 {"dip_arcmin", w.Altitude.Dip},
                                 {"refraction_arcmin", w.Altitude.Refraction},
+                                {"refraction_uncertain", w.Altitude.RefractionUncertain},
                                 {"semi_diameter_arcmin", w.Altitude.SemiDiameter},
                                 {"parallax_arcmin", w.Altitude.Parallax},
                                 {"gha_deg", w.Place.GhaDeg},
@@ -278,7 +324,8 @@ void WriteFixJson(std::ostream& out, const SightLog& log, const fix::WorkedLog& 
                                 {"hc_deg", w.AtDr.HcDeg},
                                 {"zn_deg", w.AtDr.ZnDeg},
                                 {"intercept_nm", w.AtDr.InterceptNm}};
-    const fix::Position& nearest = working.Result.NearestToDr[k];
+    if (e.From == fix::Horizon::DipShort) s["horizon_distance_nm"] = e.HorizonDistanceNm;
+    const fix::Position& nearest = working.Result.NearestToDr[working.LineOfSight[k]];
     s["line_nearest_dr"] = {{"lat_deg", nearest.LatDeg}, {"lon_deg", nearest.LonDeg}};
     if (w.LatitudeDeg) s[w.Polaris ? "polaris_lat_deg" : "noon_lat_deg"] = *w.LatitudeDeg;
     if (!e.Note.empty()) s["note"] = e.Note;
@@ -295,21 +342,38 @@ void WriteFixJson(std::ostream& out, const SightLog& log, const fix::WorkedLog& 
     out << (k ? "," : "") << "\n    ";
     WriteJson(out, s, 2);
   }
-  out << "\n  ],\n  \"fix\": ";
+  out << "\n  ],\n  \"runs\": ";
+  WriteJson(out, RunsJson(log, working), 1);
+  out << ",\n  \"fix\": ";
   WriteJson(out, FixJson(working), 1);
   out << "\n}\n";
 }
 
+// The lines as the fix took them, each from the DR of its own time along
+// the track it was fixed on.
 render::PlottedFix PlotOf(const SightLog& log, const fix::WorkedLog& working) {
   render::PlottedFix plot;
-  plot.Dr = log.Dr;
+  plot.Dr = working.FixTrack;
   plot.Result = working.Result;
-  for (size_t k = 0; k < log.Sights.size(); ++k) {
-    const fix::WorkedSight& w = working.Sights[k];
-    plot.Lines.push_back({log.Sights[k].Body.Name, log.Sights[k].Time, w.AtDr.ZnDeg,
-                          w.AtDr.InterceptNm, working.Result.Outlier[k]});
+  for (size_t k = 0; k < working.Lines.size(); ++k) {
+    const fix::LineSight& s = working.Lines[k].Sight;
+    const fix::Intercept i =
+        fix::InterceptAt(fix::DeadReckon(working.FixTrack, s.Time), s.GhaDeg, s.DecDeg, s.HoDeg);
+    plot.Lines.push_back({log.Sights[working.Lines[k].FirstSight].Body.Name, s.Time, i.ZnDeg,
+                          i.InterceptNm, working.Result.Outlier[k]});
   }
   return plot;
+}
+
+// A warning for each sight whose refraction cannot be trusted.
+void WarnOfLowSights(const fix::WorkedLog& working) {
+  for (size_t k = 0; k < working.Sights.size(); ++k) {
+    const fix::CorrectedAltitude& a = working.Sights[k].Altitude;
+    if (a.RefractionUncertain)
+      PrintWarning("sight " + std::to_string(k + 1) + ": the refraction at Ha " +
+                   DegMinText(a.ApparentDeg) + " is uncertain below " +
+                   std::to_string(static_cast<int>(fix::kRefractionCertainAboveDeg)) + "°");
+  }
 }
 
 void RunFix(const FixOptions& options) {
@@ -330,7 +394,8 @@ void RunFix(const FixOptions& options) {
   }
   fix::WorkedLog working;
   try {
-    working = fix::WorkSights(log.Observer, log.Dr, log.Sights, {at, options.LongRun});
+    working = fix::WorkSights(log.Observer, fix::DrPlot(log.Dr, log.Legs), log.Sights,
+                              {at, options.LongRun, options.EachShot});
   } catch (const fix::SightRefused& e) {
     throw UsageError(log.Places[e.Index].Where, e.what());
   } catch (const fix::RunRefused& e) {
@@ -348,7 +413,10 @@ void RunFix(const FixOptions& options) {
       Pictures().PlottingSheet(out, kind, PlotOf(log, working));
     });
   }
-  WriteOutput(options.Output.Path, sheet.get(), [&](std::ostream& out) {
+  std::unique_ptr<OutputFile> runsPicture;
+  if (!options.PlotRunsPath.empty()) runsPicture = DrawRuns(options.PlotRunsPath, log, working);
+  WarnOfLowSights(working);
+  WriteOutput(options.Output.Path, {sheet.get(), runsPicture.get()}, [&](std::ostream& out) {
     if (options.Output.Format == OutputFormat::Json) {
       WriteFixJson(out, log, working, tables);
       return;
@@ -358,6 +426,7 @@ void RunFix(const FixOptions& options) {
       WriteSightText(out, k + 1, log.Sights[k], working.Sights[k],
                      tables.empty() ? std::nullopt : std::optional<TableWork>(tables[k]));
     }
+    WriteRunsText(out, log, working);
     WriteFixText(out, working, log.Dr);
   });
   const fix::Fix& f = working.Result;
@@ -366,6 +435,8 @@ void RunFix(const FixOptions& options) {
     throw PartlyFailed("no fix: the least-squares position did not settle");
   if (f.Outcome == fix::FixOutcome::RunCrossesPole)
     throw PartlyFailed("no fix: the run between a sight and the fix crosses a pole");
+  for (size_t r = 0; r < working.Runs.size(); ++r)
+    if (working.Runs[r].Fit.Scattered) throw PartlyFailed(ScatteredText(working, r));
 }
 
 }  // namespace
@@ -391,6 +462,11 @@ void AddFixCommand(CLI::App& app) {
                 "Allow sights more than 24 hours from the DR time, and --at more than 24 hours "
                 "from a sight");
   AddPlotOption(*cmd, options->PlotPath, "The plotting sheet (.pdf, .svg or .png)");
+  cmd->add_flag("--each", options->EachShot,
+                "Keep every shot as its own line: no runs of shots are fitted");
+  AddPictureOption(*cmd, "--plot-runs", options->PlotRunsPath,
+                   "A picture of each run of shots: the shots, the fitted line and the computed "
+                   "altitude against time (.pdf, .svg or .png)");
   cmd->callback([options] { RunFix(*options); });
 }
 

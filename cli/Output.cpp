@@ -72,7 +72,12 @@ void AddOutputOptions(CLI::App& cmd, OutputOptions& output,
 }
 
 CLI::Option* AddPlotOption(CLI::App& cmd, std::string& path, const std::string& help) {
-  return MarkOutputFile(cmd.add_option("--plot", path, help)
+  return AddPictureOption(cmd, "--plot", path, help);
+}
+
+CLI::Option* AddPictureOption(CLI::App& cmd, const std::string& option, std::string& path,
+                              const std::string& help) {
+  return MarkOutputFile(cmd.add_option(option, path, help)
                             ->type_name("FILE")
                             ->check(CLI::Validator(
                                 [](const std::string& name) {
@@ -88,6 +93,11 @@ void WriteOutput(const std::string& path, const std::function<void(std::ostream&
 
 void WriteOutput(const std::string& path, OutputFile* picture,
                  const std::function<void(std::ostream&)>& write) {
+  WriteOutput(path, std::vector<OutputFile*>{picture}, write);
+}
+
+void WriteOutput(const std::string& path, const std::vector<OutputFile*>& pictures,
+                 const std::function<void(std::ostream&)>& write) {
   OutputFile file(path);
   try {
     write(file.Stream());
@@ -96,7 +106,8 @@ void WriteOutput(const std::string& path, OutputFile* picture,
     throw;
   }
   file.Commit();
-  if (picture) picture->Commit();
+  for (OutputFile* picture : pictures)
+    if (picture) picture->Commit();
 }
 
 std::unique_ptr<OutputFile> DrawPicture(

@@ -11,6 +11,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "cli/Options.h"
 #include "cli/OutputFile.h"
@@ -37,11 +38,17 @@ void AddOutputOptions(CLI::App& cmd, OutputFormat& format, std::string& path,
 // --plot FILE: a picture whose kind is the name's extension (.pdf, .svg,
 // .png); another name is refused while the command line is read.
 CLI::Option* AddPlotOption(CLI::App& cmd, std::string& path, const std::string& help);
+// A picture option of another name, checked as --plot is.
+CLI::Option* AddPictureOption(CLI::App& cmd, const std::string& option, std::string& path,
+                              const std::string& help);
 
 // `write` makes the output on the stream; the file takes its name only when
 // all of it went through, and then so does `picture` (if any).
 void WriteOutput(const std::string& path, const std::function<void(std::ostream&)>& write);
 void WriteOutput(const std::string& path, OutputFile* picture,
+                 const std::function<void(std::ostream&)>& write);
+// The same with any number of pictures (null ones left out).
+void WriteOutput(const std::string& path, const std::vector<OutputFile*>& pictures,
                  const std::function<void(std::ostream&)>& write);
 
 // A picture for the file `path`, of the kind its name says, written by

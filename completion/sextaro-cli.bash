@@ -7,9 +7,9 @@ _sextaro_cli_options() {
     table) echo "--lat --dec --names --paper --format -o --output --help" ;;
     reduce) echo "--method --lat --lon --dec --gha --ho --z-correction --csv --format -o --output --help" ;;
     identify) echo "--lat --alt --az --zn --format -o --output --help" ;;
-    almanac) echo "--bodies --times --dut1 --day --paper --format -o --output --help" ;;
+    almanac) echo "--bodies --times --dut1 --delta-t --day --paper --format -o --output --help" ;;
     examples) echo "--check --format -o --output --help" ;;
-    fix) echo "--format -o --output --at --long-run --method --plot --help" ;;
+    fix) echo "--format -o --output --at --long-run --method --plot --each --plot-runs --help" ;;
     plan) echo "--dr --date --course --speed --twilight --format -o --output --plot --help" ;;
     check) echo "--example --format -o --output --help" ;;
     help) echo "--help" ;;
@@ -32,9 +32,9 @@ _sextaro_cli_values() {
     *:--paper) echo "a4 letter" ;;
     *:--z-correction) echo "on off" ;;
     *:--twilight) echo "morning evening both" ;;
-    *:-o | *:--output | *:--plot | *:--csv | *:--times) echo "FILE" ;;
+    *:-o | *:--output | *:--plot | *:--plot-runs | *:--csv | *:--times) echo "FILE" ;;
     *:--lat | *:--lon | *:--dec | *:--gha | *:--ho | *:--alt | *:--az | *:--zn) echo "ANY" ;;
-    *:--dut1 | *:--day | *:--at | *:--dr | *:--date | *:--course | *:--speed) echo "ANY" ;;
+    *:--dut1 | *:--delta-t | *:--day | *:--at | *:--dr | *:--date | *:--course | *:--speed) echo "ANY" ;;
   esac
 }
 
@@ -70,7 +70,7 @@ _sextaro_cli() {
     ANY) return ;;
     FILE)
       case $prev in
-        --plot) _sextaro_cli_files "$cur" '*.@(pdf|svg|png)' ;;
+        --plot | --plot-runs) _sextaro_cli_files "$cur" '*.@(pdf|svg|png)' ;;
         --csv) _sextaro_cli_files "$cur" '*.csv' ;;
         *) _sextaro_cli_files "$cur" '*' ;;
       esac

@@ -27,6 +27,28 @@ double MetresFromFeet(double feet) {
   return feet * 0.3048;
 }
 
+namespace {
+
+// Bowditch Table 22's constants: feet to the nautical mile, and the Earth's
+// curve less terrestrial refraction as a distance.
+constexpr long double kFeetPerNm = 6076.1L;
+constexpr long double kCurveNm = 8268.0L;
+
+}  // namespace
+
+double SeaHorizonDistanceNm(double heightOfEyeM) {
+  // Where d(Ds)/dd = 0: h / 6076.1 d^2 = 1 / 8268.
+  const long double feet = heightOfEyeM / 0.3048L;
+  return static_cast<double>(std::sqrt(feet * kCurveNm / kFeetPerNm));
+}
+
+double DipShort(double heightOfEyeM, double distanceNm) {
+  const long double feet = heightOfEyeM / 0.3048L;
+  const long double d = distanceNm;
+  return static_cast<double>(-60 *
+                             angles::ToDeg(std::atan(feet / (kFeetPerNm * d) + d / kCurveNm)));
+}
+
 double Refraction(double apparentAltDeg, double temperatureC, double pressureHpa) {
   const long double h = apparentAltDeg;
   const long double r0Deg = 0.0167L / std::tan(Rad(h + 7.32L / (h + 4.32L)));
@@ -50,8 +72,21 @@ double SemiDiameter(double sdArcmin, double hpArcmin, double centreAltDeg, Limb 
 CorrectedAltitude CorrectAltitude(const Observation& obs) {
   CorrectedAltitude c;
   c.Index = IndexCorrection(obs.IndexErrorArcmin);
-  c.Dip = Dip(obs.HeightOfEyeM);
+  switch (obs.From) {
+    case Horizon::Sea:
+      c.Dip = Dip(obs.HeightOfEyeM);
+      break;
+    case Horizon::DipShort:
+      c.Dip = DipShort(obs.HeightOfEyeM, obs.HorizonDistanceNm);
+      break;
+    case Horizon::Artificial:
+    case Horizon::Bubble:
+      c.Dip = 0;
+      break;
+  }
   c.ApparentDeg = obs.HsDeg + (c.Index + c.Dip) / 60;
+  if (obs.From == Horizon::Artificial) c.ApparentDeg /= 2;
+  c.RefractionUncertain = c.ApparentDeg < kRefractionCertainAboveDeg;
   c.Refraction = Refraction(c.ApparentDeg, obs.TemperatureC, obs.PressureHpa);
   const double limbAlt = c.ApparentDeg + c.Refraction / 60;
   // The centre's altitude moves the augmentation by parts in 10^4 of the

@@ -48,6 +48,14 @@ class CairoPictures : public PictureMaker {
     surface.Finish();
   }
 
+  void RunPlots(std::ostream& out, SurfaceKind kind,
+                const std::vector<PlottedRun>& runs) const override {
+    const RunPicture size = RunPictureSize(runs.size());
+    PictureSurface surface(out, kind, size.WidthPt, size.HeightPt);
+    DrawRunPlots(surface.Context(), runs);
+    surface.Finish();
+  }
+
   std::unique_ptr<TextPagePrinter> TextPages(std::ostream& out, const Paper& paper,
                                              int columns) const override {
     return std::make_unique<PdfTextPages>(out, paper, columns);

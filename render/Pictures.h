@@ -13,6 +13,7 @@
 
 #include "render/PictureKinds.h"
 #include "render/PlottingSheet.h"
+#include "render/RunPlots.h"
 #include "render/SkyChart.h"
 
 namespace sextaro::render {
@@ -38,6 +39,9 @@ class PictureMaker {
   // The charts side by side.
   virtual void SkyCharts(std::ostream& out, SurfaceKind kind,
                          const std::vector<SkyChart>& charts) const = 0;
+  // A panel for each run of shots (at least one).
+  virtual void RunPlots(std::ostream& out, SurfaceKind kind,
+                        const std::vector<PlottedRun>& runs) const = 0;
   // Pages of `columns` characters a line on `paper`.
   virtual std::unique_ptr<TextPagePrinter> TextPages(std::ostream& out, const Paper& paper,
                                                      int columns) const = 0;

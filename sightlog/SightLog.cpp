@@ -2,12 +2,15 @@
 
 #include <toml++/toml.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <set>
 
+#include "almanac/Calendar.h"
 #include "almanac/Time.h"
 #include "angles/AngleReader.h"
 #include "sightlog/TomlKeyDepth.h"
@@ -77,7 +80,9 @@ class TableReader {
   double Angle(const std::string& key, angles::AngleKind kind) const {
     const toml::node& node = Need(key);
     if (node.is_number()) {
-      const double limit = kind == angles::AngleKind::Longitude ? 180 : 90;
+      const double limit = kind == angles::AngleKind::Longitude   ? 180
+                           : kind == angles::AngleKind::Direction ? 360
+                                                                  : 90;
       const double value = *node.value<double>();
       if (!(std::fabs(value) <= limit))
         Fail(key, FormatNumber(value) + " is out of range (-" + FormatNumber(limit) + " to " +
@@ -145,7 +150,7 @@ const toml::table& NeedTable(const toml::table& root, const std::string& name,
 
 fix::Observer ReadObserver(const TableReader& t) {
   t.OnlyKeys({"height_of_eye_m", "height_of_eye_ft", "index_error_arcmin", "temperature_c",
-              "pressure_hpa"});
+              "pressure_hpa", "horizon", "horizon_distance_nm"});
   fix::Observer o;
   const bool metres = t.Has("height_of_eye_m");
   const bool feet = t.Has("height_of_eye_ft");
@@ -174,16 +179,82 @@ fix::Track ReadDr(const TableReader& t) {
   return dr;
 }
 
-fix::SightEntry ReadSight(const TableReader& t) {
-  t.OnlyKeys({"time", "body", "hs", "limb", "note"});
+// What a sight's altitude is measured from, and the shore's distance for a
+// dip short of the horizon; a sight's own keys, else the [observer]'s.
+struct HorizonOf {
+  fix::Horizon From = fix::Horizon::Sea;
+  std::optional<double> DistanceNm;
+};
+
+HorizonOf ReadHorizon(const TableReader& t, const HorizonOf& fallback, double heightOfEyeM) {
+  HorizonOf h = fallback;
+  if (t.Has("horizon")) {
+    const std::string word = t.Text("horizon");
+    static const std::pair<const char*, fix::Horizon> kWords[] = {
+        {"sea", fix::Horizon::Sea},
+        {"artificial", fix::Horizon::Artificial},
+        {"bubble", fix::Horizon::Bubble},
+        {"dip_short", fix::Horizon::DipShort}};
+    const auto* found = std::find_if(std::begin(kWords), std::end(kWords),
+                                     [&](const auto& w) { return word == w.first; });
+    if (found == std::end(kWords))
+      t.Fail("horizon",
+             "must be \"sea\", \"artificial\", \"bubble\" or \"dip_short\", not \"" + word + "\"");
+    h.From = found->second;
+  }
+  if (t.Has("horizon_distance_nm")) {
+    h.DistanceNm = t.Number("horizon_distance_nm", 0.01, 100);
+    const double sea = fix::SeaHorizonDistanceNm(heightOfEyeM);
+    if (*h.DistanceNm > sea) {
+      char text[160];
+      std::snprintf(text, sizeof text,
+                    "the horizon is nearer than the shore: the sea horizon is %.2f NM off from "
+                    "a height of eye of %.1f m (take horizon = \"sea\")",
+                    sea, heightOfEyeM);
+      t.Fail("horizon_distance_nm", text);
+    }
+  }
+  return h;
+}
+
+// The horizon a sight ends with: a dip short of the horizon needs its
+// distance, and only it takes one.
+void CheckHorizon(const TableReader& t, const HorizonOf& h) {
+  const bool own = t.Has("horizon_distance_nm");
+  if (h.From == fix::Horizon::DipShort && !h.DistanceNm)
+    t.Fail(t.Has("horizon") ? t.Table().get("horizon")->source() : t.Table().source(),
+           "a dip_short horizon needs horizon_distance_nm, the distance of the shore's waterline");
+  if (h.From != fix::Horizon::DipShort && own)
+    t.Fail("horizon_distance_nm", "only a dip_short horizon takes a distance");
+}
+
+fix::SightEntry ReadSight(const TableReader& t, const HorizonOf& observerHorizon,
+                          double heightOfEyeM) {
+  t.OnlyKeys(
+      {"time", "body", "hs", "limb", "note", "horizon", "horizon_distance_nm", "lat", "lon"});
   fix::SightEntry s;
   s.Time = t.Time("time");
   const std::string name = t.Text("body");
   const std::optional<almanac::Body> body = almanac::FindBody(name);
   if (!body) t.Fail("body", "unknown body \"" + name + "\"");
   s.Body = *body;
-  s.HsDeg = t.Angle("hs", angles::AngleKind::Altitude);
+  const HorizonOf horizon = ReadHorizon(t, observerHorizon, heightOfEyeM);
+  CheckHorizon(t, horizon);
+  s.From = horizon.From;
+  if (s.From == fix::Horizon::DipShort) s.HorizonDistanceNm = *horizon.DistanceNm;
+  if (s.From == fix::Horizon::Artificial) {
+    // The reading is twice the altitude, up to 180 degrees.
+    s.HsDeg = t.Angle("hs", angles::AngleKind::Direction);
+    if (!(s.HsDeg < 180)) t.Fail("hs", "an artificial horizon's reading is below 180°");
+  } else {
+    s.HsDeg = t.Angle("hs", angles::AngleKind::Altitude);
+  }
   if (s.HsDeg < 0) t.Fail("hs", "a sextant altitude is not negative");
+  if (t.Has("lat") != t.Has("lon"))
+    t.Fail(t.Has("lat") ? "lat" : "lon", "give the sight's DR as lat and lon together, or neither");
+  if (t.Has("lat"))
+    s.Dr = fix::Position{t.Angle("lat", angles::AngleKind::Latitude),
+                         t.Angle("lon", angles::AngleKind::Longitude)};
   const bool disc = body->Kind == almanac::BodyKind::Sun || body->Kind == almanac::BodyKind::Moon;
   if (disc) {
     const std::string limb = t.Text("limb");
@@ -195,6 +266,36 @@ fix::SightEntry ReadSight(const TableReader& t) {
   }
   if (t.Has("note")) s.Note = t.Text("note");
   return s;
+}
+
+fix::CourseChange ReadLeg(const TableReader& t) {
+  t.OnlyKeys({"time", "course_deg", "speed_kn"});
+  return {t.Time("time"), t.Number("course_deg", 0, 360), t.Number("speed_kn", 0, 60)};
+}
+
+// The [[leg]] entries, each after the DR's time and the leg before it.
+std::vector<fix::CourseChange> ReadLegs(const toml::table& root, const almanac::Instant& drTime,
+                                        const std::string& fileName) {
+  std::vector<fix::CourseChange> legs;
+  const toml::node* node = root.get("leg");
+  if (!node) return legs;
+  const toml::array* array = node->as_array();
+  if (!array) throw SightLogError(Where(fileName, node->source()), "leg must be [[leg]] tables");
+  for (size_t k = 0; k < array->size(); ++k) {
+    const toml::node& item = (*array)[k];
+    const std::string context = "leg " + std::to_string(k + 1);
+    if (!item.is_table())
+      throw SightLogError(Where(fileName, item.source()) + ": " + context, "must be a table");
+    const TableReader t(*item.as_table(), fileName, context);
+    const fix::CourseChange leg = ReadLeg(t);
+    const almanac::Instant& after = legs.empty() ? drTime : legs.back().Time;
+    if (!(fix::HoursBetween(after, leg.Time) > 0))
+      t.Fail("time", almanac::IsoText(leg.Time) + " is not after " +
+                         (legs.empty() ? "the DR time " : "the leg before, ") +
+                         almanac::IsoText(after) + ": legs follow the DR in time order");
+    legs.push_back(leg);
+  }
+  return legs;
 }
 
 }  // namespace
@@ -224,13 +325,16 @@ SightLog ReadSightLog(std::string_view text, const std::string& fileName) {
     throw SightLogError(Where(fileName, e.source()), DecodedFromToml(e.description()));
   }
   const TableReader top(root, fileName, "");
-  top.OnlyKeys({"observer", "dr", "sight"});
+  top.OnlyKeys({"observer", "dr", "sight", "leg"});
 
   SightLog log;
-  log.Observer = ReadObserver({NeedTable(root, "observer", fileName), fileName, "observer"});
+  const TableReader observer(NeedTable(root, "observer", fileName), fileName, "observer");
+  log.Observer = ReadObserver(observer);
+  const HorizonOf observerHorizon = ReadHorizon(observer, {}, log.Observer.HeightOfEyeM);
   const toml::table& dr = NeedTable(root, "dr", fileName);
   log.Dr = ReadDr({dr, fileName, "dr"});
   log.DrWhere = Where(fileName, dr.source()) + ": dr";
+  log.Legs = ReadLegs(root, log.Dr.Time, fileName);
 
   const toml::array* sights = root["sight"].as_array();
   if (!sights || sights->empty()) throw SightLogError(fileName, "no [[sight]] in the log");
@@ -244,7 +348,8 @@ SightLog ReadSightLog(std::string_view text, const std::string& fileName) {
     const std::string context = "sight " + std::to_string(k + 1);
     const std::string where = Where(fileName, node.source()) + ": " + context;
     if (!node.is_table()) throw SightLogError(where, "must be a table");
-    log.Sights.push_back(ReadSight({*node.as_table(), fileName, context}));
+    log.Sights.push_back(ReadSight({*node.as_table(), fileName, context}, observerHorizon,
+                                   log.Observer.HeightOfEyeM));
     log.Places.push_back({where});
   }
   return log;

@@ -10,6 +10,7 @@
 
 #include "almanac/Almanac.h"
 #include "fix/DeadReckoning.h"
+#include "fix/DrPlot.h"
 #include "fix/SightWork.h"
 
 namespace sextaro::sightlog {
@@ -32,6 +33,8 @@ struct SightLog {
   fix::Observer Observer;
   fix::Track Dr;
   std::string DrWhere;  // "sights.toml:5:1: dr"
+  // The [[leg]] entries: changes of course and speed after the DR's time.
+  std::vector<fix::CourseChange> Legs;
   std::vector<fix::SightEntry> Sights;
   std::vector<SightPlace> Places;  // one per sight
 };
@@ -49,8 +52,11 @@ inline constexpr size_t kLargestLogBytes = size_t{16} << 20;
 //             TOML numbers of decimal degrees; times as almanac::ParseTime
 //             reads them (strings), or TOML date-times in UT (Z). Unknown
 //             keys are refused, so that a misspelt one is not silently left
-//             out; so are a course without a speed and the reverse, and logs
-//             beyond kMostSights or kLargestLogBytes.
+//             out; so are a course without a speed and the reverse, a
+//             latitude without a longitude, legs before the DR's time or out
+//             of order, a horizon_distance_nm beyond the sea horizon, and
+//             logs beyond kMostSights or kLargestLogBytes. A sight's horizon
+//             is its own, or the [observer]'s ("sea" when neither gives one).
 SightLog ReadSightLog(std::string_view text, const std::string& fileName);
 
 }  // namespace sextaro::sightlog

@@ -47,6 +47,9 @@ TEST_F(AlmanacCommand, RefusesBadInputWithOneLineAndStatusTwo) {
       {"Sun 2026-01-01T00:00Z --dut1 1e-1", "--dut1: DUT1 must be"},
       {"Sun 2026-01-01T00:00Z --dut1 100", "--dut1: DUT1 must be"},
       {"Sun 2026-01-01T00:00Z --dut1 -0.9", "--dut1: DUT1 must be"},
+      {"Moon 2091-01-01T00:00Z --delta-t 400.5", "--delta-t: ΔT must be a number of seconds"},
+      {"Moon 2091-01-01T00:00Z --delta-t nan", "--delta-t: ΔT must be"},
+      {"--day 2091-01-01 --delta-t 180", "--delta-t: daily pages take ΔT from the model"},
       {"Sun \"$(printf '2026-01-01T00:00Z\\nSun')\"",
        "TIME: \"2026-01-01T00:00Z\\x0aSun\": not a time"},
       {"--bodies Sun", "--bodies: lists the names alone"},
@@ -120,7 +123,7 @@ TEST_F(AlmanacCommand, WarnsOfUnknownLeapSecondsOnlyForUtc) {
     EXPECT_EQ(run.Status, 0) << c.Arguments << ": " << run.Err;
     if (c.Warned)
       EXPECT_EQ(run.Err,
-                "sextaro-cli: warning: past ERFA's leap seconds: TAI-UTC taken as its last value\n")
+                "sextaro-cli: warning: past ERFA's leap seconds: UT1 taken as UTC + DUT1\n")
           << c.Arguments;
     else
       EXPECT_EQ(run.Err, "") << c.Arguments;

@@ -85,8 +85,9 @@ TEST_F(AlmanacTimes, TextAndCsvFromStandardInput) {
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0],
             "line,body,time,time_scale,gha_deg,dec_deg,sha_deg,gha_aries_deg,sd_arcmin,"
-            "hp_arcmin,v_arcmin,d_arcmin,mag");
+            "hp_arcmin,v_arcmin,d_arcmin,mag,delta_t_s");
   EXPECT_EQ(rows[1].substr(0, 35), "1,Jupiter,2026-12-30T17:05:12Z,UT1,");
+  EXPECT_EQ(rows[1].substr(rows[1].rfind(',')), ",69.184");
 }
 
 TEST_F(AlmanacTimes, RefusesWhatDoesNotGoWithIt) {

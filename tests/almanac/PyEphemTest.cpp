@@ -76,13 +76,10 @@ std::vector<ReferenceRow> RunPyEphem(const std::vector<std::string>& instants) {
   return rows;
 }
 
-// How far each body may differ, in arc-minutes on the sky. Rigil Kentaurus
-// is a binary: the catalogue follows the pair's centre of light, PyEphem's
-// (Hipparcos) the brighter star, which orbits it by up to 0.3'.
-double Tolerance(const std::string& body) {
-  if (body == "Rigil Kentaurus") return 0.5;
-  return 0.1;
-}
+// How far each body may differ, in arc-minutes on the sky. Every star, the
+// binary Rigil Kentaurus among them (the catalogue follows its brighter star,
+// as the almanac does), keeps to it from 1900 to 2100.
+constexpr double kWithinArcmin = 0.1;
 
 TEST(AlmanacVersusPyEphem, EveryBodyWithinATenthOfAMinuteFrom1900To2100) {
   const std::vector<std::string> instants = Instants();
@@ -107,11 +104,11 @@ TEST(AlmanacVersusPyEphem, EveryBodyWithinATenthOfAMinuteFrom1900To2100) {
     // A star's GHA spreads over the meridians near the pole: compare the
     // arc on the sky there.
     const double ghaOnSky = dGha * std::cos(r.DecDeg * M_PI / 180);
-    const double within = Tolerance(r.Body);
-    EXPECT_LT(std::abs(ghaOnSky), within) << r.Body << " at " << instants[r.Index] << ": want GHA "
-                                          << r.GhaDeg << " got " << p.GhaDeg;
-    EXPECT_LT(std::abs(dDec), within) << r.Body << " at " << instants[r.Index] << ": want Dec "
-                                      << r.DecDeg << " got " << p.DecDeg;
+    EXPECT_LT(std::abs(ghaOnSky), kWithinArcmin)
+        << r.Body << " at " << instants[r.Index] << ": want GHA " << r.GhaDeg << " got "
+        << p.GhaDeg;
+    EXPECT_LT(std::abs(dDec), kWithinArcmin) << r.Body << " at " << instants[r.Index]
+                                             << ": want Dec " << r.DecDeg << " got " << p.DecDeg;
     if (p.SdArcmin) {
       sd[r.Body].Add(*p.SdArcmin - r.SdArcmin);
       EXPECT_NEAR(*p.SdArcmin, r.SdArcmin, 0.1) << r.Body << " SD at " << instants[r.Index];

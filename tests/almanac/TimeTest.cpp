@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "almanac/DeltaT.h"
 #include "almanac/Time.h"
 
 namespace sextaro::almanac {
@@ -157,7 +158,7 @@ TEST(InstantOf, ReadsTheTimeAsUt1WithoutDut1) {
   EXPECT_NEAR(SecondsBetween(leap.TtJd1, leap.TtJd2, next.TtJd1, next.TtJd2), 1, 1e-4);
 }
 
-TEST(TtMinusUt1, FollowsTheObservedValuesFrom1900) {
+TEST(ModelDeltaT, FollowsTheObservedValuesFrom1900) {
   struct Case {
     int Year;
     double Seconds, Within;
@@ -168,7 +169,7 @@ TEST(TtMinusUt1, FollowsTheObservedValuesFrom1900) {
                         {1955, 31.1, 0.2},  {1965, 35.73, 0.9}, {1980, 50.54, 0.9},
                         {2000, 63.83, 0.9}};
   for (const Case& c : cases)
-    EXPECT_NEAR(TtMinusUt1(c.Year, 1, 1, 0), c.Seconds, c.Within) << c.Year;
+    EXPECT_NEAR(ModelDeltaTSeconds(c.Year, 1, 1, 0), c.Seconds, c.Within) << c.Year;
 }
 
 // The fields come from other readers too (TOML's own date-times): each is

@@ -2,8 +2,9 @@
 """Sight logs made from a known track with PyEphem (Debian's python3-ephem),
 the independent reference of the fix's accuracy tests.
 
-    make_sight_log.py SCENARIO
+    make_sight_log.py SCENARIO [--horizon KIND] [--sight-dr] [--no-legs]
     make_sight_log.py random SEED
+    make_sight_log.py runs SEED [--horizon KIND]
 
 prints a TOML sight log whose sextant altitudes are PyEphem's topocentric
 apparent altitudes (its own refraction for the log's air) of the observed limb,
@@ -14,7 +15,17 @@ north and east positive).
 "random SEED" makes a log of the hard cases at random (the DR near a pole,
 repeated shots of one body, running fixes above 74 deg, any body and time),
 some sights read a few minutes wrong, and sometimes a line "# at TIME" for
-a fix time of its own."""
+a fix time of its own.
+
+"runs SEED" makes runs of five shots of three stars from a moving ship, each
+shot with a noise of 0.3' (normal, from the seed) and one shot of each run a
+blunder of 5'; a line "# blunders N N N" names them (sight numbers).
+
+--horizon artificial | bubble | dip_short:NM writes the same sights as read
+against that horizon instead of the sea's; --sight-dr writes each sight's DR
+(the ship's true position less the DR's error at the start) beside it, and
+--no-legs leaves a scenario's course changes out of the log (the track still
+makes them)."""
 import random
 import math
 import os
@@ -55,7 +66,19 @@ def dm(deg, hemis=None):
     return text
 
 
-def hs_of(name, limb, when, lat, lon):
+def dip_of(horizon):
+    """The dip the reading holds, arc-minutes (positive: the reading is higher)."""
+    if horizon in ("artificial", "bubble"):
+        return 0.0
+    if horizon.startswith("dip_short:"):
+        # Bowditch Table 22, h in feet, d in nautical miles.
+        d = float(horizon.split(":")[1])
+        h = HEIGHT_OF_EYE_M / 0.3048
+        return 60 * math.degrees(math.atan(h / (6076.1 * d) + d / 8268))
+    return 1.76 * math.sqrt(HEIGHT_OF_EYE_M)
+
+
+def hs_of(name, limb, when, lat, lon, horizon="sea"):
     obs = observer(lat, lon)
     obs.temp = TEMPERATURE_C
     obs.pressure = PRESSURE_HPA
@@ -68,8 +91,9 @@ def hs_of(name, limb, when, lat, lon):
         ha -= math.degrees(b.radius)
     elif limb == "upper":
         ha += math.degrees(b.radius)
-    dip = 1.76 * math.sqrt(HEIGHT_OF_EYE_M)
-    return ha + (INDEX_ERROR + dip) / 60, math.degrees(b.az)
+    if horizon == "artificial":
+        return 2 * ha + INDEX_ERROR / 60, math.degrees(b.az)
+    return ha + (INDEX_ERROR + dip_of(horizon)) / 60, math.degrees(b.az)
 
 
 # Each: the true track (position at t0, course, speed), the DR's error at t0,
@@ -112,6 +136,53 @@ SCENARIOS = {
         ("2026-12-30 22:40:00", "Hamal", None, 73.0),
         ("2026-12-30 22:40:00", "Enif", None, 23.0)]),
 }
+
+
+# Changes of course and speed along a scenario's true track: (from UT,
+# course, speed).
+LEGS = {
+    "legs": [("2026-12-30 15:00:00", 160.0, 9.0), ("2026-12-30 18:00:00", 270.0, 7.0)],
+}
+# Five shots of the Sun across its meridian passage (about 16:47), two
+# minutes apart, where its altitude bends over.
+SCENARIOS["noon-run"] = ((41.0833, -70.3333), 0.0, 0.0, (0.0, 0.0), "2026-12-30 16:43:00", [
+    ("2026-12-30 16:43:00", "Sun", "lower"),
+    ("2026-12-30 16:45:00", "Sun", "lower"),
+    ("2026-12-30 16:47:00", "Sun", "lower"),
+    ("2026-12-30 16:49:00", "Sun", "lower"),
+    ("2026-12-30 16:51:00", "Sun", "lower")])
+SCENARIOS["legs"] = ((41.0833, -70.3333), 235.0, 6.5, (-4.0, 6.0), "2026-12-30 13:30:00", [
+    ("2026-12-30 13:30:00", "Sun", "lower"),
+    ("2026-12-30 16:47:00", "Sun", "lower"),
+    ("2026-12-30 19:45:00", "Sun", "upper")])
+
+
+def track_at(lat0, lon0, course, speed, start, legs, when):
+    """The true position at `when`, along the course changes after `start`."""
+    lat, lon, t = lat0, lon0, start
+    for leg_time, leg_course, leg_speed in legs:
+        leg_start = ephem.Date(leg_time)
+        if leg_start >= when:
+            break
+        lat, lon = along(lat, lon, course, speed * (leg_start - t) * 24)
+        t, course, speed = leg_start, leg_course, leg_speed
+    return along(lat, lon, course, speed * (when - t) * 24)
+
+
+def runs_scenario(seed):
+    """Runs of five shots of three stars, 0.3' of noise, one 5' blunder in each."""
+    rng = random.Random(seed)
+    sights, blunders = [], []
+    start = ephem.Date("2026-12-30 22:30:00")
+    for run, name in enumerate(["Kochab", "Hamal", "Enif"]):
+        bad = rng.randrange(5)
+        for shot in range(5):
+            when = ephem.Date(start + (run * 6 + shot + rng.uniform(-0.2, 0.2)) / 1440)
+            error = rng.gauss(0, 0.3) + (rng.choice([-5.0, 5.0]) if shot == bad else 0.0)
+            sights.append((text_of(when), name, None, error))
+            if shot == bad:
+                blunders.append(len(sights))
+    return ((41.0833, -70.3333), 235.0, 6.5, (5.0, 4.0), "2026-12-30 22:30:00", sights), blunders
 
 
 RANDOM_BODIES = ["Sun", "Moon", "Venus", "Jupiter", "Polaris", "Kochab", "Deneb", "Vega",
@@ -159,10 +230,17 @@ def text_of(when):
 
 def main():
     at = None
-    if sys.argv[1] == "random":
-        scenario, at = random_scenario(int(sys.argv[2]))
+    blunders = None
+    args = sys.argv[1:]
+    horizon = args[args.index("--horizon") + 1] if "--horizon" in args else "sea"
+    sight_dr = "--sight-dr" in args
+    legs = LEGS.get(args[0], [])
+    if args[0] == "random":
+        scenario, at = random_scenario(int(args[1]))
+    elif args[0] == "runs":
+        scenario, blunders = runs_scenario(int(args[1]))
     else:
-        scenario = SCENARIOS[sys.argv[1]]
+        scenario = SCENARIOS[args[0]]
     (lat0, lon0), course, speed, (dn, de), t0, sights = scenario
     start = ephem.Date(t0)
     drlat = max(-90.0, min(90.0, lat0 + dn / NM_PER_DEG))
@@ -171,31 +249,46 @@ def main():
     print("# made by make_sight_log.py %s" % sys.argv[1])
     print("[observer]\nheight_of_eye_m = %.1f\nindex_error_arcmin = %.1f" %
           (HEIGHT_OF_EYE_M, INDEX_ERROR))
-    print("temperature_c = %.1f\npressure_hpa = %.1f\n" % (TEMPERATURE_C, PRESSURE_HPA))
+    print("temperature_c = %.1f\npressure_hpa = %.1f" % (TEMPERATURE_C, PRESSURE_HPA))
+    if horizon != "sea":
+        print('horizon = "%s"' % horizon.split(":")[0])
+    if horizon.startswith("dip_short:"):
+        print("horizon_distance_nm = %s" % horizon.split(":")[1])
+    print()
     print('[dr]\ntime = "%sZ"' % t0.replace(" ", "T"))
     print('lat = "%s"\nlon = "%s"' % (dm(drlat, "NS"), dm(drlon, "EW")))
     print("course_deg = %.1f\nspeed_kn = %.1f" % (course, speed))
+    if "--no-legs" not in args:
+        for leg_time, leg_course, leg_speed in legs:
+            print('\n[[leg]]\ntime = "%sZ"\ncourse_deg = %.1f\nspeed_kn = %.1f' %
+                  (leg_time.replace(" ", "T"), leg_course, leg_speed))
     last = None
     for when, name, limb, *error in sights:
-        hours = (ephem.Date(when) - start) * 24
         try:
-            lat, lon = along(lat0, lon0, course, speed * hours)
+            lat, lon = track_at(lat0, lon0, course, speed, start, legs, ephem.Date(when))
         except (ValueError, ZeroDivisionError):
             continue  # a random track into a pole
-        hs, az = hs_of(name, limb, when, lat, lon)
+        hs, az = hs_of(name, limb, when, lat, lon, horizon)
         hs += sum(error) / 60
-        if abs(lat) > 90 or not 0.5 < hs < 89.5:
+        altitude = hs / 2 if horizon == "artificial" else hs
+        if abs(lat) > 90 or not 0.5 < altitude < 89.5:
             continue  # below the horizon, or a random track past a pole
         print('\n[[sight]]\ntime = "%sZ"\nbody = "%s"\nhs = "%s"' %
               (when.replace(" ", "T"), name, dm(hs)))
         if limb:
             print('limb = "%s"' % limb)
+        if sight_dr:
+            dlat = lat + dn / NM_PER_DEG
+            dlon = lon + de / NM_PER_DEG / math.cos(math.radians(lat))
+            print('lat = "%s"\nlon = "%s"' % (dm(dlat, "NS"), dm(dlon, "EW")))
         print('note = "true azimuth %.1f"' % az)
         last = (lat, lon)
     if last:
         print("\n# truth %.7f %.7f" % last)
     if at:
         print("# at %sZ" % at.replace(" ", "T"))
+    if blunders:
+        print("# blunders " + " ".join(str(b) for b in blunders))
 
 
 main()

@@ -14,5 +14,6 @@ void AddExamplesCommand(CLI::App& app);
 void AddFixCommand(CLI::App& app);
 void AddPlanCommand(CLI::App& app);
 void AddLunarCommand(CLI::App& app);
+void AddCheckCommand(CLI::App& app);
 
 }  // namespace sextaro::cli

@@ -36,6 +36,8 @@ std::string FormatName(OutputFormat format) {
       return "svg";
     case OutputFormat::Png:
       return "png";
+    case OutputFormat::Toml:
+      return "toml";
   }
   return "text";
 }
@@ -47,7 +49,7 @@ std::optional<OutputFormat> FormatFromName(std::string_view name) {
   for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (extension == "txt") return OutputFormat::Text;
   for (OutputFormat format : {OutputFormat::Csv, OutputFormat::Json, OutputFormat::Pdf,
-                              OutputFormat::Svg, OutputFormat::Png})
+                              OutputFormat::Svg, OutputFormat::Png, OutputFormat::Toml})
     if (extension == FormatName(format)) return format;
   return {};
 }

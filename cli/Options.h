@@ -20,7 +20,7 @@ struct Paper;
 
 namespace sextaro::cli {
 
-enum class OutputFormat { Text, Csv, Json, Pdf, Svg, Png };
+enum class OutputFormat { Text, Csv, Json, Pdf, Svg, Png, Toml };
 
 // "text", "csv", ...
 std::string FormatName(OutputFormat format);

@@ -21,6 +21,7 @@ int main(int argc, char** argv) try {
   sextaro::cli::AddFixCommand(app);
   sextaro::cli::AddPlanCommand(app);
   sextaro::cli::AddLunarCommand(app);
+  sextaro::cli::AddCheckCommand(app);
   sextaro::cli::AddHelpCommand(app);
   return sextaro::cli::RunCommandLine(app, argc, argv);
 } catch (...) {

@@ -12,6 +12,7 @@ _sextaro_cli_options() {
     fix) echo "--format -o --output --at --long-run --method --plot --each --plot-runs --time-from-lunar --help" ;;
     plan) echo "--dr --date --course --speed --twilight --format -o --output --plot --help" ;;
     lunar) echo "--body --limb --distance --time --dr --moon-hs --body-hs --height-of-eye-m --index-error --temperature --pressure --format -o --output --help" ;;
+    check) echo "--example --format -o --output --help" ;;
     help) echo "--help" ;;
   esac
 }
@@ -24,6 +25,8 @@ _sextaro_cli_values() {
     table:--format | almanac:--format) echo "text csv json pdf" ;;
     reduce:--format | examples:--format) echo "text csv json" ;;
     identify:--format | fix:--format | plan:--format | lunar:--format) echo "text json" ;;
+    check:--format) echo "text json toml" ;;
+    check:--example) echo "1 2 3 4 5 6 7 8 9 10 11 12" ;;
     reduce:--method) echo "d dt dtl" ;;
     fix:--method) echo "direct ho214" ;;
     *:--names) echo "same contrary both" ;;
@@ -41,7 +44,7 @@ _sextaro_cli_values() {
 
 _sextaro_cli() {
   local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
-  local commands="table reduce identify almanac examples fix plan lunar help"
+  local commands="table reduce identify almanac examples fix plan lunar check help"
   local command="" i
   for ((i = 1; i < COMP_CWORD; i++)); do
     case ${COMP_WORDS[i]} in
@@ -88,7 +91,7 @@ _sextaro_cli() {
     return
   fi
   case $command in
-    fix) _sextaro_cli_files "$cur" '*.toml' ;;
+    fix | check) _sextaro_cli_files "$cur" '*.toml' ;;
     examples) mapfile -t COMPREPLY < <(compgen -W "$(echo {1..12})" -- "$cur") ;;
     help) mapfile -t COMPREPLY < <(compgen -W "${commands% help}" -- "$cur") ;;
   esac

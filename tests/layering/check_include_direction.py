@@ -31,6 +31,7 @@ COMPANION_LAYERS = [
     ["fix"],
     ["lunar"],  # lunar distances: the time from the Moon, on fix's altitude corrections
     ["sightlog", "plan"],
+    ["formcheck"],  # a hand-worked sight form checked, on the sight log's TOML reading
     ["render"],
     ["cli"],
 ]

@@ -76,8 +76,7 @@ render::VolumeCell CellOf(const TablePageHalf& half) {
 
 std::string RangeText(const std::vector<double>& values, const char* one, const char* many) {
   if (values.size() == 1) return std::string(one) + " " + DegMinText(values.front());
-  return std::string(many) + " " + DegMinText(values.front()) + " to " +
-         DegMinText(values.back());
+  return std::string(many) + " " + DegMinText(values.front()) + " to " + DegMinText(values.back());
 }
 
 render::VolumeTitle TitleOf(const PageRanges& ranges) {
@@ -85,13 +84,13 @@ render::VolumeTitle TitleOf(const PageRanges& ranges) {
   title.Title = "HO-214  Tables of Computed Altitude and Azimuth";
   title.Creator = "sextaro-cli " + std::string(kVersion);
   const std::size_t decs = ranges.Declinations.size();
-  title.Facts = {
-      RangeText(ranges.Latitudes, "Latitude", "Latitudes") + ", north or south",
-      RangeText(ranges.Declinations, "Declination", "Declinations") + ": " + std::to_string(decs) +
-          (decs == 1 ? " tabulated column" : " tabulated columns"),
-      ranges.Contrary.size() == 2 ? "Same and contrary names"
-      : ranges.Contrary.front()   ? "Contrary name"
-                                  : "Same name"};
+  title.Facts = {RangeText(ranges.Latitudes, "Latitude", "Latitudes") + ", north or south",
+                 RangeText(ranges.Declinations, "Declination", "Declinations") + ": " +
+                     std::to_string(decs) +
+                     (decs == 1 ? " tabulated column" : " tabulated columns"),
+                 ranges.Contrary.size() == 2 ? "Same and contrary names"
+                 : ranges.Contrary.front()   ? "Contrary name"
+                                             : "Same name"};
   title.Subject = title.Facts[0] + "; " + title.Facts[1] + "; " + title.Facts[2];
   for (const std::string& paragraph : kUsage) {
     for (std::string& line : WrapWords(paragraph, kUsageColumns)) {
@@ -103,8 +102,8 @@ render::VolumeTitle TitleOf(const PageRanges& ranges) {
 
 }  // namespace
 
-void WriteVolume(std::ostream& out, const AngleRange& lat, const AngleRange& dec,
-                 NameChoice names, const render::Paper& paper) {
+void WriteVolume(std::ostream& out, const AngleRange& lat, const AngleRange& dec, NameChoice names,
+                 const render::Paper& paper) {
   const PageRanges ranges = RangesOf(lat, dec, names);
   const render::VolumeGrid grid = render::VolumeGridFor(paper);
   const std::unique_ptr<render::VolumePrinter> printer =
@@ -118,8 +117,8 @@ void WriteVolume(std::ostream& out, const AngleRange& lat, const AngleRange& dec
       for (double d : ranges.Declinations) {
         const PageSetup setup = SetUpPage(l, d, contrary);
         section.Lat = DegMinText(std::fabs(setup.Working.WorkLat));
-        render::VolumeColumn& column =
-            section.Columns.emplace_back(render::VolumeColumn{DegMinText(setup.Working.WorkDec), {}});
+        render::VolumeColumn& column = section.Columns.emplace_back(
+            render::VolumeColumn{DegMinText(setup.Working.WorkDec), {}});
         for (const TablePageHalf& half : maker.WorkingColumn(setup)) {
           column.Rows.push_back(CellOf(half));
         }

@@ -16,7 +16,7 @@ namespace sextaro::cli {
 //                  printed by the table page's own printers
 //   Notes:    Throws what RangesOf throws, and std::runtime_error if the
 //             drawing fails.
-void WriteVolume(std::ostream& out, const AngleRange& lat, const AngleRange& dec,
-                 NameChoice names, const render::Paper& paper);
+void WriteVolume(std::ostream& out, const AngleRange& lat, const AngleRange& dec, NameChoice names,
+                 const render::Paper& paper);
 
 }  // namespace sextaro::cli

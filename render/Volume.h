@@ -34,11 +34,11 @@ struct VolumeSection {
 
 // The title page and the PDF's document information.
 struct VolumeTitle {
-  std::string Title;                // "HO-214 ..." on the title page and as the PDF's title
-  std::string Subject;              // the PDF's subject
-  std::string Creator;              // the program and its version
-  std::vector<std::string> Facts;   // the latitudes, declinations, names: a line each
-  std::vector<std::string> Usage;   // how the entries are used, lines of at most 80 columns
+  std::string Title;               // "HO-214 ..." on the title page and as the PDF's title
+  std::string Subject;             // the PDF's subject
+  std::string Creator;             // the program and its version
+  std::vector<std::string> Facts;  // the latitudes, declinations, names: a line each
+  std::vector<std::string> Usage;  // how the entries are used, lines of at most 80 columns
 };
 
 }  // namespace sextaro::render

@@ -70,9 +70,15 @@ inline constexpr FieldSpan kZField{16, 5};
 
 // The first character of the cell of the block's column `index` (from 0),
 // of the right-hand hour angle after `columns` cells, and the line's width.
-constexpr int CellStart(int index) { return kHaChars + kGapChars + index * (kCellChars + kGapChars); }
-constexpr int RightHaStart(int columns) { return CellStart(columns); }
-constexpr int LineChars(int columns) { return RightHaStart(columns) + kHaChars; }
+constexpr int CellStart(int index) {
+  return kHaChars + kGapChars + index * (kCellChars + kGapChars);
+}
+constexpr int RightHaStart(int columns) {
+  return CellStart(columns);
+}
+constexpr int LineChars(int columns) {
+  return RightHaStart(columns) + kHaChars;
+}
 
 // A block's two heading lines: the declinations, then the fields' titles.
 inline constexpr int kHeadingLines = 2;
@@ -84,9 +90,9 @@ inline constexpr int kLeastRowsToStart = 10;
 struct VolumeBlock {
   std::size_t FirstColumn = 0;  // of the section
   std::size_t ColumnCount = 0;
-  int FirstHa = 0;  // the rows shown: hour angles FirstHa to EndHa - 1
-  int EndHa = 0;    // FirstHa when no column has an altitude of 5° or more
-  int Line = 0;     // the body line of its first heading line
+  int FirstHa = 0;         // the rows shown: hour angles FirstHa to EndHa - 1
+  int EndHa = 0;           // FirstHa when no column has an altitude of 5° or more
+  int Line = 0;            // the body line of its first heading line
   bool Continued = false;  // its rows began on an earlier page
 };
 

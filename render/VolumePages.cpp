@@ -24,8 +24,9 @@ constexpr double kUsagePt = 8.5;
 constexpr double kUsageColumns = 80;
 constexpr double kTitleSpacing = 1.5;
 
-constexpr const char* kFieldTitles = "  Alt.   \xCE\x94"
-                                     "d  \xCE\x94t   Z";
+constexpr const char* kFieldTitles =
+    "  Alt.   \xCE\x94"
+    "d  \xCE\x94t   Z";
 constexpr const char* kNoAltitude = "altitude below 5\xC2\xB0";
 
 // Characters of UTF-8 text: the bytes that start one.
@@ -104,8 +105,8 @@ void VolumeSetter::Section(const VolumeSection& section, const std::vector<Volum
 
 void VolumeSetter::Outline(const VolumeSection& section) {
   if (section.Lat != lastLat_) {
-    latOutline_ =
-        surface_.AddOutline(PictureSurface::kOutlineTop, "Latitude " + section.Lat, surface_.Page());
+    latOutline_ = surface_.AddOutline(PictureSurface::kOutlineTop, "Latitude " + section.Lat,
+                                      surface_.Page());
     lastLat_ = section.Lat;
   }
   surface_.AddOutline(latOutline_, section.Contrary ? "Contrary name" : "Same name",
@@ -144,8 +145,7 @@ void VolumeSetter::Block(const VolumeSection& section, const VolumeBlock& block)
     const VolumeColumn& column = section.Columns[block.FirstColumn + static_cast<std::size_t>(i)];
     Show(grid_.X(CellStart(i) + (kCellChars - CharCount(column.Dec)) / 2), headY, column.Dec);
     if (column.Rows.empty()) {
-      Show(grid_.X(CellStart(i) + (kCellChars - CharCount(kNoAltitude)) / 2), titlesY,
-           kNoAltitude);
+      Show(grid_.X(CellStart(i) + (kCellChars - CharCount(kNoAltitude)) / 2), titlesY, kNoAltitude);
     } else {
       Show(grid_.X(CellStart(i)), titlesY, kFieldTitles);
     }

@@ -144,7 +144,8 @@ void AddTableCommand(CLI::App& app) {
       "  sextaro-cli table --lat 31N --dec 15.5N\n"
       "  sextaro-cli table --lat 30N..39N --dec 0..29.5 --format pdf -o volume.pdf\n"
       "Latitudes are rounded to whole degrees and declinations to the table, as\n"
-      "menu 1 rounds them; a range gives every such value in it.");
+      "menu 1 rounds them; a range gives every such value in it. A PDF of ranges is\n"
+      "a volume set as the printed tables, each declination once, side by side.");
   auto opt = std::make_shared<TableOptions>();
   AddRangeOption(*cmd, "--lat", opt->Lat, AngleKind::Latitude, "Latitude, or a range of them");
   AddRangeOption(*cmd, "--dec", opt->Dec, AngleKind::Declination,

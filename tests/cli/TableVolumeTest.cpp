@@ -77,8 +77,8 @@ Volume FromText(const std::string& text) {
   for (const std::string& page : Split(text, '\f')) {
     const std::vector<std::string> lines = Split(page, '\n');
     const std::vector<Word> head = Words(lines.at(0));
-    Cells& cells = volume[{Trimmed(head.at(1).Text), head.at(4).Text == "CONTRARY",
-                           Trimmed(head.at(3).Text)}];
+    Cells& cells =
+        volume[{Trimmed(head.at(1).Text), head.at(4).Text == "CONTRARY", Trimmed(head.at(3).Text)}];
     for (std::size_t i = 3; i < lines.size(); ++i) {
       const std::size_t bar = lines[i].find('|');
       if (bar == std::string::npos) break;  // the left half is blank from here
@@ -126,15 +126,16 @@ void ReadPdf(const std::string& text, const std::string& what, Volume& volume) {
         pageNumber = words[0].Text;
         continue;
       }
-      ASSERT_TRUE(IsNumber(words[0].Text) && words[0].Text == words.back().Text) << where << ": "
-                                                                                  << lines[i];
+      ASSERT_TRUE(IsNumber(words[0].Text) && words[0].Text == words.back().Text)
+          << where << ": " << lines[i];
       ASSERT_EQ((words.size() - 2) % 5, 0u) << where << ": " << lines[i];
       const int ha = std::stoi(words[0].Text);
       for (std::size_t w = 1; w + 1 < words.size(); w += 5) {
         const int centre = (words[w].Begin + words[w + 4].End) / 2;
-        const Word& dec = *std::min_element(decs.begin(), decs.end(), [&](const Word& a, const Word& b) {
-          return std::abs(a.Centre() - centre) < std::abs(b.Centre() - centre);
-        });
+        const Word& dec =
+            *std::min_element(decs.begin(), decs.end(), [&](const Word& a, const Word& b) {
+              return std::abs(a.Centre() - centre) < std::abs(b.Centre() - centre);
+            });
         std::vector<std::string>& cell = volume[{head[1].Text, contrary, dec.Text}][ha];
         EXPECT_TRUE(cell.empty()) << where << ": " << dec.Text << " H.A. " << ha << " twice";
         cell.clear();
@@ -154,8 +155,8 @@ void ReadPdf(const std::string& text, const std::string& what, Volume& volume) {
 void ExpectSameVolume(const Volume& pdf, const Volume& text, const std::string& what) {
   EXPECT_EQ(pdf.size(), text.size()) << what << ": declination columns";
   for (const auto& [key, cells] : text) {
-    const std::string where = what + " lat " + key.Lat + (key.Contrary ? " contrary" : " same") +
-                              " dec " + key.Dec;
+    const std::string where =
+        what + " lat " + key.Lat + (key.Contrary ? " contrary" : " same") + " dec " + key.Dec;
     const auto printed = pdf.find(key);
     ASSERT_NE(printed, pdf.end()) << where << " is not printed";
     EXPECT_EQ(printed->second.size(), cells.size()) << where << ": rows";

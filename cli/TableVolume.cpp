@@ -16,8 +16,6 @@
 namespace sextaro::cli {
 namespace {
 
-constexpr std::size_t kUsageColumns = 80;
-
 // How a navigator uses the entries, and the sign rules: the title page's
 // paragraphs, an empty one for a blank line.
 const std::vector<std::string> kUsage = {
@@ -60,7 +58,7 @@ std::string Printed(Print print) {
 }
 
 // "31°00'", as the table page's header prints an angle.
-std::string DegMinText(double deg) {
+std::string HeaderAngleText(double deg) {
   Screen screen;
   PrintDegMinSigned(screen, deg);
   const std::string text = RowText(screen, 1);
@@ -75,8 +73,9 @@ render::VolumeCell CellOf(const TablePageHalf& half) {
 }
 
 std::string RangeText(const std::vector<double>& values, const char* one, const char* many) {
-  if (values.size() == 1) return std::string(one) + " " + DegMinText(values.front());
-  return std::string(many) + " " + DegMinText(values.front()) + " to " + DegMinText(values.back());
+  if (values.size() == 1) return std::string(one) + " " + HeaderAngleText(values.front());
+  return std::string(many) + " " + HeaderAngleText(values.front()) + " to " +
+         HeaderAngleText(values.back());
 }
 
 render::VolumeTitle TitleOf(const PageRanges& ranges) {
@@ -93,7 +92,7 @@ render::VolumeTitle TitleOf(const PageRanges& ranges) {
                                              : "Same name"};
   title.Subject = title.Facts[0] + "; " + title.Facts[1] + "; " + title.Facts[2];
   for (const std::string& paragraph : kUsage) {
-    for (std::string& line : WrapWords(paragraph, kUsageColumns)) {
+    for (std::string& line : WrapWords(paragraph, render::VolumeTitle::kUsageColumns)) {
       title.Usage.push_back(std::move(line));
     }
   }
@@ -116,9 +115,9 @@ void WriteVolume(std::ostream& out, const AngleRange& lat, const AngleRange& dec
       std::vector<int> rowsPerColumn;
       for (double d : ranges.Declinations) {
         const PageSetup setup = SetUpPage(l, d, contrary);
-        section.Lat = DegMinText(std::fabs(setup.Working.WorkLat));
+        section.Lat = HeaderAngleText(std::fabs(setup.Working.WorkLat));
         render::VolumeColumn& column = section.Columns.emplace_back(
-            render::VolumeColumn{DegMinText(setup.Working.WorkDec), {}});
+            render::VolumeColumn{HeaderAngleText(setup.Working.WorkDec), {}});
         for (const TablePageHalf& half : maker.WorkingColumn(setup)) {
           column.Rows.push_back(CellOf(half));
         }

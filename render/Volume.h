@@ -38,7 +38,8 @@ struct VolumeTitle {
   std::string Subject;             // the PDF's subject
   std::string Creator;             // the program and its version
   std::vector<std::string> Facts;  // the latitudes, declinations, names: a line each
-  std::vector<std::string> Usage;  // how the entries are used, lines of at most 80 columns
+  std::vector<std::string> Usage;  // how the entries are used, kUsageColumns at most a line
+  static constexpr int kUsageColumns = 80;
 };
 
 }  // namespace sextaro::render

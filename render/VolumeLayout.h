@@ -4,11 +4,12 @@
 //
 // A page is a monospace grid: the running head on its first line, the page
 // number on its last, and between them blocks. A block is a group of
-// declinations side by side, the hour angle down both edges:
+// declinations side by side under their heading, the hour angle down both
+// edges, rules between the columns:
 //
-//   H.A.      0°00'       |      0°30'       | ...       H.A.
-//          Alt.  Δd  Δt     Z |  ...
-//      0 60 00.0 1.0  00 180.0 | 60 30.0 1.0  00 180.0 | ...    0
+//   H.A. |         0°00'         |         0°30'         | ... | H.A.
+//        |   Alt.   Δd  Δt   Z   |   Alt.   Δd  Δt   Z   | ... |
+//      0 | 60 00.0 1.0  02 180.0 | 60 30.0 1.0  02 180.0 | ... |    0
 //
 // with a thin rule under every fifth hour angle. A section starts a page;
 // its blocks follow one another down the pages, and a block too long for

@@ -21,7 +21,6 @@ constexpr double kColumnRulePt = 0.4;
 constexpr double kTitlePt = 18;
 constexpr double kFactPt = 12;
 constexpr double kUsagePt = 8.5;
-constexpr double kUsageColumns = 80;
 constexpr double kTitleSpacing = 1.5;
 
 constexpr const char* kFieldTitles =
@@ -83,7 +82,7 @@ VolumeSetter::VolumeSetter(PictureSurface& surface, const VolumeGrid& grid,
   cairo_set_font_size(cr_, kUsagePt);
   cairo_font_extents_t font;
   cairo_font_extents(cr_, &font);
-  const double left = (surface_.WidthPt() - kUsageColumns * font.max_x_advance) / 2;
+  const double left = (surface_.WidthPt() - VolumeTitle::kUsageColumns * font.max_x_advance) / 2;
   for (const std::string& line : title.Usage) {
     Show(left, y, line);
     y += font.height;

@@ -40,7 +40,7 @@ VolumeGrid VolumeGridFor(const Paper& paper) {
 std::vector<VolumePage> LayOutSection(const std::vector<int>& rowsPerColumn,
                                       const VolumeGrid& grid) {
   if (grid.Columns < 1) throw std::invalid_argument("a volume's grid has no columns");
-  if (grid.BodyLines < kHeadingLines + kLeastRowsToStart) {
+  if (grid.BodyLines < kHeadingLines + 2 * kLeastRowsOnAPage) {
     throw std::invalid_argument("a volume's page holds too few lines");
   }
   const auto columns = static_cast<std::size_t>(grid.Columns);
@@ -56,18 +56,28 @@ std::vector<VolumePage> LayOutSection(const std::vector<int>& rowsPerColumn,
     const int rows = *std::max_element(group, group + static_cast<std::ptrdiff_t>(count));
     if (line > 0) {
       ++line;  // the blank line between blocks
-      if (line + kHeadingLines + std::min(rows, kLeastRowsToStart) > grid.BodyLines) newPage();
+      // Below other blocks a block starts only if it fits, or if it can
+      // break with kLeastRowsOnAPage rows on either side.
+      const int room = grid.BodyLines - line - kHeadingLines;
+      if (rows > room && (room < kLeastRowsOnAPage || rows < 2 * kLeastRowsOnAPage)) newPage();
     }
     VolumeBlock block{first, count, 0, 0, line, false};
     for (;;) {
       const int room = grid.BodyLines - line - kHeadingLines;
-      if (rows - block.FirstHa <= room) {
+      const int rest = rows - block.FirstHa;
+      if (rest <= room) {
         block.EndHa = rows;
         pages.back().Blocks.push_back(block);
-        line += kHeadingLines + rows - block.FirstHa;
+        line += kHeadingLines + rest;
         break;
       }
-      block.EndHa = block.FirstHa + room / kRowsPerGroup * kRowsPerGroup;
+      // A break after a fifth row that leaves the next page no fewer than
+      // kLeastRowsOnAPage rows, as a book leaves no widow lines.
+      int taken = room / kRowsPerGroup * kRowsPerGroup;
+      while (rest - taken < kLeastRowsOnAPage && taken - kRowsPerGroup >= kLeastRowsOnAPage) {
+        taken -= kRowsPerGroup;
+      }
+      block.EndHa = block.FirstHa + taken;
       pages.back().Blocks.push_back(block);
       newPage();
       block = {first, count, block.EndHa, 0, 0, true};

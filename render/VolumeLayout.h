@@ -84,9 +84,9 @@ constexpr int LineChars(int columns) {
 // A block's two heading lines: the declinations, then the fields' titles.
 inline constexpr int kHeadingLines = 2;
 inline constexpr int kRowsPerGroup = 5;
-// A block starts on a page only if its heading and this many rows (or all
-// of its rows, when fewer) fit below the blocks already there.
-inline constexpr int kLeastRowsToStart = 10;
+// A block that breaks keeps this many rows at least on each page it runs
+// over; one that cannot starts on a new page.
+inline constexpr int kLeastRowsOnAPage = 10;
 
 struct VolumeBlock {
   std::size_t FirstColumn = 0;  // of the section
@@ -109,9 +109,10 @@ struct VolumePage {
 //             group's rows as many as its longest column has
 //   Notes:    Blocks are kept one blank line apart. A break falls after a
 //             multiple of kRowsPerGroup rows, so that the groups of five
-//             stay whole. Throws std::invalid_argument for a grid with no
+//             stay whole, and leaves kLeastRowsOnAPage rows or more on
+//             either side. Throws std::invalid_argument for a grid with no
 //             columns or too few body lines to hold a block's heading and
-//             kLeastRowsToStart rows.
+//             twice kLeastRowsOnAPage rows.
 std::vector<VolumePage> LayOutSection(const std::vector<int>& rowsPerColumn,
                                       const VolumeGrid& grid);
 

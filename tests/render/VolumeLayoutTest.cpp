@@ -63,18 +63,22 @@ TEST(LayOutSection, BlocksFollowEachOtherAndBreakAfterAFifthRow) {
     std::vector<std::vector<Placed>> pages;
   } cases[] = {
       // 14 lines, a blank, then 13 lines are left: 10 rows of the second
-      // group; 25 of its other 30 fill the next page, and the last 5 share
-      // a page with the third group.
-      {"a long group runs over two pages",
+      // group. 25 of its other 30 would fill the next page and leave 5, so
+      // 20 go there and the last 10 share a page with the third group.
+      {"a long group runs over pages, ten rows at least on each",
        {12, 8, 40, 40, 3},
        2,
        {{{0, 0, 12, 0, false}, {2, 0, 10, 15, false}},
-        {{2, 10, 35, 0, true}},
-        {{2, 35, 40, 0, true}, {4, 0, 3, 8, false}}}},
+        {{2, 10, 30, 0, true}},
+        {{2, 30, 40, 0, true}, {4, 0, 3, 13, false}}}},
       {"fewer than ten rows' room starts a new page",
        {20, 20},
        1,
        {{{0, 0, 20, 0, false}}, {{1, 0, 20, 0, false}}}},
+      {"a group that cannot leave ten rows on each side starts a new page",
+       {12, 19},
+       1,
+       {{{0, 0, 12, 0, false}}, {{1, 0, 19, 0, false}}}},
       {"a group that fills the rest of the page exactly stays on it",
        {12, 13},
        1,
@@ -131,7 +135,10 @@ TEST(LayOutSection, EveryRowOnceWithinItsPage) {
           const int groupRows =
               *std::max_element(first, first + static_cast<std::ptrdiff_t>(b.ColumnCount));
           if (b.EndHa < groupRows) {
-            EXPECT_EQ(b.EndHa % kRowsPerGroup, 0);
+            EXPECT_EQ(b.EndHa % kRowsPerGroup, 0) << "a break after a fifth";
+          }
+          if (groupRows > b.EndHa - b.FirstHa) {
+            EXPECT_GE(b.EndHa - b.FirstHa, kLeastRowsOnAPage) << "a part of a broken block";
           }
         }
       }
@@ -142,7 +149,7 @@ TEST(LayOutSection, EveryRowOnceWithinItsPage) {
 
 TEST(LayOutSection, AGridTooSmallForABlockIsRefused) {
   EXPECT_THROW(LayOutSection({10}, SmallGrid(0, 40)), std::invalid_argument);
-  EXPECT_THROW(LayOutSection({10}, SmallGrid(5, kHeadingLines + kLeastRowsToStart - 1)),
+  EXPECT_THROW(LayOutSection({10}, SmallGrid(5, kHeadingLines + 2 * kLeastRowsOnAPage - 1)),
                std::invalid_argument);
 }
 

@@ -78,13 +78,19 @@ std::string RangeText(const std::vector<double>& values, const char* one, const 
          HeaderAngleText(values.back());
 }
 
+// The title names the latitudes and declinations as the pages round them.
 render::VolumeTitle TitleOf(const PageRanges& ranges) {
+  PageRanges shown = ranges;
+  for (double& l : shown.Latitudes) {
+    l = std::fabs(SetUpPage(l, ranges.Declinations.front(), false).Working.WorkLat);
+  }
+  for (double& d : shown.Declinations) d = SetUpPage(0, d, false).Working.WorkDec;
   render::VolumeTitle title;
   title.Title = "HO-214  Tables of Computed Altitude and Azimuth";
   title.Creator = "sextaro-cli " + std::string(kVersion);
-  const std::size_t decs = ranges.Declinations.size();
-  title.Facts = {RangeText(ranges.Latitudes, "Latitude", "Latitudes") + ", north or south",
-                 RangeText(ranges.Declinations, "Declination", "Declinations") + ": " +
+  const std::size_t decs = shown.Declinations.size();
+  title.Facts = {RangeText(shown.Latitudes, "Latitude", "Latitudes") + ", north or south",
+                 RangeText(shown.Declinations, "Declination", "Declinations") + ": " +
                      std::to_string(decs) +
                      (decs == 1 ? " tabulated column" : " tabulated columns"),
                  ranges.Contrary.size() == 2 ? "Same and contrary names"

@@ -238,6 +238,22 @@ TEST_F(TableVolumeTest, HigherDeclinationsAndColumnsBelowFiveDegrees) {
             std::string::npos);
 }
 
+// A single latitude among ranges is rounded as menu 1 rounds it, on the
+// pages and on the title page.
+TEST_F(TableVolumeTest, AVolumeNamesItsValuesAsRounded) {
+  ExpectVolumeOfText("--lat '31 24 N' --dec 15.4..16", "letter");
+  const std::string title = Shell("pdftotext -layout -l 1 vol.pdf -");
+  EXPECT_NE(title.find("Latitude 31\xC2\xB0"
+                       "00', north or south"),
+            std::string::npos)
+      << title;
+  EXPECT_NE(title.find("Declinations 15\xC2\xB0"
+                       "30' to 16\xC2\xB0"
+                       "00': 2 tabulated columns"),
+            std::string::npos)
+      << title;
+}
+
 // A single latitude and declination is still menu 1's page, its header
 // and both halves of its rows.
 TEST_F(TableVolumeTest, OnePageIsStillMenuOnesPage) {

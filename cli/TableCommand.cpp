@@ -10,6 +10,7 @@
 #include "cli/Records.h"
 #include "cli/Run.h"
 #include "cli/TablePages.h"
+#include "cli/TableVolume.h"
 #include "render/PictureKinds.h"
 
 namespace sextaro::cli {
@@ -71,8 +72,9 @@ void WriteData(std::ostream& out, const TableOptions& opt) {
   records.Finish();
 }
 
-// PDF: each table page on its own sheets, under a running head naming it.
-void WritePdf(std::ostream& out, const TableOptions& opt) {
+// PDF of one page: the table page on its own sheets, under a running head
+// naming it.
+void WritePagePdf(std::ostream& out, const TableOptions& opt) {
   const render::Paper& paper = opt.Paper;
   const std::unique_ptr<render::TextPagePrinter> setter =
       Pictures().TextPages(out, paper, kPageColumns);
@@ -93,7 +95,12 @@ void Run(const TableOptions& opt) {
     WriteOutput(opt.Output, [&](std::ostream& out) {
       switch (opt.Format) {
         case OutputFormat::Pdf:
-          WritePdf(out, opt);
+          // Ranges make a volume, set as the printed tables are.
+          if (opt.Lat.To || opt.Dec.To) {
+            WriteVolume(out, opt.Lat, opt.Dec, opt.Names, opt.Paper);
+          } else {
+            WritePagePdf(out, opt);
+          }
           break;
         case OutputFormat::Text:
           WriteText(out, opt);
@@ -137,7 +144,8 @@ void AddTableCommand(CLI::App& app) {
       "  sextaro-cli table --lat 31N --dec 15.5N\n"
       "  sextaro-cli table --lat 30N..39N --dec 0..29.5 --format pdf -o volume.pdf\n"
       "Latitudes are rounded to whole degrees and declinations to the table, as\n"
-      "menu 1 rounds them; a range gives every such value in it.");
+      "menu 1 rounds them; a range gives every such value in it. A PDF of ranges is\n"
+      "a volume set as the printed tables, each declination once, side by side.");
   auto opt = std::make_shared<TableOptions>();
   AddRangeOption(*cmd, "--lat", opt->Lat, AngleKind::Latitude, "Latitude, or a range of them");
   AddRangeOption(*cmd, "--dec", opt->Dec, AngleKind::Declination,

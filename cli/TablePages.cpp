@@ -95,43 +95,52 @@ AngleRange ParseAngleRange(std::string_view text, AngleKind kind) {
   }
 }
 
-void ForEachPage(const AngleRange& lat, const AngleRange& dec, NameChoice names,
-                 const std::function<void(const PageSetup&)>& page) {
+PageRanges RangesOf(const AngleRange& lat, const AngleRange& dec, NameChoice names) {
   const Span lats = SpanOf(lat, "--lat");
   const Span decSpan = SpanOf(dec, "--dec");
-  std::vector<double> decs;
+  PageRanges ranges;
   if (dec.To) {
-    decs = TabulatedDeclinations(decSpan);
-    if (decs.empty()) throw std::invalid_argument("--dec: no tabulated declination in the range");
+    ranges.Declinations = TabulatedDeclinations(decSpan);
+    if (ranges.Declinations.empty()) {
+      throw std::invalid_argument("--dec: no tabulated declination in the range");
+    }
   } else {
     if (!fix::TableTabulates(decSpan.Low)) {
       throw std::invalid_argument("--dec: " + fix::BeyondTheTable(decSpan.Low));
     }
-    decs = {decSpan.Low};
+    ranges.Declinations = {decSpan.Low};
   }
-  std::vector<double> latitudes;
   if (lat.To) {
-    for (double l = std::ceil(lats.Low); l <= lats.High; ++l) latitudes.push_back(l);
-    if (latitudes.empty()) throw std::invalid_argument("--lat: no whole degree in the range");
+    for (double l = std::ceil(lats.Low); l <= lats.High; ++l) ranges.Latitudes.push_back(l);
+    if (ranges.Latitudes.empty()) {
+      throw std::invalid_argument("--lat: no whole degree in the range");
+    }
   } else {
-    latitudes = {lats.Low};
+    ranges.Latitudes = {lats.Low};
   }
   if (names == NameChoice::AsGiven && (lat.To || dec.To)) names = NameChoice::Both;
-  std::vector<bool> contrary;
   if (names == NameChoice::AsGiven) {
-    contrary = {lat.From.Negative != dec.From.Negative};
+    ranges.Contrary = {lat.From.Negative != dec.From.Negative};
   } else {
-    if (names != NameChoice::Contrary) contrary.push_back(false);
-    if (names != NameChoice::Same) contrary.push_back(true);
+    if (names != NameChoice::Contrary) ranges.Contrary.push_back(false);
+    if (names != NameChoice::Same) ranges.Contrary.push_back(true);
   }
-  for (double l : latitudes) {
-    for (bool c : contrary) {
-      for (double d : decs) {
-        PageSetup setup;
-        SetUpTablePage(setup.Working, l, d, true, c);
-        setup.Contrary = c;
-        page(setup);
-      }
+  return ranges;
+}
+
+PageSetup SetUpPage(double lat, double dec, bool contrary) {
+  PageSetup setup;
+  SetUpTablePage(setup.Working, lat, dec, true, contrary);
+  setup.Contrary = contrary;
+  return setup;
+}
+
+void ForEachPage(const AngleRange& lat, const AngleRange& dec, NameChoice names,
+                 const std::function<void(const PageSetup&)>& page) {
+  const PageRanges ranges = RangesOf(lat, dec, names);
+  for (double l : ranges.Latitudes) {
+    for (bool c : ranges.Contrary) {
+      for (double d : ranges.Declinations) page(SetUpPage(l, d, c));
     }
   }
 }
@@ -144,6 +153,18 @@ void PageMaker::ForEachRow(const PageSetup& setup, Row row) {
     if (tableRow.Blank()) break;
     row(tableRow);
   }
+}
+
+std::vector<TablePageHalf> PageMaker::WorkingColumn(const PageSetup& setup) {
+  std::vector<TablePageHalf> halves;
+  rows_.StartPage(setup.Working);
+  for (int ha = 0; ha <= kLastHourAngle; ++ha) {
+    const TablePageHalf half = rows_.Row(ha).Work;
+    // The altitude only falls as the hour angle grows from the meridian.
+    if (!half.Shown) break;
+    halves.push_back(half);
+  }
+  return halves;
 }
 
 void PageMaker::AppendText(const PageSetup& setup, std::string& out) {

@@ -31,11 +31,23 @@ struct PageSetup {
   bool Contrary = false;
 };
 
-// Calls `page` for every page the ranges and names ask for: for each
-// whole-degree latitude, same names before contrary, each tabulated
-// declination upward. Throws std::invalid_argument (naming the option) for a
-// range that holds no tabulated value or runs the wrong way, and for a
-// declination beyond the table.
+// What the ranges and names ask for: each whole-degree latitude, same names
+// before contrary, each tabulated declination upward. Throws
+// std::invalid_argument (naming the option) for a range that holds no
+// tabulated value or runs the wrong way, and for a declination beyond the
+// table.
+struct PageRanges {
+  std::vector<double> Latitudes;
+  std::vector<bool> Contrary;
+  std::vector<double> Declinations;
+};
+PageRanges RangesOf(const AngleRange& lat, const AngleRange& dec, NameChoice names);
+
+// The page of a latitude, a declination (both tabulated) and names.
+PageSetup SetUpPage(double lat, double dec, bool contrary);
+
+// Calls `page` for every page of RangesOf, latitude by latitude, then name by
+// name, each declination upward.
 void ForEachPage(const AngleRange& lat, const AngleRange& dec, NameChoice names,
                  const std::function<void(const PageSetup&)>& page);
 
@@ -57,6 +69,9 @@ class PageMaker {
  public:
   void AppendText(const PageSetup& setup, std::string& out);
   PageText Typeset(const PageSetup& setup, bool withData);
+  // The left halves of the page's rows, from hour angle 0 while its
+  // altitude is 5° or more: the working declination's column.
+  std::vector<TablePageHalf> WorkingColumn(const PageSetup& setup);
 
  private:
   // Calls row(tableRow) for each row up to (not with) the blank one.

@@ -5,6 +5,7 @@
 #include "render/PictureSurface.h"
 #include "render/Pictures.h"
 #include "render/TextPages.h"
+#include "render/VolumePages.h"
 
 namespace sextaro::render {
 namespace {
@@ -27,6 +28,22 @@ class PdfTextPages : public TextPagePrinter {
  private:
   PictureSurface surface_;
   TextPageSetter setter_;
+};
+
+class PdfVolume : public VolumePrinter {
+ public:
+  PdfVolume(std::ostream& out, const Paper& paper, const VolumeGrid& grid, const VolumeTitle& title)
+      : surface_(out, SurfaceKind::Pdf, paper.WidthPt, paper.HeightPt),
+        setter_(surface_, grid, title) {}
+
+  void Section(const VolumeSection& section, const std::vector<VolumePage>& pages) override {
+    setter_.Section(section, pages);
+  }
+  void Finish() override { surface_.Finish(); }
+
+ private:
+  PictureSurface surface_;
+  VolumeSetter setter_;
 };
 
 class CairoPictures : public PictureMaker {
@@ -59,6 +76,12 @@ class CairoPictures : public PictureMaker {
   std::unique_ptr<TextPagePrinter> TextPages(std::ostream& out, const Paper& paper,
                                              int columns) const override {
     return std::make_unique<PdfTextPages>(out, paper, columns);
+  }
+
+  std::unique_ptr<VolumePrinter> TableVolume(std::ostream& out, const Paper& paper,
+                                             const VolumeGrid& grid,
+                                             const VolumeTitle& title) const override {
+    return std::make_unique<PdfVolume>(out, paper, grid, title);
   }
 };
 

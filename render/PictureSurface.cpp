@@ -24,6 +24,8 @@ void Check(cairo_status_t status) {
   }
 }
 
+static_assert(PictureSurface::kOutlineTop == CAIRO_PDF_OUTLINE_ROOT);
+
 }  // namespace
 
 PictureSurface::PictureSurface(std::ostream& out, SurfaceKind kind, double widthPt, double heightPt)
@@ -65,6 +67,24 @@ void PictureSurface::ShowPage() {
   if (kind_ == SurfaceKind::Png) throw std::runtime_error("a PNG holds a single page");
   cairo_show_page(cr_);
   Check(cairo_status(cr_));
+  ++page_;
+}
+
+void PictureSurface::SetDocumentInfo(const std::string& title, const std::string& subject,
+                                     const std::string& creator) {
+  if (kind_ != SurfaceKind::Pdf) throw std::logic_error("only a PDF has document information");
+  cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_TITLE, title.c_str());
+  cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_SUBJECT, subject.c_str());
+  cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATOR, creator.c_str());
+}
+
+int PictureSurface::AddOutline(int parentId, const std::string& name, int page) {
+  if (kind_ != SurfaceKind::Pdf) throw std::logic_error("only a PDF has an outline");
+  const std::string link = "page=" + std::to_string(page);
+  const int id = cairo_pdf_surface_add_outline(surface_, parentId, name.c_str(), link.c_str(),
+                                               CAIRO_PDF_OUTLINE_FLAG_OPEN);
+  Check(cairo_surface_status(surface_));
+  return id;
 }
 
 void PictureSurface::Finish() {

@@ -14,6 +14,7 @@
 #include <cairo.h>
 
 #include <ostream>
+#include <string>
 
 #include "render/PictureKinds.h"
 
@@ -37,6 +38,17 @@ class PictureSurface {
   // Ends the page; the next drawing goes on a new one. PDF and SVG only: a
   // PNG holds a single page.
   void ShowPage();
+  // The page being drawn, from 1.
+  int Page() const { return page_; }
+
+  // PDF only (std::logic_error on another kind): the document's title,
+  // subject and creator, and an entry of its outline (a bookmark) under
+  // `parentId` (kOutlineTop for the top level) that opens `page`. Returns the
+  // entry's id, the parent of the entries under it.
+  static constexpr int kOutlineTop = 0;
+  void SetDocumentInfo(const std::string& title, const std::string& subject,
+                       const std::string& creator);
+  int AddOutline(int parentId, const std::string& name, int page);
   // Completes the output. Throws std::runtime_error if cairo or the stream
   // failed anywhere along the way.
   void Finish();
@@ -48,6 +60,7 @@ class PictureSurface {
   double height_;
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
+  int page_ = 1;
 };
 
 }  // namespace sextaro::render

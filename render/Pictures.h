@@ -15,6 +15,8 @@
 #include "render/PlottingSheet.h"
 #include "render/RunPlots.h"
 #include "render/SkyChart.h"
+#include "render/Volume.h"
+#include "render/VolumeLayout.h"
 
 namespace sextaro::render {
 
@@ -27,6 +29,18 @@ class TextPagePrinter {
   virtual void Line(std::string_view text) = 0;
   // Ends the pages and completes the PDF. Throws std::runtime_error if cairo
   // or the stream failed anywhere along the way.
+  virtual void Finish() = 0;
+};
+
+// A volume of the HO-214 tables as VolumeSetter (VolumePages.h) draws it on
+// a PDF: the title page first, then the sections one after another.
+class VolumePrinter {
+ public:
+  virtual ~VolumePrinter() = default;
+  // The section on the pages LayOutSection gave it on the printer's grid.
+  virtual void Section(const VolumeSection& section, const std::vector<VolumePage>& pages) = 0;
+  // Completes the PDF. Throws std::runtime_error if cairo or the stream
+  // failed anywhere along the way.
   virtual void Finish() = 0;
 };
 
@@ -45,6 +59,10 @@ class PictureMaker {
   // Pages of `columns` characters a line on `paper`.
   virtual std::unique_ptr<TextPagePrinter> TextPages(std::ostream& out, const Paper& paper,
                                                      int columns) const = 0;
+  // A volume on `paper`, set on `grid` (VolumeGridFor the paper).
+  virtual std::unique_ptr<VolumePrinter> TableVolume(std::ostream& out, const Paper& paper,
+                                                     const VolumeGrid& grid,
+                                                     const VolumeTitle& title) const = 0;
 };
 
 // The module's one exported function, looked up by this name.

@@ -30,6 +30,7 @@ COMPANION_LAYERS = [
     ["almanac"],
     ["fix"],
     ["sightlog", "plan"],
+    ["pages"],  # the almanac's openings, on plan/'s events
     ["render"],
     ["cli"],
 ]

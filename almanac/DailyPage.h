@@ -33,10 +33,10 @@ struct MoonHour {
 struct PlanetDay {
   std::string Name;
   std::array<HourPlace, 24> Hours;
-  double VArcmin = 0;    // the day's mean hourly excess over 15°
-  double DArcmin = 0;    // the day's mean hourly change of Dec
-  double Magnitude = 0;  // at 12h
-  double ShaDeg = 0;     // at 0h
+  double VArcmin = 0;              // the day's mean hourly excess over 15°
+  double DArcmin = 0;              // the day's mean hourly change of Dec
+  double Magnitude = 0;            // at 12h
+  double ShaDeg = 0;               // at 0h
   std::optional<double> MerPassH;  // the upper transit at Greenwich, if the day has one
 };
 

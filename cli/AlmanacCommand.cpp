@@ -366,11 +366,24 @@ void WritePagesPdf(std::ostream& out, const almanac::DayRange& days, const rende
 // The CSV's columns: a row per body and hour, the stars a row per day; the
 // later columns added after the first ones, which readers already know.
 const std::vector<std::string>& PageCsvColumns() {
-  static const std::vector<std::string> kColumns = {
-      "date",     "hour",     "body",      "gha_deg",   "dec_deg",  "sha_deg",
-      "v_arcmin", "d_arcmin", "hp_arcmin", "sd_arcmin", "mag",      "number",
-      "mer_pass", "mer_pass_lower", "eqn_of_time_00h", "eqn_of_time_12h", "age_days",
-      "phase_percent"};
+  static const std::vector<std::string> kColumns = {"date",
+                                                    "hour",
+                                                    "body",
+                                                    "gha_deg",
+                                                    "dec_deg",
+                                                    "sha_deg",
+                                                    "v_arcmin",
+                                                    "d_arcmin",
+                                                    "hp_arcmin",
+                                                    "sd_arcmin",
+                                                    "mag",
+                                                    "number",
+                                                    "mer_pass",
+                                                    "mer_pass_lower",
+                                                    "eqn_of_time_00h",
+                                                    "eqn_of_time_12h",
+                                                    "age_days",
+                                                    "phase_percent"};
   return kColumns;
 }
 

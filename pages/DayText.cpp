@@ -152,9 +152,9 @@ std::vector<std::string> OpeningTextLines(const Opening& opening) {
   lines.push_back("No. Name               SHA      Dec    | No. Name               SHA      Dec");
   const std::size_t half = (opening.Stars.size() + 1) / 2;
   for (std::size_t i = 0; i < half; ++i)
-    lines.push_back(StarEntry(opening.Stars[i]) +
-                    (i + half < opening.Stars.size() ? kGap + StarEntry(opening.Stars[i + half])
-                                                     : ""));
+    lines.push_back(StarEntry(opening.Stars[i]) + (i + half < opening.Stars.size()
+                                                       ? kGap + StarEntry(opening.Stars[i + half])
+                                                       : ""));
   lines.push_back("");
   lines.push_back("TWILIGHT, SUNRISE, SUNSET on " + middle + "; MOONRISE, MOONSET");
   lines.push_back("in UT on the Greenwich meridian (local mean time on any meridian)");

@@ -38,9 +38,8 @@ SunAndMoon PlacesAt(const almanac::Instant& at) {
 double LongitudeDeg(double raDeg, double decDeg) {
   const double a = angles::ToRad(raDeg);
   const double e = angles::ToRad(kObliquityDeg);
-  return angles::Wrap360(
-      angles::ToDeg(std::atan2(std::sin(a) * std::cos(e) + std::tan(angles::ToRad(decDeg)) * std::sin(e),
-                               std::cos(a))));
+  return angles::Wrap360(angles::ToDeg(std::atan2(
+      std::sin(a) * std::cos(e) + std::tan(angles::ToRad(decDeg)) * std::sin(e), std::cos(a))));
 }
 
 // The Moon's longitude less the Sun's, 0-360: 0 at new Moon.
@@ -61,7 +60,8 @@ MoonDay MoonDayOf(const almanac::CalendarTime& day) {
   // elongation's wrapped value: a few minutes after three.
   double ageDays = ElongationDeg(now) / kElongationRateDegPerDay;
   for (int step = 0; step < 3; ++step) {
-    const double off = angles::Wrap180(ElongationDeg(PlacesAt(almanac::Later(noon, -ageDays * 86400))));
+    const double off =
+        angles::Wrap180(ElongationDeg(PlacesAt(almanac::Later(noon, -ageDays * 86400))));
     ageDays += off / kElongationRateDegPerDay;
   }
   result.AgeDays = ageDays;

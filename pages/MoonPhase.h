@@ -7,7 +7,7 @@
 namespace sextaro::pages {
 
 struct MoonDay {
-  double AgeDays = 0;     // since the last new Moon
+  double AgeDays = 0;       // since the last new Moon
   double PhasePercent = 0;  // of the disk lit
 };
 

@@ -109,15 +109,13 @@ CalendarTime OpeningStart(const CalendarTime& day) {
 
 void ForEachOpening(const almanac::DayRange& days,
                     const std::function<void(const Opening&)>& take) {
-  for (CalendarTime first = OpeningStart(days.First);
-       almanac::DaysBetween(first, days.Last) >= 0;
+  for (CalendarTime first = OpeningStart(days.First); almanac::DaysBetween(first, days.Last) >= 0;
        first = OpeningStart(almanac::DayAfter(first, kOpeningDays))) {
     Opening opening;
     opening.First = first;
     int lastInYears = kOpeningDays - 1;
     while (!opening.HasDay(lastInYears)) --lastInYears;
-    const almanac::DayRange whole =
-        almanac::DaysFrom(first, almanac::DayAfter(first, lastInYears));
+    const almanac::DayRange whole = almanac::DaysFrom(first, almanac::DayAfter(first, lastInYears));
     int index = 0;
     almanac::ForEachDailyPage(whole, [&](const almanac::DailyPage& page) {
       if (index == 1) {

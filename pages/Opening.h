@@ -21,8 +21,8 @@ inline constexpr int kOpeningDays = 3;
 
 // The latitudes of the almanac's table, north positive.
 inline constexpr std::array<int, 31> kTableLatitudesDeg = {
-    72,  70,  68,  66,  64,  62,  60,  58,  56,  54,  52,  50,  45,  40,  35, 30,
-    20,  10,  0,   -10, -20, -30, -35, -40, -45, -50, -52, -54, -56, -58, -60};
+    72, 70, 68, 66,  64,  62,  60,  58,  56,  54,  52,  50,  45,  40,  35, 30,
+    20, 10, 0,  -10, -20, -30, -35, -40, -45, -50, -52, -54, -56, -58, -60};
 
 // A cell of the table: a time, or what the almanac prints where there is
 // none.
@@ -46,13 +46,13 @@ struct LatitudeRow {
 };
 
 struct Opening {
-  almanac::CalendarTime First;                // the opening's first day
-  std::vector<almanac::DailyPage> Pages;      // the days asked for, in order
-  almanac::DailyPage Middle;                  // the middle day's, asked for or not
+  almanac::CalendarTime First;                   // the opening's first day
+  std::vector<almanac::DailyPage> Pages;         // the days asked for, in order
+  almanac::DailyPage Middle;                     // the middle day's, asked for or not
   std::array<MoonDay, kOpeningDays> MoonDays{};  // of the opening's three days
-  std::vector<almanac::StarDay> Stars;        // the middle day's 57, alphabetical
-  std::vector<LatitudeRow> Table;             // the middle day's, 72N to 60S
-  bool HasDay(int index) const;               // the opening's day `index` is in the years
+  std::vector<almanac::StarDay> Stars;           // the middle day's 57, alphabetical
+  std::vector<LatitudeRow> Table;                // the middle day's, 72N to 60S
+  bool HasDay(int index) const;                  // the opening's day `index` is in the years
 };
 
 // The first day of the almanac's opening that holds `day`.

@@ -17,6 +17,7 @@ using angles::Tenths;
 
 constexpr std::size_t kPlace = 17;
 const std::string kGap = " | ";
+// Weekday's numbers, 1 Monday to 7 Sunday, less one.
 constexpr const char* kWeekdays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 
 std::string Upper(std::string name) {
@@ -29,7 +30,7 @@ std::string Upper(std::string name) {
 std::string DayAndHour(const almanac::DailyPage& page, std::size_t h) {
   char text[16];
   if (h == 0)
-    std::snprintf(text, sizeof text, "%s %02zu", kWeekdays[almanac::Weekday(page.Date)], h);
+    std::snprintf(text, sizeof text, "%s %02zu", kWeekdays[almanac::Weekday(page.Date) - 1], h);
   else if (h == 1)
     std::snprintf(text, sizeof text, "%3d %02zu", page.Date.Day, h);
   else
@@ -40,13 +41,14 @@ std::string DayAndHour(const almanac::DailyPage& page, std::size_t h) {
 Sheet LeftPage(const Opening& opening, const std::string& title) {
   Sheet sheet;
   sheet.RunningHead = title + "  (UT = UT1)";
-  std::string names = "UT    " + Centered("ARIES", 8);
-  std::string columns = "      " + Centered("GHA", 8);
+  std::string names = "UT     " + Centered("ARIES", 8);
+  std::string columns = "       " + Centered("GHA", 8);
   for (const almanac::PlanetDay& p : opening.Middle.Planets) {
     names += kGap + Centered(Upper(p.Name) + Tenths(" %+.1f", p.Magnitude), kPlace);
     columns += kGap + Centered("GHA       Dec", kPlace);
   }
-  sheet.Headings = {names + kGap + "   STARS", columns + kGap + "   Name               SHA      Dec"};
+  sheet.Headings = {names + kGap + "   STARS",
+                    columns + kGap + "   Name               SHA      Dec"};
 
   std::vector<std::string> hours;
   for (const almanac::DailyPage& page : opening.Pages) {
@@ -97,8 +99,7 @@ void AddTableHalf(std::vector<std::string>& lines, const Opening& opening, bool 
     std::string line = LatitudeText(row.LatDeg) + "  ";
     const TableCell* dawn[3] = {&row.NauticalDawn, &row.CivilDawn, &row.Sunrise};
     const TableCell* dusk[3] = {&row.Sunset, &row.CivilDusk, &row.NauticalDusk};
-    for (const TableCell* cell : morning ? dawn : dusk)
-      line += "  " + CellText(*cell, kPrintMarks);
+    for (const TableCell* cell : morning ? dawn : dusk) line += "  " + CellText(*cell, kPrintMarks);
     line += "  ";
     for (const TableCell& cell : morning ? row.Moonrise : row.Moonset)
       line += " " + CellText(cell, kPrintMarks);
@@ -109,9 +110,9 @@ void AddTableHalf(std::vector<std::string>& lines, const Opening& opening, bool 
 Sheet RightPage(const Opening& opening, const std::string& title) {
   Sheet sheet;
   sheet.RunningHead = title + "  (UT = UT1)";
-  const std::string names = "UT    " + Centered("SUN", kPlace) + kGap + Centered("MOON", 34);
-  const std::string columns = "      " + Centered("GHA       Dec", kPlace) + kGap +
-                              "  GHA      v     Dec      d    HP";
+  const std::string names = "UT     " + Centered("SUN", kPlace) + kGap + Centered("MOON", 34);
+  const std::string columns =
+      "       " + Centered("GHA       Dec", kPlace) + kGap + "  GHA      v     Dec      d    HP";
   sheet.Headings = {names + kGap, columns + kGap};
 
   std::vector<std::string> hours;
@@ -128,7 +129,7 @@ Sheet RightPage(const Opening& opening, const std::string& title) {
   }
   std::string moonSd = "SD";
   for (const almanac::DailyPage& page : opening.Pages) moonSd += Tenths(" %.1f", page.MoonSdArcmin);
-  hours.push_back("      " +
+  hours.push_back("       " +
                   Centered("SD " + Tenths("%.1f", opening.Middle.SunSdArcmin) + "  d " +
                                Tenths("%.1f", std::abs(opening.Middle.SunDArcmin)),
                            kPlace) +

@@ -33,8 +33,7 @@ std::string ClockTenths(std::optional<double> hours) {
   if (!hours) return "-- --.-";
   const long tenths = std::lround(*hours * 600);
   char text[48];
-  std::snprintf(text, sizeof text, "%02ld %02ld.%ld", tenths / 600, tenths % 600 / 10,
-                tenths % 10);
+  std::snprintf(text, sizeof text, "%02ld %02ld.%ld", tenths / 600, tenths % 600 / 10, tenths % 10);
   return text;
 }
 

@@ -52,16 +52,22 @@ TableCell MoonCell(const plan::DayEvents& day, const plan::DayEvents* next, bool
 }
 
 std::vector<LatitudeRow> TableOf(const CalendarTime& first) {
+  // The opening's days and the one after, for a moonrise carried back; the
+  // Sun's and the Moon's places of each day serve every latitude.
+  std::array<std::optional<plan::SearchPlaces>, kOpeningDays + 1> places;
+  for (std::size_t d = 0; d < places.size(); ++d) {
+    const CalendarTime day = almanac::DayAfter(first, static_cast<int>(d));
+    if (InTheYears(day)) places[d].emplace(plan::DayPlaces(plan::ZoneMidnight(day, 0)));
+  }
   std::vector<LatitudeRow> rows;
   for (const int lat : kTableLatitudesDeg) {
-    // The opening's days and the one after, for a moonrise carried back.
     std::array<std::optional<plan::DayEvents>, kOpeningDays + 1> days;
-    for (int d = 0; d <= kOpeningDays; ++d) {
-      const CalendarTime day = almanac::DayAfter(first, d);
-      if (!InTheYears(day)) continue;
-      const almanac::Instant start = plan::ZoneMidnight(day, 0);
+    for (std::size_t d = 0; d < days.size(); ++d) {
+      if (!places[d]) continue;
+      const almanac::Instant start =
+          plan::ZoneMidnight(almanac::DayAfter(first, static_cast<int>(d)), 0);
       const fix::Track track{{static_cast<double>(lat), 0}, start, 0, 0};
-      days[static_cast<std::size_t>(d)] = plan::FindDayEvents(track, start, 0);
+      days[d] = plan::FindDayEvents(track, start, 0, *places[d]);
     }
     LatitudeRow row;
     row.LatDeg = lat;

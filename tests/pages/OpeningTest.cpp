@@ -93,8 +93,10 @@ TEST(Opening, RunsInThreesFromEachNewYear) {
     const char* Day;
     const char* Start;
   };
-  const Case cases[] = {{"2021-01-03", "2021-01-01"}, {"2021-01-04", "2021-01-04"},
-                        {"2021-12-31", "2021-12-30"}, {"2024-12-31", "2024-12-29"},
+  const Case cases[] = {{"2021-01-03", "2021-01-01"},
+                        {"2021-01-04", "2021-01-04"},
+                        {"2021-12-31", "2021-12-30"},
+                        {"2024-12-31", "2024-12-29"},
                         {"2100-12-31", "2100-12-30"}};
   for (const Case& c : cases)
     EXPECT_EQ(almanac::DateText(OpeningStart(almanac::ParseDate(c.Day))), c.Start) << c.Day;

@@ -395,6 +395,14 @@ nlohmann::ordered_json ClockJson(const std::optional<double>& hours) {
   return text;
 }
 
+// Aries' passage, to the tenth of a minute as the page prints it.
+nlohmann::ordered_json AriesClockJson(const std::optional<double>& hours) {
+  if (!hours) return nullptr;
+  std::string text = pages::ClockTenths(hours);
+  text[2] = ':';
+  return text;
+}
+
 // The equation of time as the page prints it, "-03:54" where the true Sun
 // is behind the mean Sun.
 std::string EquationOfTimeText(double seconds) {
@@ -416,7 +424,7 @@ void WritePageCsv(RecordStream& rows, const pages::Opening& opening, const Daily
     };
     Record aries = row(std::string(kAries));
     aries["gha_deg"] = Rounded(page.GhaAriesDeg[hour]);
-    aries["mer_pass"] = ClockJson(page.AriesMerPassH);
+    aries["mer_pass"] = AriesClockJson(page.AriesMerPassH);
     rows.Write(aries);
     for (const almanac::PlanetDay& p : page.Planets) {
       Record planet = row(p.Name);
@@ -534,7 +542,7 @@ nlohmann::ordered_json PageJson(const pages::Opening& opening, const DailyPage& 
     hours.push_back(hour);
   }
   day["hours"] = hours;
-  day["Aries"] = {{"mer_pass", ClockJson(page.AriesMerPassH)}};
+  day["Aries"] = {{"mer_pass", AriesClockJson(page.AriesMerPassH)}};
   day["Sun"] = {{"sd_arcmin", Rounded(page.SunSdArcmin)},
                 {"d_arcmin", Rounded(page.SunDArcmin)},
                 {"eqn_of_time_00h", EquationOfTimeText(page.EquationOfTime0hS)},

@@ -95,9 +95,9 @@ void AddRightBlock(std::vector<std::string>& lines, const almanac::DailyPage& pa
 
 // One half of the table: the morning's columns or the evening's.
 void AddTableHalf(std::vector<std::string>& lines, const Opening& opening, bool morning) {
-  lines.push_back(morning ? "Lat   Twilight    Sun-       Moonrise"
-                          : "Lat   Sun-    Twilight          Moonset");
-  std::string days = morning ? "      Naut  Civil  rise   " : "      set    Civil  Naut  ";
+  lines.push_back(morning ? "Lat     Twilight  Sun-        Moonrise"
+                          : "Lat   Sun-    Twilight         Moonset");
+  std::string days = morning ? "      Naut  Civil rise    " : "      set   Civil Naut    ";
   for (int d = 0; d < kOpeningDays; ++d) {
     char day[8];
     std::snprintf(day, sizeof day, "  %2d  ", almanac::DayAfter(opening.First, d).Day);

@@ -1,6 +1,5 @@
 #include "pages/DayText.h"
 
-#include <cctype>
 #include <cstdio>
 
 #include "almanac/Calendar.h"
@@ -14,13 +13,8 @@ using angles::DecColumns;
 using angles::HourAngleColumns;
 using angles::Tenths;
 
-constexpr std::size_t kPlace = 17;  // "151 33.2 N23 58.3"
-const std::string kGap = " | ";
-
-std::string Upper(std::string name) {
-  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return name;
-}
+const std::string kGap = kColumnGap;
+constexpr std::size_t kPlace = kPlaceColumns;
 
 std::string PlanetFooter(const almanac::PlanetDay& p) {
   return "v" + Tenths("%4.1f", p.VArcmin) + " d" + Tenths("%+4.1f", p.DArcmin) + " m" +
@@ -42,7 +36,7 @@ void AddLeftBlock(std::vector<std::string>& lines, const almanac::DailyPage& pag
   std::string names = "UT " + Centered("ARIES", 8);
   std::string columns = " h " + Centered("GHA", 8);
   for (std::size_t p = 0; p < 3; ++p) {
-    names += kGap + Centered(Upper(page.Planets[p].Name), kPlace);
+    names += kGap + Centered(UpperCase(page.Planets[p].Name), kPlace);
     columns += kGap + Centered("GHA       Dec", kPlace);
   }
   lines.push_back(names);

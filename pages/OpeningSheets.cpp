@@ -1,6 +1,5 @@
 #include "pages/OpeningSheets.h"
 
-#include <cctype>
 #include <cstdio>
 
 #include "almanac/Calendar.h"
@@ -15,15 +14,10 @@ using angles::DecColumns;
 using angles::HourAngleColumns;
 using angles::Tenths;
 
-constexpr std::size_t kPlace = 17;
-const std::string kGap = " | ";
+const std::string kGap = kColumnGap;
+constexpr std::size_t kPlace = kPlaceColumns;
 // Weekday's numbers, 1 Monday to 7 Sunday, less one.
 constexpr const char* kWeekdays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-
-std::string Upper(std::string name) {
-  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return name;
-}
 
 // The day down the side of its first two hours, then the hour: "Fri 00",
 // "  1 01", "    02".
@@ -44,7 +38,7 @@ Sheet LeftPage(const Opening& opening, const std::string& title) {
   std::string names = "UT     " + Centered("ARIES", 8);
   std::string columns = "       " + Centered("GHA", 8);
   for (const almanac::PlanetDay& p : opening.Middle.Planets) {
-    names += kGap + Centered(Upper(p.Name) + Tenths(" %+.1f", p.Magnitude), kPlace);
+    names += kGap + Centered(UpperCase(p.Name) + Tenths(" %+.1f", p.Magnitude), kPlace);
     columns += kGap + Centered("GHA       Dec", kPlace);
   }
   sheet.Headings = {names + kGap + "   STARS",

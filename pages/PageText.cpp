@@ -1,6 +1,7 @@
 #include "pages/PageText.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -78,6 +79,11 @@ std::string StarEntry(const almanac::StarDay& star) {
 
 std::string PlaceColumns(const almanac::HourPlace& p) {
   return angles::HourAngleColumns(p.GhaDeg) + " " + angles::DecColumns(p.DecDeg);
+}
+
+std::string UpperCase(std::string name) {
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return name;
 }
 
 std::string Centered(const std::string& text, std::size_t width) {

@@ -35,6 +35,12 @@ std::string LatitudeText(int latDeg);
 std::string StarEntry(const almanac::StarDay& star);
 // "317 55.5 N23 58.3"
 std::string PlaceColumns(const almanac::HourPlace& p);
+// The separator of the pages' columns, and the width of a GHA and Dec.
+inline constexpr const char* kColumnGap = " | ";
+inline constexpr std::size_t kPlaceColumns = 17;  // "151 33.2 N23 58.3"
+
+// "VENUS"
+std::string UpperCase(std::string name);
 // `text` in the middle of `width` columns.
 std::string Centered(const std::string& text, std::size_t width);
 // The lines with their trailing blanks taken off.

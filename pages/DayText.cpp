@@ -27,7 +27,7 @@ std::string PlanetPassage(const almanac::PlanetDay& p) {
 }
 
 std::string HourNumber(std::size_t h) {
-  char number[8];
+  char number[48];
   std::snprintf(number, sizeof number, "%2zu ", h);
   return number;
 }
@@ -93,7 +93,7 @@ void AddTableHalf(std::vector<std::string>& lines, const Opening& opening, bool 
                           : "Lat   Sun-    Twilight         Moonset");
   std::string days = morning ? "      Naut  Civil rise    " : "      set   Civil Naut    ";
   for (int d = 0; d < kOpeningDays; ++d) {
-    char day[8];
+    char day[48];
     std::snprintf(day, sizeof day, "  %2d  ", almanac::DayAfter(opening.First, d).Day);
     days += day;
   }

@@ -22,7 +22,7 @@ constexpr const char* kWeekdays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "
 // The day down the side of its first two hours, then the hour: "Fri 00",
 // "  1 01", "    02".
 std::string DayAndHour(const almanac::DailyPage& page, std::size_t h) {
-  char text[16];
+  char text[48];
   if (h == 0)
     std::snprintf(text, sizeof text, "%s %02zu", kWeekdays[almanac::Weekday(page.Date) - 1], h);
   else if (h == 1)
@@ -84,7 +84,7 @@ void AddTableHalf(std::vector<std::string>& lines, const Opening& opening, bool 
                           : "Lat.   Sun-       Twilight           Moonset");
   std::string days = morning ? "       Naut.  Civil   rise   " : "       set    Civil  Naut.  ";
   for (int d = 0; d < kOpeningDays; ++d) {
-    char day[8];
+    char day[48];
     std::snprintf(day, sizeof day, " %3d  ", almanac::DayAfter(opening.First, d).Day);
     days += day;
   }

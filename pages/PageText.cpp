@@ -62,14 +62,14 @@ std::string CellText(const TableCell& cell, const CellMarks& marks) {
 }
 
 std::string LatitudeText(int latDeg) {
-  char text[16];
+  char text[48];
   if (latDeg == 0) return " 0 ";
   std::snprintf(text, sizeof text, "%c%02d", latDeg > 0 ? 'N' : 'S', std::abs(latDeg));
   return text;
 }
 
 std::string StarEntry(const almanac::StarDay& star) {
-  char number[8];
+  char number[48];
   std::snprintf(number, sizeof number, "%2d ", star.Number);
   std::string name = star.Name;
   name.resize(15, ' ');

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -58,7 +59,7 @@ struct DayOfHours {
   DayHours Moon;
   std::array<DayHours, kPlanets> Planets;
   std::array<double, kHours + 1> MoonDistance{};
-  std::array<double, kHours> GhaAriesDeg{};
+  std::array<double, kHours + 1> GhaAriesDeg{};
 };
 
 struct Spherical {
@@ -130,16 +131,40 @@ DayOfHours HoursOf(SmoothPlaces& sunMoon, SmoothPlaces& planets, const Instant& 
     hours.MoonDistance[h] = eraPm(In(&sm[kMoonValues]));
     for (std::size_t p = 0; p < kPlanets; ++p)
       hours.Planets[p][h] = hourPlace(&pl[kValuesPerBody * p]);
-    if (h < kHours) hours.GhaAriesDeg[h] = gast;
+    hours.GhaAriesDeg[h] = gast;
   }
   return hours;
 }
 
+// The hour of the day, with its fraction, at which a GHA tabulated at the
+// whole hours passes `atDeg` (0 for the upper meridian passage at Greenwich,
+// 180 for the lower); the first if there are two, none if the day has none.
+// Within an hour the GHA grows at a rate steady to far below a second of
+// time, so the hour is divided in proportion.
+template <typename GhaOfHour>
+std::optional<double> PassingHour(const GhaOfHour& gha, double atDeg) {
+  for (std::size_t h = 0; h < kHours; ++h) {
+    const double toGo = angles::Wrap360(atDeg - gha(h));
+    const double inTheHour = angles::Wrap360(gha(h + 1) - gha(h));
+    if (toGo < inTheHour) return static_cast<double>(h) + toGo / inTheHour;
+  }
+  return std::nullopt;
+}
+
+// Mean solar time at Greenwich puts the mean Sun at GHA 180° at 0h and 0° at
+// 12h; the true Sun's GHA less that, in time, is the equation of time
+// (Explanatory Supplement to the Astronomical Almanac, 1992, 12.6).
+double EquationOfTimeS(double sunGhaDeg, double meanSunGhaDeg) {
+  return angles::Wrap180(sunGhaDeg - meanSunGhaDeg) * ERFA_DAYSEC / 360;
+}
+
 // The hourly columns and the day's v and d from the hours.
 void PutHours(DailyPage& page, const DayOfHours& hours) {
-  page.GhaAriesDeg = hours.GhaAriesDeg;
   for (std::size_t h = 0; h < kHours; ++h) {
+    page.GhaAriesDeg[h] = hours.GhaAriesDeg[h];
     page.Sun[h] = hours.Sun[h];
+    const double excessDeg = Turn(hours.Sun[h].GhaDeg, hours.Sun[h + 1].GhaDeg) - 15;
+    page.SunTabulatedGhaDeg[h] = angles::Wrap360(hours.Sun[h].GhaDeg + excessDeg / 2);
     MoonHour& m = page.Moon[h];
     m.GhaDeg = hours.Moon[h].GhaDeg;
     m.DecDeg = hours.Moon[h].DecDeg;
@@ -150,10 +175,19 @@ void PutHours(DailyPage& page, const DayOfHours& hours) {
     for (std::size_t p = 0; p < kPlanets; ++p) page.Planets[p].Hours[h] = hours.Planets[p][h];
   }
   page.SunDArcmin = (hours.Sun[kHours].DecDeg - hours.Sun[0].DecDeg) * 60 / kHours;
+  page.EquationOfTime0hS = EquationOfTimeS(hours.Sun[0].GhaDeg, 180);
+  page.EquationOfTime12hS = EquationOfTimeS(hours.Sun[kHours / 2].GhaDeg, 0);
+  page.SunMerPassH = 12 - page.EquationOfTime12hS / 3600;
+  page.AriesMerPassH = PassingHour([&](std::size_t h) { return hours.GhaAriesDeg[h]; }, 0);
+  const auto moonGha = [&](std::size_t h) { return hours.Moon[h].GhaDeg; };
+  page.MoonUpperPassH = PassingHour(moonGha, 0);
+  page.MoonLowerPassH = PassingHour(moonGha, 180);
   for (std::size_t p = 0; p < kPlanets; ++p) {
     const DayHours& planet = hours.Planets[p];
     page.Planets[p].VArcmin = Turn(planet[0].GhaDeg, planet[kHours].GhaDeg) * 60 / kHours;
     page.Planets[p].DArcmin = (planet[kHours].DecDeg - planet[0].DecDeg) * 60 / kHours;
+    page.Planets[p].ShaDeg = angles::Wrap360(planet[0].GhaDeg - hours.GhaAriesDeg[0]);
+    page.Planets[p].MerPassH = PassingHour([&](std::size_t h) { return planet[h].GhaDeg; }, 0);
   }
 }
 
@@ -173,7 +207,10 @@ void PutNoon(DailyPage& page, SmoothPlaces& sunMoon, SmoothPlaces& planets, cons
   for (int s = 0; s < kStarCount; ++s) {
     const EquatorialOfDate e = StarApparentPlace(frame, s);
     const CatalogueStar& star = kStarCatalogue[static_cast<std::size_t>(s)];
-    page.Stars.push_back({star.Name, angles::Wrap360(360.0 - e.RaDeg), e.DecDeg, star.Magnitude});
+    // The catalogue lists the 57 stars in the almanac's order of numbers.
+    const int number = s < kStarCount - 1 ? s + 1 : 0;
+    page.Stars.push_back(
+        {number, star.Name, angles::Wrap360(360.0 - e.RaDeg), e.DecDeg, star.Magnitude});
   }
 }
 

@@ -28,6 +28,10 @@
 #include "cli/PictureModule.h"
 #include "cli/Records.h"
 #include "cli/Run.h"
+#include "pages/DayText.h"
+#include "pages/Opening.h"
+#include "pages/OpeningSheets.h"
+#include "pages/PageText.h"
 #include "render/PictureKinds.h"
 
 namespace sextaro::cli {
@@ -338,140 +342,91 @@ almanac::DayRange DaysFor(const std::string& days) {
   }
 }
 
-// `text` in the middle of `width` columns.
-std::string Centered(const std::string& text, std::size_t width) {
-  const std::size_t left = text.size() < width ? (width - text.size()) / 2 : 0;
-  std::string out = std::string(left, ' ') + text;
-  out.resize(std::max(out.size(), width), ' ');
-  return out;
-}
-
-std::string PlanetColumns(const almanac::HourPlace& p) {
-  return HourAngleColumns(p.GhaDeg) + " " + DecColumns(p.DecDeg);
-}
-
-std::string PlanetFooter(const almanac::PlanetDay& p) {
-  return "v" + Tenths("%4.1f", p.VArcmin) + " d" + Tenths("%+4.1f", p.DArcmin) + " m" +
-         Tenths("%+4.1f", p.Magnitude);
-}
-
-// One day's page in lines of 80 columns at most: the hours (the planets and
-// Aries, then Saturn, the Sun and the Moon), then the stars.
-struct PageText {
-  std::string Title;
-  std::vector<std::string> Hours;
-  std::vector<std::string> Stars;
-};
-
-void TrimRight(std::vector<std::string>& lines) {
-  for (std::string& line : lines) line.erase(line.find_last_not_of(' ') + 1);
-}
-
-PageText PageLines(const DailyPage& page) {
-  constexpr std::size_t kPlace = 17;  // "151 33.2 N23 58.3"
-  const std::string gap = " | ";
-  PageText text{almanac::LongDateText(page.Date) + "  (UT = UT1)", {}, {}};
-  std::vector<std::string>& lines = text.Hours;
-  std::string names = "UT " + Centered("ARIES", 8);
-  std::string columns = " h " + Centered("GHA", 8);
-  for (std::size_t p = 0; p < 3; ++p) {
-    std::string name = page.Planets[p].Name;
-    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    names += gap + Centered(name, kPlace);
-    columns += gap + Centered("GHA       Dec", kPlace);
-  }
-  lines.push_back(names);
-  lines.push_back(columns);
-  char number[8];
-  for (std::size_t h = 0; h < 24; ++h) {
-    std::snprintf(number, sizeof number, "%2zu ", h);
-    std::string row = number + HourAngleColumns(page.GhaAriesDeg[h]);
-    for (std::size_t p = 0; p < 3; ++p) row += gap + PlanetColumns(page.Planets[p].Hours[h]);
-    lines.push_back(row);
-  }
-  std::string footer(11, ' ');
-  for (std::size_t p = 0; p < 3; ++p) footer += gap + PlanetFooter(page.Planets[p]);
-  lines.push_back(footer);
-  lines.push_back("");
-
-  lines.push_back("UT " + Centered("SATURN", kPlace) + gap + Centered("SUN", kPlace) + gap +
-                  Centered("MOON", 34));
-  lines.push_back(" h " + Centered("GHA       Dec", kPlace) + gap +
-                  Centered("GHA       Dec", kPlace) + gap + "  GHA      v     Dec      d    HP");
-  for (std::size_t h = 0; h < 24; ++h) {
-    const almanac::MoonHour& m = page.Moon[h];
-    std::snprintf(number, sizeof number, "%2zu ", h);
-    lines.push_back(number + PlanetColumns(page.Planets[3].Hours[h]) + gap +
-                    PlanetColumns(page.Sun[h]) + gap + HourAngleColumns(m.GhaDeg) + " " +
-                    Tenths("%4.1f", m.VArcmin) + " " + DecColumns(m.DecDeg) + " " +
-                    Tenths("%+5.1f", m.DArcmin) + " " + Tenths("%4.1f", m.HpArcmin));
-  }
-  lines.push_back(
-      "   " + PlanetFooter(page.Planets[3]) + gap +
-      Centered("SD " + Tenths("%.1f", page.SunSdArcmin) + "  d " + Tenths("%+.1f", page.SunDArcmin),
-               kPlace) +
-      gap + Centered("SD " + Tenths("%.1f", page.MoonSdArcmin), 34));
-
-  std::vector<std::string>& stars = text.Stars;
-  stars.push_back("STARS at 12h        SHA      Dec    | STARS               SHA      Dec");
-  const std::size_t half = (page.Stars.size() + 1) / 2;
-  auto star = [&](std::size_t k) {
-    const almanac::StarDay& s = page.Stars[k];
-    std::string name = s.Name;
-    name.resize(15, ' ');
-    return name + "  " + HourAngleColumns(s.ShaDeg) + " " + DecColumns(s.DecDeg);
-  };
-  for (std::size_t i = 0; i < half; ++i)
-    stars.push_back(star(i) + (i + half < page.Stars.size() ? gap + star(i + half) : ""));
-  stars.push_back("");
-  stars.push_back("v: the hourly GHA change less 15 deg (planets) or 14 deg 19.0' (Moon); d: the");
-  stars.push_back("hourly change of Dec, + northward; m: magnitude at 12h; SD, HP in arc-minutes.");
-  TrimRight(text.Hours);
-  TrimRight(text.Stars);
-  return text;
-}
-
-// The pages are written as they are made, one at a time: the memory a range
-// takes does not grow with it.
+// The pages are written as they are made, an opening at a time: the memory
+// a range takes does not grow with it.
 
 void WritePagesText(std::ostream& out, const almanac::DayRange& days) {
   bool first = true;
-  almanac::ForEachDailyPage(days, [&](const DailyPage& page) {
-    if (!first) out << '\f';
-    first = false;
-    const PageText text = PageLines(page);
-    out << text.Title << "\n\n";
-    for (const std::string& line : text.Hours) out << line << '\n';
+  pages::ForEachOpening(days, [&](const pages::Opening& opening) {
+    for (const DailyPage& page : opening.Pages) {
+      if (!first) out << '\f';
+      first = false;
+      const auto index = static_cast<std::size_t>(almanac::DaysBetween(opening.First, page.Date));
+      const pages::DayText text = pages::DayPageText(page, opening.MoonDays[index]);
+      out << text.Title << "\n\n";
+      for (const std::string& line : text.Lines) out << line << '\n';
+    }
     out << '\n';
-    for (const std::string& line : text.Stars) out << line << '\n';
+    for (const std::string& line : pages::OpeningTextLines(opening)) out << line << '\n';
   });
 }
 
 void WritePagesPdf(std::ostream& out, const almanac::DayRange& days, const render::Paper& paper) {
-  const std::unique_ptr<render::TextPagePrinter> setter = Pictures().TextPages(out, paper, 80);
-  // A sheet for the hours, one for the stars.
-  almanac::ForEachDailyPage(days, [&](const DailyPage& page) {
-    const PageText text = PageLines(page);
-    setter->BeginSection(text.Title, {});
-    for (const std::string& line : text.Hours) setter->Line(line);
-    setter->BeginSection(text.Title + ": stars", {});
-    for (const std::string& line : text.Stars) setter->Line(line);
+  const std::unique_ptr<render::TextPagePrinter> setter =
+      Pictures().TextPages(out, paper, pages::kSheetColumns);
+  pages::ForEachOpening(days, [&](const pages::Opening& opening) {
+    for (const pages::Sheet& sheet : pages::OpeningSheets(opening)) {
+      setter->BeginSection(sheet.RunningHead, sheet.Headings);
+      for (const std::string& line : sheet.Lines) setter->Line(line);
+    }
   });
   setter->Finish();
 }
 
-// The CSV's columns: a row per body and hour, the stars a row per day.
+// The CSV's columns: a row per body and hour, the stars a row per day; the
+// later columns added after the first ones, which readers already know.
 const std::vector<std::string>& PageCsvColumns() {
-  static const std::vector<std::string> kColumns = {
-      "date",     "hour",     "body",      "gha_deg",   "dec_deg", "sha_deg",
-      "v_arcmin", "d_arcmin", "hp_arcmin", "sd_arcmin", "mag"};
+  static const std::vector<std::string> kColumns = {"date",
+                                                    "hour",
+                                                    "body",
+                                                    "gha_deg",
+                                                    "dec_deg",
+                                                    "sha_deg",
+                                                    "v_arcmin",
+                                                    "d_arcmin",
+                                                    "hp_arcmin",
+                                                    "sd_arcmin",
+                                                    "mag",
+                                                    "number",
+                                                    "mer_pass",
+                                                    "mer_pass_lower",
+                                                    "eqn_of_time_00h",
+                                                    "eqn_of_time_12h",
+                                                    "age_days",
+                                                    "phase_percent"};
   return kColumns;
 }
 
-// One row per body and hour (the stars once, at 12h), each value rounded as
-// the JSON has it; a field a body has not is an empty cell.
-void WritePageCsv(RecordStream& rows, const DailyPage& page) {
+// A time of day as the page prints it, or null where the day has none.
+nlohmann::ordered_json ClockJson(const std::optional<double>& hours) {
+  if (!hours) return nullptr;
+  std::string text = pages::ClockMinutes(hours);
+  text[2] = ':';
+  return text;
+}
+
+// Aries' passage, to the tenth of a minute as the page prints it.
+nlohmann::ordered_json AriesClockJson(const std::optional<double>& hours) {
+  if (!hours) return nullptr;
+  std::string text = pages::ClockTenths(hours);
+  text[2] = ':';
+  return text;
+}
+
+// The equation of time as the page prints it, "-03:54" where the true Sun
+// is behind the mean Sun.
+std::string EquationOfTimeText(double seconds) {
+  std::string text = pages::MinutesSeconds(seconds);
+  text[2] = ':';
+  return (seconds < 0 ? "-" : "") + text;
+}
+
+// One row per body and hour (the stars once, at 12h, as the opening prints
+// them), each angle rounded as the JSON has it; a field a body has not is an
+// empty cell. The Sun's GHA is the tabulated one.
+void WritePageCsv(RecordStream& rows, const pages::Opening& opening, const DailyPage& page) {
   const std::string date = almanac::DateText(page.Date);
+  const auto index = static_cast<std::size_t>(almanac::DaysBetween(opening.First, page.Date));
   for (int h = 0; h < 24; ++h) {
     const auto hour = static_cast<std::size_t>(h);
     const auto row = [&](const std::string& body) {
@@ -479,21 +434,27 @@ void WritePageCsv(RecordStream& rows, const DailyPage& page) {
     };
     Record aries = row(std::string(kAries));
     aries["gha_deg"] = Rounded(page.GhaAriesDeg[hour]);
+    aries["mer_pass"] = AriesClockJson(page.AriesMerPassH);
     rows.Write(aries);
     for (const almanac::PlanetDay& p : page.Planets) {
       Record planet = row(p.Name);
       planet["gha_deg"] = Rounded(p.Hours[hour].GhaDeg);
       planet["dec_deg"] = Rounded(p.Hours[hour].DecDeg);
+      planet["sha_deg"] = Rounded(p.ShaDeg);
       planet["v_arcmin"] = Rounded(p.VArcmin);
       planet["d_arcmin"] = Rounded(p.DArcmin);
       planet["mag"] = std::round(p.Magnitude * 100) / 100;
+      planet["mer_pass"] = ClockJson(p.MerPassH);
       rows.Write(planet);
     }
     Record sun = row("Sun");
-    sun["gha_deg"] = Rounded(page.Sun[hour].GhaDeg);
+    sun["gha_deg"] = Rounded(page.SunTabulatedGhaDeg[hour]);
     sun["dec_deg"] = Rounded(page.Sun[hour].DecDeg);
     sun["d_arcmin"] = Rounded(page.SunDArcmin);
     sun["sd_arcmin"] = Rounded(page.SunSdArcmin);
+    sun["mer_pass"] = ClockJson(page.SunMerPassH);
+    sun["eqn_of_time_00h"] = EquationOfTimeText(page.EquationOfTime0hS);
+    sun["eqn_of_time_12h"] = EquationOfTimeText(page.EquationOfTime12hS);
     rows.Write(sun);
     const almanac::MoonHour& m = page.Moon[hour];
     Record moon = row("Moon");
@@ -503,26 +464,75 @@ void WritePageCsv(RecordStream& rows, const DailyPage& page) {
     moon["d_arcmin"] = Rounded(m.DArcmin);
     moon["hp_arcmin"] = Rounded(m.HpArcmin);
     moon["sd_arcmin"] = Rounded(page.MoonSdArcmin);
+    moon["mer_pass"] = ClockJson(page.MoonUpperPassH);
+    moon["mer_pass_lower"] = ClockJson(page.MoonLowerPassH);
+    moon["age_days"] = std::lround(opening.MoonDays[index].AgeDays);
+    moon["phase_percent"] = std::lround(opening.MoonDays[index].PhasePercent);
     rows.Write(moon);
   }
-  for (const almanac::StarDay& star : page.Stars) {
+  // The 57 as the opening prints them, then Polaris from the day's own list.
+  std::vector<almanac::StarDay> stars = opening.Stars;
+  for (const almanac::StarDay& star : page.Stars)
+    if (star.Number == 0) stars.push_back(star);
+  for (const almanac::StarDay& star : stars) {
     Record row{{"date", date}, {"hour", 12}, {"body", star.Name}};
     row["dec_deg"] = Rounded(star.DecDeg);
     row["sha_deg"] = Rounded(star.ShaDeg);
     row["mag"] = star.Magnitude;
+    if (star.Number > 0) row["number"] = star.Number;
     rows.Write(row);
   }
 }
 
 void WritePagesCsv(std::ostream& out, const almanac::DayRange& days) {
   RecordStream rows(out, OutputFormat::Csv, RecordStream::Shape::Many, PageCsvColumns());
-  almanac::ForEachDailyPage(days, [&](const DailyPage& page) { WritePageCsv(rows, page); });
+  pages::ForEachOpening(days, [&](const pages::Opening& opening) {
+    for (const DailyPage& page : opening.Pages) WritePageCsv(rows, opening, page);
+  });
   rows.Finish();
 }
 
-nlohmann::ordered_json PageJson(const DailyPage& page) {
+nlohmann::ordered_json CellJson(const pages::TableCell& cell) {
+  switch (cell.Kind) {
+    case pages::CellKind::Time:
+      return ClockJson(cell.Hours);
+    case pages::CellKind::AboveAllDay:
+      return "above";
+    case pages::CellKind::BelowAllDay:
+      return "below";
+    case pages::CellKind::AllNight:
+      return "all night";
+    case pages::CellKind::None:
+      break;
+  }
+  return nullptr;
+}
+
+// The table as the opening prints it: the twilights, sunrise and sunset of
+// the middle day, and each day's moonrise and moonset.
+nlohmann::ordered_json TableJson(const pages::Opening& opening, std::size_t day) {
+  nlohmann::ordered_json table;
+  table["date"] = almanac::DateText(opening.Middle.Date);
+  nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+  for (const pages::LatitudeRow& r : opening.Table)
+    rows.push_back({{"lat_deg", r.LatDeg},
+                    {"nautical_dawn", CellJson(r.NauticalDawn)},
+                    {"civil_dawn", CellJson(r.CivilDawn)},
+                    {"sunrise", CellJson(r.Sunrise)},
+                    {"sunset", CellJson(r.Sunset)},
+                    {"civil_dusk", CellJson(r.CivilDusk)},
+                    {"nautical_dusk", CellJson(r.NauticalDusk)},
+                    {"moonrise", CellJson(r.Moonrise[day])},
+                    {"moonset", CellJson(r.Moonset[day])}});
+  table["latitudes"] = rows;
+  return table;
+}
+
+nlohmann::ordered_json PageJson(const pages::Opening& opening, const DailyPage& page) {
+  const auto index = static_cast<std::size_t>(almanac::DaysBetween(opening.First, page.Date));
   nlohmann::ordered_json day;
   day["date"] = almanac::DateText(page.Date);
+  day["opening"] = pages::OpeningTitle(opening);
   nlohmann::ordered_json hours = nlohmann::ordered_json::array();
   for (std::size_t h = 0; h < 24; ++h) {
     nlohmann::ordered_json hour;
@@ -531,7 +541,7 @@ nlohmann::ordered_json PageJson(const DailyPage& page) {
     for (const almanac::PlanetDay& p : page.Planets)
       hour[p.Name] = {{"gha_deg", Rounded(p.Hours[h].GhaDeg)},
                       {"dec_deg", Rounded(p.Hours[h].DecDeg)}};
-    hour["Sun"] = {{"gha_deg", Rounded(page.Sun[h].GhaDeg)},
+    hour["Sun"] = {{"gha_deg", Rounded(page.SunTabulatedGhaDeg[h])},
                    {"dec_deg", Rounded(page.Sun[h].DecDeg)}};
     const almanac::MoonHour& m = page.Moon[h];
     hour["Moon"] = {{"gha_deg", Rounded(m.GhaDeg)},
@@ -542,19 +552,38 @@ nlohmann::ordered_json PageJson(const DailyPage& page) {
     hours.push_back(hour);
   }
   day["hours"] = hours;
-  day["Sun"] = {{"sd_arcmin", Rounded(page.SunSdArcmin)}, {"d_arcmin", Rounded(page.SunDArcmin)}};
-  day["Moon"] = {{"sd_arcmin", Rounded(page.MoonSdArcmin)}};
+  day["Aries"] = {{"mer_pass", AriesClockJson(page.AriesMerPassH)}};
+  day["Sun"] = {{"sd_arcmin", Rounded(page.SunSdArcmin)},
+                {"d_arcmin", Rounded(page.SunDArcmin)},
+                {"eqn_of_time_00h", EquationOfTimeText(page.EquationOfTime0hS)},
+                {"eqn_of_time_12h", EquationOfTimeText(page.EquationOfTime12hS)},
+                {"mer_pass", ClockJson(page.SunMerPassH)}};
+  day["Moon"] = {{"sd_arcmin", Rounded(page.MoonSdArcmin)},
+                 {"mer_pass_upper", ClockJson(page.MoonUpperPassH)},
+                 {"mer_pass_lower", ClockJson(page.MoonLowerPassH)},
+                 {"age_days", std::lround(opening.MoonDays[index].AgeDays)},
+                 {"phase_percent", std::lround(opening.MoonDays[index].PhasePercent)}};
   for (const almanac::PlanetDay& p : page.Planets)
     day[p.Name] = {{"v_arcmin", Rounded(p.VArcmin)},
                    {"d_arcmin", Rounded(p.DArcmin)},
-                   {"mag", std::round(p.Magnitude * 100) / 100}};
+                   {"mag", std::round(p.Magnitude * 100) / 100},
+                   {"sha_deg", Rounded(p.ShaDeg)},
+                   {"mer_pass", ClockJson(p.MerPassH)}};
   nlohmann::ordered_json stars = nlohmann::ordered_json::array();
-  for (const almanac::StarDay& s : page.Stars)
+  for (const almanac::StarDay& s : opening.Stars)
     stars.push_back({{"body", s.Name},
+                     {"number", s.Number},
                      {"sha_deg", Rounded(s.ShaDeg)},
                      {"dec_deg", Rounded(s.DecDeg)},
                      {"mag", s.Magnitude}});
+  for (const almanac::StarDay& s : page.Stars)
+    if (s.Number == 0)
+      stars.push_back({{"body", s.Name},
+                       {"sha_deg", Rounded(s.ShaDeg)},
+                       {"dec_deg", Rounded(s.DecDeg)},
+                       {"mag", s.Magnitude}});
   day["stars"] = stars;
+  day["table"] = TableJson(opening, index);
   return day;
 }
 
@@ -563,10 +592,12 @@ nlohmann::ordered_json PageJson(const DailyPage& page) {
 void WritePagesJson(std::ostream& out, const almanac::DayRange& days) {
   out << '[';
   const char* separator = "\n  ";
-  almanac::ForEachDailyPage(days, [&](const DailyPage& page) {
-    out << separator;
-    WriteJson(out, PageJson(page), 1);
-    separator = ",\n  ";
+  pages::ForEachOpening(days, [&](const pages::Opening& opening) {
+    for (const DailyPage& page : opening.Pages) {
+      out << separator;
+      WriteJson(out, PageJson(opening, page), 1);
+      separator = ",\n  ";
+    }
   });
   out << "\n]\n";
 }

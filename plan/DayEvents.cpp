@@ -57,13 +57,22 @@ almanac::Instant ZoneMidnight(const almanac::CalendarTime& date, int zone) {
   return almanac::Later(almanac::InstantOf(midnight), -zone * 3600.0);
 }
 
+SearchPlaces DayPlaces(const almanac::Instant& start) {
+  return SearchPlaces(start, kDay, {Sun(), Moon()});
+}
+
 DayEvents FindDayEvents(const fix::Track& track, const almanac::Instant& start, int zone) {
+  SearchPlaces places = DayPlaces(start);
+  return FindDayEvents(track, start, zone, places);
+}
+
+DayEvents FindDayEvents(const fix::Track& track, const almanac::Instant& start, int zone,
+                        SearchPlaces& places) {
   DayEvents events;
   events.Start = start;
   events.Zone = zone;
   const auto at = [&](double seconds) { return almanac::Later(start, seconds); };
   const auto dr = [&](double seconds) { return DrAt(track, at(seconds)); };
-  SearchPlaces places(start, kDay, {Sun(), Moon()});
   const auto sun = [&](double s) { return places.At(0, s); };
   const auto moon = [&](double s) { return places.At(1, s); };
 

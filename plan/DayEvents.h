@@ -16,6 +16,7 @@
 
 #include "almanac/Time.h"
 #include "fix/DeadReckoning.h"
+#include "plan/SearchPlaces.h"
 
 namespace sextaro::plan {
 
@@ -46,6 +47,12 @@ inline constexpr double kNauticalAltitudeDeg = -12;
 
 // The events of the 24 hours from `start` along the track.
 DayEvents FindDayEvents(const fix::Track& track, const almanac::Instant& start, int zone);
+
+// The same from the Sun's and the Moon's places (DayPlaces) of those 24
+// hours, made once for the searches at many positions on the same day.
+SearchPlaces DayPlaces(const almanac::Instant& start);
+DayEvents FindDayEvents(const fix::Track& track, const almanac::Instant& start, int zone,
+                        SearchPlaces& places);
 
 // 00:00 zone time on a date (as read by almanac::ParseDate) in a zone.
 almanac::Instant ZoneMidnight(const almanac::CalendarTime& date, int zone);

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "cli/JsonWriter.h"
 #include "tests/support/CliRun.h"
@@ -181,8 +184,8 @@ TEST_F(AlmanacCommand, DailyPagesAsTextCsvJsonAndPdf) {
       text.Out.find(" 0 227 37.2 | 151 33.2 N23 58.3 | 151 02.2 N23 44.9 | 124 05.5 N23 04.8"),
       std::string::npos)
       << text.Out;
-  // The page's stars: Vega 80 44.6, N38 46.9.
-  EXPECT_NE(text.Out.find("| Vega              80 44.6 N38 46.9\n"), std::string::npos);
+  // The opening's stars, numbered: Vega 80 44.6, N38 46.9.
+  EXPECT_NE(text.Out.find("| 49 Vega              80 44.6 N38 46.9\n"), std::string::npos);
 
   const CliRun csv = Cli("--day 2002-05-10 --format csv");
   ASSERT_EQ(csv.Status, 0) << csv.Err;
@@ -213,7 +216,50 @@ TEST_F(AlmanacCommand, DailyPagesAsTextCsvJsonAndPdf) {
   for (std::size_t at = bytes.find("/Type /Page"); at != std::string::npos;
        at = bytes.find("/Type /Page", at + 1))
     if (bytes.compare(at, 12, "/Type /Pages") != 0) ++sheets;
-  EXPECT_EQ(sheets, 4) << "the hours and the stars on a sheet each, two days";
+  EXPECT_EQ(sheets, 2) << "the two days' opening: its left-hand and right-hand pages";
+}
+
+// The text of the PDF's sheets, read back as a reader would (pdftotext),
+// split at its form feeds, each run of blanks made one.
+std::vector<std::string> SheetTexts(const fs::path& pdf) {
+  const fs::path text = pdf.string() + ".txt";
+  const std::string command = "pdftotext -layout " + pdf.string() + " " + text.string();
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  std::vector<std::string> sheets;
+  std::istringstream whole(ReadFile(text));
+  for (std::string sheet; std::getline(whole, sheet, '\f');)
+    if (sheet.find_first_not_of(" \n") != std::string::npos) {
+      std::string blanks;
+      std::unique_copy(sheet.begin(), sheet.end(), std::back_inserter(blanks),
+                       [](char a, char b) { return a == ' ' && b == ' '; });
+      sheets.push_back(blanks);
+    }
+  return sheets;
+}
+
+// An opening fits each of its pages on a sheet of either paper, under its
+// headings, as the almanac prints it: the three days' hours on the left with
+// the stars, on the right with the table.
+TEST_F(AlmanacCommand, AnOpeningFitsTwoSheetsOfEitherPaper) {
+  for (const char* paper : {"a4", "letter"}) {
+    const fs::path pdf = folder / (std::string(paper) + ".pdf");
+    const CliRun run = Cli("--day 2021-01-01..2021-01-03 --format pdf --paper " +
+                           std::string(paper) + " -o " + pdf.string());
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const std::vector<std::string> sheets = SheetTexts(pdf);
+    ASSERT_EQ(sheets.size(), 2u) << paper;
+    const std::string& left = sheets[0];
+    const std::string& right = sheets[1];
+    for (const char* heading : {"2021 January 1, 2, 3", "ARIES", "VENUS", "SATURN", "STARS"})
+      EXPECT_NE(left.find(heading), std::string::npos) << paper << ": " << heading;
+    for (const char* heading : {"2021 January 1, 2, 3", "SUN", "MOON", "Twilight", "Moonset"})
+      EXPECT_NE(right.find(heading), std::string::npos) << paper << ": " << heading;
+    // The last hour of the third day, and the last rows of the columns.
+    EXPECT_NE(left.find("23 88 46.8"), std::string::npos) << paper << ": Aries, Jan 3, 23h";
+    EXPECT_NE(left.find("Saturn"), std::string::npos) << paper << ": the planets' SHA";
+    EXPECT_NE(right.find("163 47.8 S22 43.3"), std::string::npos) << paper << ": Sun, Jan 3, 23h";
+    EXPECT_NE(right.find("S60 21 22 22 56"), std::string::npos) << paper << ": the table's end";
+  }
 }
 
 }  // namespace

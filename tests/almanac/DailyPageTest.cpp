@@ -78,6 +78,31 @@ TEST(DailyPages, AgreeWithThePlacesHourByHour) {
   }
 }
 
+// The almanac tabulates the Sun's GHA with half the hour's excess over 15°
+// added, so that the increments table's 15° an hour needs no v; these are
+// hours where the true GHA rounds to another tenth than the printed one
+// (Nautical Almanac 2025, as the shared reference's section A types it).
+TEST(DailyPages, TabulateTheSunsGhaAsTheAlmanacPrintsIt) {
+  struct Case {
+    const char* Day;
+    std::size_t Hour;
+    double PrintedDeg;
+    double PrintedMin;
+  };
+  const Case cases[] = {{"2025-01-04", 5, 253, 45.9},
+                        {"2025-01-09", 3, 223, 14.0},
+                        {"2025-01-19", 23, 162, 16.3},
+                        {"2025-03-15", 8, 297, 47.2}};
+  for (const Case& c : cases) {
+    const DailyPage page = PagesFrom(c.Day, c.Day)[0];
+    const double printedDeg = c.PrintedDeg + c.PrintedMin / 60;
+    EXPECT_LT(std::abs(ArcminDifference(page.SunTabulatedGhaDeg[c.Hour], printedDeg)), 0.05)
+        << c.Day << " " << c.Hour << "h";
+    EXPECT_GT(std::abs(ArcminDifference(page.Sun[c.Hour].GhaDeg, printedDeg)), 0.05)
+        << "the true GHA stays as it is beside it";
+  }
+}
+
 TEST(DailyPages, RefuseARangeTheWrongWayOrOutOfYears) {
   EXPECT_THROW(DaysFrom(ParseDate("2026-01-02"), ParseDate("2026-01-01")), TimeError);
   EXPECT_THROW(DaysFrom({1899, 12, 31}, {1900, 1, 1}), TimeError);

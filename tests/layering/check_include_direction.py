@@ -31,7 +31,9 @@ COMPANION_LAYERS = [
     ["fix"],
     ["lunar"],  # lunar distances: the time from the Moon, on fix's altitude corrections
     ["sightlog", "plan"],
-    ["formcheck"],  # a hand-worked sight form checked, on the sight log's TOML reading
+    # a hand-worked sight form checked, on the sight log's TOML reading; the
+    # almanac's openings, on plan/'s events
+    ["formcheck", "pages"],
     ["render"],
     ["cli"],
 ]

@@ -11,12 +11,16 @@
 #include "angles/AngleWriter.h"
 #include "arithmetic/Stops.h"
 #include "cli/Commands.h"
+#include "cli/FixExport.h"
+#include "cli/FixPlot.h"
+#include "cli/GpsSource.h"
 #include "cli/InputFile.h"
 #include "cli/JsonWriter.h"
 #include "cli/Options.h"
 #include "cli/Output.h"
 #include "cli/PictureModule.h"
 #include "cli/Run.h"
+#include "cli/WorkedSightLog.h"
 #include "cli/WrapWords.h"
 #include "fix/SightWork.h"
 #include "fix/TableMethod.h"
@@ -32,9 +36,7 @@ using angles::DegMinText;
 using angles::HourAngleText;
 using angles::LatText;
 using angles::LonText;
-using sightlog::ReadSightLog;
 using sightlog::SightLog;
-using sightlog::SightLogError;
 
 // How the lines are worked: solved at the DR, or with the HO-214 table
 // method from its assumed position shown beside.
@@ -47,6 +49,9 @@ struct FixOptions {
   std::string PlotPath;
   FixMethod Method = FixMethod::Direct;
   bool LongRun = false;
+  bool DrFromGps = false;  // --dr gpsd
+  GpsSource Gps;
+  NmeaRequest Nmea;
 };
 
 // The HO-214 reduction of each sight from its assumed position, or the
@@ -300,42 +305,25 @@ void WriteFixJson(std::ostream& out, const SightLog& log, const fix::WorkedLog& 
   out << "\n}\n";
 }
 
-render::PlottedFix PlotOf(const SightLog& log, const fix::WorkedLog& working) {
-  render::PlottedFix plot;
-  plot.Dr = log.Dr;
-  plot.Result = working.Result;
-  for (size_t k = 0; k < log.Sights.size(); ++k) {
-    const fix::WorkedSight& w = working.Sights[k];
-    plot.Lines.push_back({log.Sights[k].Body.Name, log.Sights[k].Time, w.AtDr.ZnDeg,
-                          w.AtDr.InterceptNm, working.Result.Outlier[k]});
-  }
-  return plot;
-}
-
 void RunFix(const FixOptions& options) {
-  SightLog log;
-  try {
-    const InputText input = ReadInput(options.LogPath);
-    log = ReadSightLog(input.Text, input.Name);
-  } catch (const SightLogError& e) {
-    throw UsageError(e.Where, e.Problem);
-  }
-  std::optional<almanac::Instant> at;
-  if (!options.At.empty()) {
-    try {
-      at = almanac::InstantOf(almanac::ParseTime(options.At));
-    } catch (const almanac::TimeError& e) {
-      throw UsageError("--at", e.What);
-    }
-  }
-  fix::WorkedLog working;
-  try {
-    working = fix::WorkSights(log.Observer, log.Dr, log.Sights, {at, options.LongRun});
-  } catch (const fix::SightRefused& e) {
-    throw UsageError(log.Places[e.Index].Where, e.what());
-  } catch (const fix::RunRefused& e) {
-    if (e.Of == fix::RunRefused::About::Dr) throw UsageError(log.DrWhere, e.what());
-    throw UsageError(at ? "--at" : options.LogPath, e.what());
+  if (options.Nmea.ByUdp && !options.Output.Path.empty())
+    throw UsageError("--udp", "sends the sentence, and -o writes it: give one of them");
+  SightLogRequest request{options.LogPath, options.At, options.LongRun, {}};
+  // The DR's position (and with gpsd its time) from the GPS; the log's
+  // course and speed carry it to the sights.
+  if (options.DrFromGps)
+    request.AdjustDr = [&options](SightLog& log) {
+      const gps::GpsPoint gps = GpsDr(
+          options.Gps, options.Gps.LogPath.empty() ? std::nullopt : std::optional(log.Dr.Time));
+      log.Dr.At = gps.At;
+      log.Dr.Time = gps.Time;
+    };
+  const WorkedSightLog worked = WorkSightLog(request);
+  const SightLog& log = worked.Log;
+  const fix::WorkedLog& working = worked.Working;
+  if (options.Nmea.Wanted) {
+    SendNmea(options.Nmea, options.Output.Path, working.Result);
+    return;
   }
 
   std::vector<TableWork> tables;
@@ -351,6 +339,10 @@ void RunFix(const FixOptions& options) {
   WriteOutput(options.Output.Path, sheet.get(), [&](std::ostream& out) {
     if (options.Output.Format == OutputFormat::Json) {
       WriteFixJson(out, log, working, tables);
+      return;
+    }
+    if (IsChartFormat(options.Output.Format)) {
+      WriteChart(out, options.Output.Format, log, working);
       return;
     }
     for (size_t k = 0; k < log.Sights.size(); ++k) {
@@ -379,7 +371,9 @@ void AddFixCommand(CLI::App& app) {
   auto options = std::make_shared<FixOptions>();
   AddInputOption(*cmd, "LOG", options->LogPath, "The sight log (TOML), or - for standard input")
       ->required();
-  AddOutputOptions(*cmd, options->Output, {OutputFormat::Text, OutputFormat::Json});
+  AddOutputOptions(*cmd, options->Output,
+                   {OutputFormat::Text, OutputFormat::Json, OutputFormat::Gpx,
+                    OutputFormat::GeoJson, OutputFormat::Kml});
   cmd->add_option("--at", options->At,
                   "Advance every line to this UT time (default: the last sight)")
       ->type_name("TIME");
@@ -391,6 +385,13 @@ void AddFixCommand(CLI::App& app) {
                 "Allow sights more than 24 hours from the DR time, and --at more than 24 hours "
                 "from a sight");
   AddPlotOption(*cmd, options->PlotPath, "The plotting sheet (.pdf, .svg or .png)");
+  CLI::Option* dr = AddWordOption(
+      *cmd, "--dr", options->DrFromGps, OptionWords<bool>{{"gpsd", true}},
+      "gpsd: the DR's position from the GPS (gpsd's fix and its time, or the --gps-log "
+      "position at the log's DR time); the log's course and speed stay");
+  AddGpsSourceOptions(*cmd, options->Gps, dr);
+  AddNmeaOptions(*cmd, options->Nmea, cmd->get_option("--format"));
+  cmd->get_option("--nmea")->excludes("--plot");
   cmd->callback([options] { RunFix(*options); });
 }
 

@@ -36,6 +36,12 @@ std::string FormatName(OutputFormat format) {
       return "svg";
     case OutputFormat::Png:
       return "png";
+    case OutputFormat::Gpx:
+      return "gpx";
+    case OutputFormat::GeoJson:
+      return "geojson";
+    case OutputFormat::Kml:
+      return "kml";
   }
   return "text";
 }
@@ -46,8 +52,9 @@ std::optional<OutputFormat> FormatFromName(std::string_view name) {
   std::string extension(name.substr(dot + 1));
   for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (extension == "txt") return OutputFormat::Text;
-  for (OutputFormat format : {OutputFormat::Csv, OutputFormat::Json, OutputFormat::Pdf,
-                              OutputFormat::Svg, OutputFormat::Png})
+  for (OutputFormat format :
+       {OutputFormat::Csv, OutputFormat::Json, OutputFormat::Pdf, OutputFormat::Svg,
+        OutputFormat::Png, OutputFormat::Gpx, OutputFormat::GeoJson, OutputFormat::Kml})
     if (extension == FormatName(format)) return format;
   return {};
 }

@@ -29,7 +29,8 @@ COMPANION_LAYERS = [
     ["angles"],
     ["almanac"],
     ["fix"],
-    ["sightlog", "plan"],
+    ["gps"],  # GPS tracks, gpsd and the check of the GPS against the fix
+    ["sightlog", "plan", "chart"],  # chart: the fix written for a chart plotter
     ["render"],
     ["cli"],
 ]

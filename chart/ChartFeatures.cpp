@@ -16,8 +16,7 @@ fix::Position Step(const fix::Position& from, double bearingDeg, double distance
   return fix::GreatCircleStep(from, {distanceNm * std::cos(b), distanceNm * std::sin(b)});
 }
 
-std::vector<fix::Position> EllipseRing(const fix::Position& centre,
-                                       const fix::ErrorEllipse& e) {
+std::vector<fix::Position> EllipseRing(const fix::Position& centre, const fix::ErrorEllipse& e) {
   const double axis = angles::ToRad(e.OrientationDeg);
   std::vector<fix::Position> ring;
   for (int k = 0; k < kEllipseCorners; ++k) {

@@ -40,10 +40,9 @@ Json Feature(const std::string& type, Json coordinates, Json properties) {
 nlohmann::ordered_json GeoJsonOf(const ChartFeatures& chart) {
   Json features = Json::array();
   if (chart.Fix)
-    features.push_back(Feature("Point", Point(*chart.Fix),
-                               {{"kind", "fix"},
-                                {"name", chart.FixName},
-                                {"time", almanac::IsoText(chart.Time)}}));
+    features.push_back(Feature(
+        "Point", Point(*chart.Fix),
+        {{"kind", "fix"}, {"name", chart.FixName}, {"time", almanac::IsoText(chart.Time)}}));
   if (chart.Ellipse) {
     std::vector<fix::Position> ring = chart.EllipseRing;
     if (SignedArea(ring) < 0) std::reverse(ring.begin(), ring.end());

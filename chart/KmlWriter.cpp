@@ -43,9 +43,9 @@ void WriteKml(std::ostream& out, const ChartFeatures& chart) {
                   "</LinearRing></outerBoundaryIs></Polygon>");
   }
   for (const ChartLine& line : chart.Lines)
-    Placemark(out, line.Label, "line of position, " + line.Body + " at " +
-                                   almanac::IsoText(line.Time),
-              &line.Time, "<LineString>" + Coordinates({line.From, line.To}) + "</LineString>");
+    Placemark(out, line.Label,
+              "line of position, " + line.Body + " at " + almanac::IsoText(line.Time), &line.Time,
+              "<LineString>" + Coordinates({line.From, line.To}) + "</LineString>");
   std::vector<fix::Position> track;
   for (const ChartTrackPoint& p : chart.DrTrack) track.push_back(p.At);
   // A track of one time is a point: a LineString needs two.

@@ -13,5 +13,6 @@ void AddIdentifyCommand(CLI::App& app);
 void AddExamplesCommand(CLI::App& app);
 void AddFixCommand(CLI::App& app);
 void AddPlanCommand(CLI::App& app);
+void AddGpsCheckCommand(CLI::App& app);
 
 }  // namespace sextaro::cli

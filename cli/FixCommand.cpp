@@ -385,14 +385,16 @@ void AddFixCommand(CLI::App& app) {
                 "Allow sights more than 24 hours from the DR time, and --at more than 24 hours "
                 "from a sight");
   AddPlotOption(*cmd, options->PlotPath, "The plotting sheet (.pdf, .svg or .png)");
-  CLI::Option* dr = AddWordOption(
-      *cmd, "--dr", options->DrFromGps, OptionWords<bool>{{"gpsd", true}},
-      "gpsd: the DR's position from the GPS (gpsd's fix and its time, or the --gps-log "
-      "position at the log's DR time); the log's course and speed stay");
-  AddGpsSourceOptions(*cmd, options->Gps, dr);
+  AddWordOption(*cmd, "--dr", options->DrFromGps, OptionWords<bool>{{"gpsd", true}},
+                "gpsd: the DR's position from the GPS (gpsd's fix and its time, or the --gps-log "
+                "position at the log's DR time); the log's course and speed stay");
+  AddGpsSourceOptions(*cmd, options->Gps);
   AddNmeaOptions(*cmd, options->Nmea, cmd->get_option("--format"));
   cmd->get_option("--nmea")->excludes("--plot");
-  cmd->callback([options] { RunFix(*options); });
+  cmd->callback([options, cmd] {
+    RefuseUnusedGps(*cmd, options->DrFromGps);
+    RunFix(*options);
+  });
 }
 
 }  // namespace sextaro::cli

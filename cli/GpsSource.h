@@ -10,9 +10,10 @@
 #include <string>
 
 #include "almanac/Time.h"
+#include "angles/AngleReader.h"
 #include "fix/DeadReckoning.h"
-#include "gps/Gpsd.h"
 #include "gps/GpsTrack.h"
+#include "gps/Gpsd.h"
 
 namespace sextaro::cli {
 
@@ -25,13 +26,23 @@ struct GpsSource {
   double TimeoutSeconds = kDefaultGpsTimeoutSeconds;
 };
 
-// --gpsd, --gps-timeout and --gps-log (which excludes --gpsd); each needs
-// `use` when there is one (the option that asks for the GPS).
-void AddGpsSourceOptions(CLI::App& cmd, GpsSource& source, CLI::Option* use = nullptr);
+// --gpsd, --gps-timeout and --gps-log (which excludes --gpsd).
+void AddGpsSourceOptions(CLI::App& cmd, GpsSource& source);
 
-// The recorded track of --gps-log, read whole; a warning says how many
-// records were skipped and the first one's fault.
+// Refuses those options, once the command line is read, when nothing asks
+// for the GPS (a fix or plan without --dr gpsd).
+void RefuseUnusedGps(const CLI::App& cmd, bool used);
+
+// --dr POSITION, or --dr gpsd (setting `fromGps`) for the GPS's position.
+CLI::Option* AddDrOption(CLI::App& cmd, angles::Position& dr, bool& fromGps,
+                         const std::string& help);
+
+// The recorded track of --gps-log, read whole.
 gps::GpsTrack ReadGpsLogFile(const std::string& path);
+
+// The warning of the records a log had to skip (the count and the first
+// one's fault); none when it skipped none.
+void WarnSkippedRecords(const gps::GpsTrack& track, const std::string& path);
 
 // The current fix from gpsd.
 gps::GpsPoint ReadGpsdFix(const GpsSource& source);

@@ -20,6 +20,7 @@ int main(int argc, char** argv) try {
   sextaro::cli::AddExamplesCommand(app);
   sextaro::cli::AddFixCommand(app);
   sextaro::cli::AddPlanCommand(app);
+  sextaro::cli::AddGpsCheckCommand(app);
   sextaro::cli::AddHelpCommand(app);
   return sextaro::cli::RunCommandLine(app, argc, argv);
 } catch (...) {

@@ -30,12 +30,12 @@ LineCheck CheckLine(const fix::Position& gps, double ghaDeg, double decDeg, doub
 
 struct FixCheck {
   fix::Position Gps;
-  double DistanceNm = 0;    // GPS position from the fix, great circle
-  double BearingDeg = 0;    // of the GPS position from the fix, true
-  double SigmaDistance = 0; // the offset measured in the ellipse's sigmas (Mahalanobis)
-  double ScaledMajorNm = 0; // the semi-axes of the ellipse at the confidence
+  double DistanceNm = 0;     // GPS position from the fix, great circle
+  double BearingDeg = 0;     // of the GPS position from the fix, true
+  double SigmaDistance = 0;  // the offset measured in the ellipse's sigmas (Mahalanobis)
+  double ScaledMajorNm = 0;  // the semi-axes of the ellipse at the confidence
   double ScaledMinorNm = 0;
-  bool Inside = false;      // within the ellipse at the confidence
+  bool Inside = false;  // within the ellipse at the confidence
 };
 
 // CheckFix

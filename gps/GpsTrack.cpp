@@ -36,9 +36,8 @@ std::optional<fix::Position> PositionAt(const std::vector<GpsPoint>& track,
     return afterLast <= kTrackEdgeSeconds ? std::optional(track.back().At) : std::nullopt;
   // The first point later than `when`; the one before it is earlier.
   const auto later = std::upper_bound(
-      track.begin(), track.end(), when, [](const almanac::Instant& t, const GpsPoint& p) {
-        return SecondsBetween(t, p.Time) > 0;
-      });
+      track.begin(), track.end(), when,
+      [](const almanac::Instant& t, const GpsPoint& p) { return SecondsBetween(t, p.Time) > 0; });
   const GpsPoint& a = *(later - 1);
   const GpsPoint& b = *later;
   const double gap = SecondsBetween(a.Time, b.Time);

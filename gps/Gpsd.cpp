@@ -51,8 +51,8 @@ void ProbeConnection(const HostPort& address, double timeoutSeconds) {
   const Clock::time_point deadline = Deadline(timeoutSeconds);
   int lastError = ECONNREFUSED;
   for (const addrinfo* a = found; a; a = a->ai_next) {
-    const int fd = socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
-                          a->ai_protocol);
+    const int fd =
+        socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
     if (fd < 0) continue;
     int error = 0;
     if (connect(fd, a->ai_addr, a->ai_addrlen) != 0) {
@@ -81,8 +81,8 @@ void ProbeConnection(const HostPort& address, double timeoutSeconds) {
 
 almanac::Instant InstantOfGps(const timespec_t& t) {
   // Seconds since 1970 as days since the Julian Date of 1970-01-01T00:00.
-  const double days = static_cast<double>(t.tv_sec) / 86400.0 +
-                      static_cast<double>(t.tv_nsec) / 86400e9;
+  const double days =
+      static_cast<double>(t.tv_sec) / 86400.0 + static_cast<double>(t.tv_nsec) / 86400e9;
   const double wholeDays = std::floor(days);
   almanac::CalendarTime start{1970, 1, 1, 0, 0, 0};
   almanac::CalendarTime day = almanac::DayAfter(start, static_cast<int>(wholeDays));
@@ -142,8 +142,8 @@ GpsdConnection::GpsdConnection(const HostPort& address, double timeoutSeconds)
     : session_(std::make_unique<Session>()), address_(address) {
   ProbeConnection(address, timeoutSeconds);
   if (gps_open(address.Host.c_str(), address.Port.c_str(), &session_->Data) != 0)
-    throw GpsError("gpsd is not running at " + AddressText(address) + " (" +
-                   gps_errstr(errno) + "): " + kStartGpsd);
+    throw GpsError("gpsd is not running at " + AddressText(address) + " (" + gps_errstr(errno) +
+                   "): " + kStartGpsd);
   if (gps_stream(&session_->Data, WATCH_ENABLE | WATCH_JSON, nullptr) != 0) {
     gps_close(&session_->Data);
     throw GpsError("gpsd at " + AddressText(address) + " took no watch request");
@@ -182,7 +182,8 @@ std::optional<GpsPoint> GpsdConnection::NextFix(double timeoutSeconds,
     throw GpsError("nothing at " + AddressText(address_) + " answered as gpsd within " +
                    SecondsText(timeoutSeconds));
   throw GpsError("gpsd at " + AddressText(address_) + " had no fix within " +
-                 SecondsText(timeoutSeconds) + " (is the receiver connected and in sight of the sky?)");
+                 SecondsText(timeoutSeconds) +
+                 " (is the receiver connected and in sight of the sky?)");
 }
 
 GpsPoint GpsdFix(const HostPort& address, double timeoutSeconds) {

@@ -48,7 +48,8 @@ class GpsdConnection {
   // at all), or when gpsd closes the connection. Returns early, with no
   // point, only when `*stop` becomes non-zero (a signal, polled at least every
   // 0.2 s).
-  std::optional<GpsPoint> NextFix(double timeoutSeconds, const volatile std::sig_atomic_t* stop = nullptr);
+  std::optional<GpsPoint> NextFix(double timeoutSeconds,
+                                  const volatile std::sig_atomic_t* stop = nullptr);
 
  private:
   struct Session;

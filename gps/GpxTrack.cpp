@@ -6,8 +6,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "almanac/Time.h"
@@ -106,15 +106,14 @@ GpsTrack ReadGpxTrack(std::string_view text) {
     throw GpsError("not a GPX file: " + where + message);
   }
   const xmlNode* root = xmlDocGetRootElement(document.get());
-  if (!root || !Named(root, "gpx"))
-    throw GpsError("not a GPX file: its root element is not <gpx>");
+  if (!root || !Named(root, "gpx")) throw GpsError("not a GPX file: its root element is not <gpx>");
   GpsTrack track;
   CollectPoints(root, track);
   SortByTime(track.Points);
   if (track.Points.empty())
-    throw GpsError(track.BadRecords ? "no track point with a time in the GPX file (" +
-                                          track.FirstProblem + ")"
-                                    : "no track point (<trkpt>) in the GPX file");
+    throw GpsError(track.BadRecords
+                       ? "no track point with a time in the GPX file (" + track.FirstProblem + ")"
+                       : "no track point (<trkpt>) in the GPX file");
   return track;
 }
 

@@ -174,17 +174,16 @@ GpsTrack ReadNmeaLog(std::string_view text) {
     if (r.Day) rmc = &r;
     try {
       track.Points.push_back(
-          {InstantAt(r.Day ? *r.Day : DayOf(*rmc->Day, rmc->Seconds, r.Seconds), r.Seconds),
-           r.At});
+          {InstantAt(r.Day ? *r.Day : DayOf(*rmc->Day, rmc->Seconds, r.Seconds), r.Seconds), r.At});
     } catch (const almanac::TimeError& e) {
       bad(line, e.What);
     }
   }
   SortByTime(track.Points);
   if (track.Points.empty())
-    throw GpsError(track.BadRecords ? "no good position in the NMEA log (" + track.FirstProblem +
-                                          ")"
-                                    : "no position in the NMEA log (no RMC, GGA or GLL with a fix)");
+    throw GpsError(track.BadRecords
+                       ? "no good position in the NMEA log (" + track.FirstProblem + ")"
+                       : "no position in the NMEA log (no RMC, GGA or GLL with a fix)");
   return track;
 }
 

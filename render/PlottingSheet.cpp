@@ -10,6 +10,7 @@
 #include "almanac/Calendar.h"
 #include "angles/AngleMath.h"
 #include "angles/AngleWriter.h"
+#include "render/GpsTrackLayer.h"
 
 namespace sextaro::render {
 
@@ -24,6 +25,9 @@ constexpr const char* kFont = "DejaVu Sans";
 // The chart's frame on the page, points.
 constexpr double kLeft = 80, kRight = kSheetWidthPt - 30;
 constexpr double kTop = 62, kBottom = kSheetHeightPt - 78;
+// A GPS position further than this from the fix is left off the sheet's
+// extent (it would shrink the fix to a dot); its track runs off the frame.
+constexpr double kGpsOnSheetNm = 40;
 
 // Mercator ordinate of a latitude, minutes of arc at the equator's scale.
 double MeridionalMinutes(double latDeg) {
@@ -349,6 +353,8 @@ void DrawPlottingSheet(cairo_t* cr, const PlottedFix& plot) {
     const double zn = ToRad(l.ZnDeg);
     include(fix::PositionAt(drAtFix, {l.InterceptNm * std::cos(zn), l.InterceptNm * std::sin(zn)}));
   }
+  for (const fix::Position& p : plot.GpsTrack)
+    if (fix::DistanceNm(p, f.At) <= kGpsOnSheetNm) include(p);
   if (f.Ellipse) {
     // The ellipse within reason: a weak fix's may run far along its lines.
     const double r = std::min(f.Ellipse->MajorNm, 40.0);
@@ -387,6 +393,9 @@ void DrawPlottingSheet(cairo_t* cr, const PlottedFix& plot) {
   DrawTrack(cr, c, plot);
   DrawLines(cr, c, plot);
   if (f.HasFix()) DrawFix(cr, c, plot);
+  DrawGpsTrack(cr, plot.GpsTrack, [&c](const fix::Position& p) {
+    return PagePoint{c.Px(p), c.Py(p)};
+  });
   cairo_restore(cr);
   DrawScale(cr, c);
   if (!f.HasFix()) {

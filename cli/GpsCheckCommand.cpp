@@ -128,9 +128,8 @@ CheckResult Check(const WorkedSightLog& worked, const GpsPositions& gps, double 
                                 angles::Tenths("%.1f", c.ScaledMajorNm) + " x " +
                                 NmText(c.ScaledMinorNm) + ")";
     r.Outcome = c.Inside ? Verdict::Consistent : Verdict::Outside;
-    r.Line = std::string(c.Inside ? "consistent: " : "") + "GPS position " +
-             NmText(c.DistanceNm) + " from the celestial fix, " +
-             (c.Inside ? "within" : "outside") + " its " + ellipse;
+    r.Line = std::string(c.Inside ? "consistent: " : "") + "GPS position " + NmText(c.DistanceNm) +
+             " from the celestial fix, " + (c.Inside ? "within" : "outside") + " its " + ellipse;
   } else if (f.Outcome == fix::FixOutcome::OneLine) {
     r.Line = "one line of position: no fix to check the GPS against (the GPS is " +
              NmText(std::fabs(r.Lines[0].FromLineNm)) + " from the line)";
@@ -244,8 +243,8 @@ void Watch(const GpsCheckOptions& options, const WorkedSightLog& worked) {
   const fix::Fix& f = worked.Working.Result;
   if (!f.HasFix() || !f.Ellipse)
     throw PartlyFailed("no celestial fix to watch the GPS against: the lines make none");
-  std::cout << "Watching gpsd at " << gps::AddressText(options.Gps.Gpsd)
-            << " against the fix of " << almanac::IsoText(f.Time) << " (Ctrl-C ends)" << std::endl;
+  std::cout << "Watching gpsd at " << gps::AddressText(options.Gps.Gpsd) << " against the fix of "
+            << almanac::IsoText(f.Time) << " (Ctrl-C ends)" << std::endl;
   WatchGpsd(options.Gps, [&](const gps::GpsPoint& point) {
     const GpsPositions gps = RunFromGps(worked, point, options.Gps, true);
     const CheckResult r = Check(worked, gps, options.ConfidencePercent);
@@ -297,7 +296,8 @@ void RunGpsCheck(const GpsCheckOptions& options) {
 void AddGpsCheckCommand(CLI::App& app) {
   CLI::App* cmd = AddCommand(
       app, "gps-check", "The GPS checked against the sights: each line of position and the fix",
-      {"sextaro-cli gps-check sights.toml", "sextaro-cli gps-check sights.toml --gps-log track.nmea",
+      {"sextaro-cli gps-check sights.toml",
+       "sextaro-cli gps-check sights.toml --gps-log track.nmea",
        "sextaro-cli gps-check sights.toml --gpsd boat.local:2947 --watch"},
       "For each sight, the GPS position at its time and its distance from the sight's line "
       "of position; for the fix, the GPS position's distance from it and whether it lies "
@@ -305,8 +305,7 @@ void AddGpsCheckCommand(CLI::App& app) {
       "fix, carried along the log's DR course and speed to each time) or a recorded track "
       "(--gps-log). Status 3 when the GPS lies outside the ellipse.");
   auto options = std::make_shared<GpsCheckOptions>();
-  AddInputOption(*cmd, "LOG", options->Log.LogPath,
-                 "The sight log (TOML), or - for standard input")
+  AddInputOption(*cmd, "LOG", options->Log.LogPath, "The sight log (TOML), or - for standard input")
       ->required();
   AddGpsSourceOptions(*cmd, options->Gps);
   AddOutputOptions(*cmd, options->Output, {OutputFormat::Text, OutputFormat::Json});
@@ -316,8 +315,8 @@ void AddGpsCheckCommand(CLI::App& app) {
   cmd->add_flag("--long-run", options->Log.LongRun,
                 "Allow runs of more than 24 hours along the DR (sights, --at, gpsd's time)");
   AddNumberOption(
-      *cmd, "--confidence", [options](double percent) { options->ConfidencePercent = percent; },
-      50, 99.9, "The ellipse's confidence, percent (default 95)", "PERCENT");
+      *cmd, "--confidence", [options](double percent) { options->ConfidencePercent = percent; }, 50,
+      99.9, "The ellipse's confidence, percent (default 95)", "PERCENT");
   CLI::Option* plot =
       AddPlotOption(*cmd, options->PlotPath, "The plotting sheet with the GPS track drawn");
   cmd->add_flag("--watch", options->Watch,

@@ -39,7 +39,7 @@ class StopSignals {
 
  private:
   static constexpr int kSignals[2] = {SIGINT, SIGTERM};
-  struct sigaction saved_[2] {};
+  struct sigaction saved_[2]{};
 };
 
 }  // namespace

@@ -30,9 +30,11 @@ int MillisecondsLeft(Clock::time_point deadline) {
   return left > 0 ? static_cast<int>(left) : 0;
 }
 
+// To a tenth: what is left of a timeout after the connection opened reads
+// as the timeout given.
 std::string SecondsText(double seconds) {
   char text[32];
-  std::snprintf(text, sizeof text, "%g s", seconds);
+  std::snprintf(text, sizeof text, "%g s", std::round(seconds * 10) / 10);
   return text;
 }
 

@@ -51,8 +51,8 @@ TEST(GpsCheck, AGpsLogOnTheTrueTrackIsConsistentAndFiveMilesOffIsAnAlarm) {
   ASSERT_FALSE(log.Text.empty());
   Write(dir / "s.toml", log.Text);
   const auto track = [&](double offNm) {
-    return testing::TrackPoints(fix::AlongRhumb(log.Truth, 90, offNm), "2026-12-30T19:45:00Z",
-                                235, 6.5, "2026-12-30T13:20:00Z", "2026-12-30T19:50:00Z");
+    return testing::TrackPoints(fix::AlongRhumb(log.Truth, 90, offNm), "2026-12-30T19:45:00Z", 235,
+                                6.5, "2026-12-30T13:20:00Z", "2026-12-30T19:50:00Z");
   };
   Write(dir / "true.nmea", testing::NmeaOf(track(0)) + "$GPRMC,garbage*00\r\n");
   const CliRun good = RunCli("gps-check s.toml --gps-log true.nmea --format json", dir.Path());
@@ -67,8 +67,9 @@ TEST(GpsCheck, AGpsLogOnTheTrueTrackIsConsistentAndFiveMilesOffIsAnAlarm) {
   EXPECT_TRUE(Has(good.Err, "warning: true.nmea: 1 bad record skipped (line 783")) << good.Err;
 
   // The same track 5 NM east, as a GPX file.
-  std::string gpx = "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" "
-                    "xmlns=\"http://www.topografix.com/GPX/1/1\"><trk><trkseg>\n";
+  std::string gpx =
+      "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" "
+      "xmlns=\"http://www.topografix.com/GPX/1/1\"><trk><trkseg>\n";
   for (const gps::GpsPoint& p : track(5)) {
     char point[160];
     std::snprintf(point, sizeof point, "<trkpt lat=\"%.7f\" lon=\"%.7f\"><time>%s</time></trkpt>\n",
@@ -94,9 +95,9 @@ TEST(GpsCheck, RefusesLogsThatDoNotServeInOneLine) {
   TestFolder dir("gps-check-refused");
   const StillShip ship;
   Write(dir / "s.toml", ship.Log.Text);
-  Write(dir / "early.nmea", testing::NmeaOf(testing::TrackPoints(
-                                ship.Log.Truth, "2026-12-30T22:40:00Z", 0, 0,
-                                "2026-12-30T21:00:00Z", "2026-12-30T21:10:00Z")));
+  Write(dir / "early.nmea",
+        testing::NmeaOf(testing::TrackPoints(ship.Log.Truth, "2026-12-30T22:40:00Z", 0, 0,
+                                             "2026-12-30T21:00:00Z", "2026-12-30T21:10:00Z")));
   Write(dir / "junk.nmea", "$GPRMC,1*00\n$GPGGA,2*00\n");
   Write(dir / "not.gpx", "<gpx><trk>");
   Write(dir / "photo.jpg", "\xFF\xD8\xFF\xE0");
@@ -105,8 +106,10 @@ TEST(GpsCheck, RefusesLogsThatDoNotServeInOneLine) {
     const char* Says;
   };
   for (const Case c : {
-           Case{"--gps-log early.nmea", "early.nmea: the GPS log has no position at 2026-12-30T22:40:00Z"},
-           Case{"--gps-log junk.nmea", "junk.nmea: no good position in the NMEA log (line 1: a wrong checksum"},
+           Case{"--gps-log early.nmea",
+                "early.nmea: the GPS log has no position at 2026-12-30T22:40:00Z"},
+           Case{"--gps-log junk.nmea",
+                "junk.nmea: no good position in the NMEA log (line 1: a wrong checksum"},
            Case{"--gps-log not.gpx", "not.gpx: not a GPX file: line 1"},
            Case{"--gps-log photo.jpg", "photo.jpg: not a GPS log"},
            Case{"--gps-log missing.nmea", "cannot read missing.nmea"},
@@ -164,15 +167,16 @@ TEST(GpsCheck, AGpsdThatIsNotThereHangsOrSendsGarbageIsRefusedWithinTheTimeout) 
   TestFolder dir("gps-check-gpsd-faults");
   const StillShip ship;
   Write(dir / "s.toml", ship.Log.Text);
-  const CliRun closed = RunCli("gps-check s.toml --gpsd 127.0.0.1:" + testing::FreePort(), dir.Path());
+  const CliRun closed =
+      RunCli("gps-check s.toml --gpsd 127.0.0.1:" + testing::FreePort(), dir.Path());
   EXPECT_EQ(closed.Status, 2);
   EXPECT_TRUE(Has(closed.Err, "gpsd is not running at 127.0.0.1:")) << closed.Err;
   EXPECT_TRUE(Has(closed.Err, "start it with \"sudo systemctl start gpsd\"")) << closed.Err;
   for (const std::string& greeting : {std::string(), std::string("\x01\x02garbage{\"class\":\n")}) {
     MuteServer server(greeting);
     const auto start = std::chrono::steady_clock::now();
-    const CliRun run = RunCli("gps-check s.toml --gps-timeout 1 --gpsd 127.0.0.1:" + server.Port(),
-                              dir.Path());
+    const CliRun run =
+        RunCli("gps-check s.toml --gps-timeout 1 --gpsd 127.0.0.1:" + server.Port(), dir.Path());
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(run.Status, 2) << run.Err;
@@ -181,8 +185,8 @@ TEST(GpsCheck, AGpsdThatIsNotThereHangsOrSendsGarbageIsRefusedWithinTheTimeout) 
         << run.Err;
     EXPECT_LT(seconds, 4) << run.Err;
   }
-  const CliRun fix = RunCli("fix s.toml --dr gpsd --gps-timeout 1 --gpsd :" + testing::FreePort(),
-                            dir.Path());
+  const CliRun fix =
+      RunCli("fix s.toml --dr gpsd --gps-timeout 1 --gpsd :" + testing::FreePort(), dir.Path());
   EXPECT_EQ(fix.Status, 2);
   EXPECT_TRUE(Has(fix.Err, "--gpsd: gpsd is not running")) << fix.Err;
   const CliRun unused = RunCli("fix s.toml --gpsd :2947", dir.Path());
@@ -196,7 +200,8 @@ class WithGpsd : public ::testing::Test {
   void Start(const std::vector<gps::GpsPoint>& track) {
     Write(dir_ / "replay.nmea", testing::NmeaOf(track));
     gpsd_ = std::make_unique<testing::FakeGpsd>(dir_ / "replay.nmea", 0.05);
-    if (!gpsd_->Unavailable().empty()) GTEST_SKIP() << "no gpsd to test with: " << gpsd_->Unavailable();
+    if (!gpsd_->Unavailable().empty())
+      GTEST_SKIP() << "no gpsd to test with: " << gpsd_->Unavailable();
   }
   std::string Gpsd() const { return "--gpsd 127.0.0.1:" + gpsd_->Port(); }
   TestFolder dir_{"gps-gpsd"};
@@ -209,7 +214,9 @@ TEST_F(WithGpsd, ChecksTheFixAgainstGpsdAndTakesTheDrFromIt) {
   Write(dir_ / "s.toml", ship_.Log.Text);
   const CliRun check = RunCli("gps-check s.toml " + Gpsd(), dir_.Path());
   EXPECT_EQ(check.Status, 0) << check.Err;
-  EXPECT_TRUE(Has(check.Out, "\nconsistent: GPS position 0.0 NM from the celestial fix, within its 95% ellipse"))
+  EXPECT_TRUE(
+      Has(check.Out,
+          "\nconsistent: GPS position 0.0 NM from the celestial fix, within its 95% ellipse"))
       << check.Out;
 
   const CliRun fix = RunCli("fix s.toml --dr gpsd --format json " + Gpsd(), dir_.Path());
@@ -253,7 +260,8 @@ TEST_F(WithGpsd, WatchEndsAtAnInterruptWithStatusZero) {
   std::string seen;
   char buffer[512];
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-  while (std::count(seen.begin(), seen.end(), '\n') < 2 && std::chrono::steady_clock::now() < deadline) {
+  while (std::count(seen.begin(), seen.end(), '\n') < 2 &&
+         std::chrono::steady_clock::now() < deadline) {
     const ssize_t n = read(out[0], buffer, sizeof buffer);
     if (n <= 0) break;
     seen.append(buffer, static_cast<size_t>(n));

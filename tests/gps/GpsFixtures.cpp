@@ -118,8 +118,8 @@ FakeGpsd::FakeGpsd(const std::filesystem::path& log, double cycleSeconds) : port
     dup2(fd, 1);
     dup2(fd, 2);
     // gpsd is in /usr/sbin, which a user's PATH may lack.
-    setenv("PATH", (std::string(getenv("PATH") ? getenv("PATH") : "/usr/bin") + ":/usr/sbin").c_str(),
-           1);
+    setenv("PATH",
+           (std::string(getenv("PATH") ? getenv("PATH") : "/usr/bin") + ":/usr/sbin").c_str(), 1);
     execlp("gpsfake", "gpsfake", "-q", "-P", port_.c_str(), "-c", cycle.c_str(), log.c_str(),
            static_cast<char*>(nullptr));
     _exit(127);

@@ -40,9 +40,9 @@ TEST(GpxTrack, ReadsTheTrackPointsWithATimeInTimeOrder) {
 TEST(GpxTrack, RefusesWhatIsNotGpx) {
   const char* const cases[] = {
       "<gpx><trk><trkseg><trkpt lat=\"1\" lon=\"2\"></trkseg></trk></gpx>",  // not well-formed
-      "<kml xmlns=\"http://www.opengis.net/kml/2.2\"/>",                        // another root
-      "<gpx version=\"1.1\"><wpt lat=\"1\" lon=\"2\"/></gpx>",                  // no track
-      "GPRMC,220000.00,A",                                                      // neither kind
+      "<kml xmlns=\"http://www.opengis.net/kml/2.2\"/>",                     // another root
+      "<gpx version=\"1.1\"><wpt lat=\"1\" lon=\"2\"/></gpx>",               // no track
+      "GPRMC,220000.00,A",                                                   // neither kind
   };
   for (const char* text : cases) EXPECT_THROW(ReadGpsLog(text), GpsError) << text;
 }

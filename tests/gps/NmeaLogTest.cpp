@@ -17,10 +17,11 @@ std::string Framed(const std::string& body) {
 }
 
 TEST(NmeaLog, ReadsRmcGgaAndGllOfAnyTalker) {
-  const GpsTrack track = ReadNmeaLog(Framed("GPRMC,220000.00,A,4110.500,N,07015.250,W,6.5,235.0,301226,,,A") +
-                                     Framed("GNGGA,220001.00,4110.600,N,07015.350,W,1,08,0.9,10.0,M,-34.0,M,,") +
-                                     Framed("GLGLL,3330.000,S,15112.000,E,220002.00,A,A") +
-                                     Framed("GPGSV,3,1,11,03,03,111,00") + "\n# a comment\n\n");
+  const GpsTrack track =
+      ReadNmeaLog(Framed("GPRMC,220000.00,A,4110.500,N,07015.250,W,6.5,235.0,301226,,,A") +
+                  Framed("GNGGA,220001.00,4110.600,N,07015.350,W,1,08,0.9,10.0,M,-34.0,M,,") +
+                  Framed("GLGLL,3330.000,S,15112.000,E,220002.00,A,A") +
+                  Framed("GPGSV,3,1,11,03,03,111,00") + "\n# a comment\n\n");
   ASSERT_EQ(track.Points.size(), 3u);
   EXPECT_EQ(track.BadRecords, 0u);
   EXPECT_NEAR(track.Points[0].At.LatDeg, 41 + 10.5 / 60, 1e-9);
@@ -50,8 +51,8 @@ TEST(NmeaLog, CountsAndSkipsBadSentences) {
       {Framed("GPGGA,220003.00,41a0.600,N,07015.350,W,1,08,0.9,10.0,M,-34.0,M,,"), "not a number"},
   };
   for (const Case& c : cases) {
-    const GpsTrack track = ReadNmeaLog(Framed(good) + c.Line +
-                                       Framed("GPGLL,4110.000,N,07015.000,W,220010.00,A,A"));
+    const GpsTrack track =
+        ReadNmeaLog(Framed(good) + c.Line + Framed("GPGLL,4110.000,N,07015.000,W,220010.00,A,A"));
     EXPECT_EQ(track.Points.size(), 2u) << c.Line;
     EXPECT_EQ(track.BadRecords, 1u) << c.Line;
     EXPECT_NE(track.FirstProblem.find("line 2: "), std::string::npos) << track.FirstProblem;
@@ -75,10 +76,10 @@ TEST(NmeaLog, LeavesOutSentencesWithoutAFix) {
 // GGA and GLL take the RMC's date, the next day once the clock passes
 // midnight, and those ahead of the first RMC take its date too.
 TEST(NmeaLog, DatesTimesOfDayFromTheRmc) {
-  const GpsTrack track = ReadNmeaLog(
-      Framed("GPGGA,235958.00,4110.000,N,07015.000,W,1,08,0.9,10.0,M,-34.0,M,,") +
-      Framed("GPRMC,235959.00,A,4110.000,N,07015.000,W,0,0,311226,,,A") +
-      Framed("GPGGA,000001.00,4110.000,N,07015.000,W,1,08,0.9,10.0,M,-34.0,M,,"));
+  const GpsTrack track =
+      ReadNmeaLog(Framed("GPGGA,235958.00,4110.000,N,07015.000,W,1,08,0.9,10.0,M,-34.0,M,,") +
+                  Framed("GPRMC,235959.00,A,4110.000,N,07015.000,W,0,0,311226,,,A") +
+                  Framed("GPGGA,000001.00,4110.000,N,07015.000,W,1,08,0.9,10.0,M,-34.0,M,,"));
   ASSERT_EQ(track.Points.size(), 3u);
   EXPECT_EQ(almanac::IsoText(track.Points[0].Time), "2026-12-31T23:59:58Z");
   EXPECT_EQ(almanac::IsoText(track.Points[2].Time), "2027-01-01T00:00:01Z");

@@ -9,8 +9,9 @@ _sextaro_cli_options() {
     identify) echo "--lat --alt --az --zn --format -o --output --help" ;;
     almanac) echo "--bodies --times --dut1 --day --paper --format -o --output --help" ;;
     examples) echo "--check --format -o --output --help" ;;
-    fix) echo "--format -o --output --at --long-run --method --plot --help" ;;
-    plan) echo "--dr --date --course --speed --twilight --format -o --output --plot --help" ;;
+    fix) echo "--format -o --output --at --long-run --method --plot --dr --gpsd --gps-timeout --gps-log --nmea --udp --help" ;;
+    plan) echo "--dr --gpsd --gps-timeout --gps-log --date --course --speed --twilight --format -o --output --plot --help" ;;
+    gps-check) echo "--gpsd --gps-timeout --gps-log --format -o --output --at --long-run --confidence --plot --watch --help" ;;
     help) echo "--help" ;;
   esac
 }
@@ -22,22 +23,25 @@ _sextaro_cli_values() {
   case $1:$2 in
     table:--format | almanac:--format) echo "text csv json pdf" ;;
     reduce:--format | examples:--format) echo "text csv json" ;;
-    identify:--format | fix:--format | plan:--format) echo "text json" ;;
+    identify:--format | plan:--format | gps-check:--format) echo "text json" ;;
+    fix:--format) echo "text json gpx geojson kml" ;;
+    fix:--dr) echo "gpsd" ;;
     reduce:--method) echo "d dt dtl" ;;
     fix:--method) echo "direct ho214" ;;
     *:--names) echo "same contrary both" ;;
     *:--paper) echo "a4 letter" ;;
     *:--z-correction) echo "on off" ;;
     *:--twilight) echo "morning evening both" ;;
-    *:-o | *:--output | *:--plot | *:--csv | *:--times) echo "FILE" ;;
+    *:-o | *:--output | *:--plot | *:--csv | *:--times | *:--gps-log) echo "FILE" ;;
     *:--lat | *:--lon | *:--dec | *:--gha | *:--ho | *:--alt | *:--az | *:--zn) echo "ANY" ;;
     *:--dut1 | *:--day | *:--at | *:--dr | *:--date | *:--course | *:--speed) echo "ANY" ;;
+    *:--gpsd | *:--gps-timeout | *:--udp | *:--confidence) echo "ANY" ;;
   esac
 }
 
 _sextaro_cli() {
   local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
-  local commands="table reduce identify almanac examples fix plan help"
+  local commands="table reduce identify almanac examples fix plan gps-check help"
   local command="" i
   for ((i = 1; i < COMP_CWORD; i++)); do
     case ${COMP_WORDS[i]} in
@@ -69,6 +73,7 @@ _sextaro_cli() {
       case $prev in
         --plot) _sextaro_cli_files "$cur" '*.@(pdf|svg|png)' ;;
         --csv) _sextaro_cli_files "$cur" '*.csv' ;;
+        --gps-log) _sextaro_cli_files "$cur" '*.@(nmea|log|txt|gpx)' ;;
         *) _sextaro_cli_files "$cur" '*' ;;
       esac
       return
@@ -84,7 +89,7 @@ _sextaro_cli() {
     return
   fi
   case $command in
-    fix) _sextaro_cli_files "$cur" '*.toml' ;;
+    fix | gps-check) _sextaro_cli_files "$cur" '*.toml' ;;
     examples) mapfile -t COMPREPLY < <(compgen -W "$(echo {1..12})" -- "$cur") ;;
     help) mapfile -t COMPREPLY < <(compgen -W "${commands% help}" -- "$cur") ;;
   esac

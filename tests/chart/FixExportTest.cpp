@@ -32,8 +32,8 @@ bool Has(const std::string& text, const std::string& part) {
 class ThreeStars : public ::testing::Test {
  protected:
   void SetUp() override {
-    const testing::CommandRun log = testing::RunCommand(
-        std::string("/usr/bin/python3 ") + SEXTARO_SIGHT_LOG_SCRIPT + " three-stars");
+    const testing::CommandRun log = testing::RunCommand(std::string("/usr/bin/python3 ") +
+                                                        SEXTARO_SIGHT_LOG_SCRIPT + " three-stars");
     ASSERT_EQ(log.Status, 0);
     std::ofstream(dir_ / "s.toml") << log.Out;
     const CliRun fix = RunCli("fix s.toml --format json", dir_.Path());

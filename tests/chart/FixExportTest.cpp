@@ -35,15 +35,15 @@ class ThreeStars : public ::testing::Test {
     const testing::CommandRun log = testing::RunCommand(std::string("/usr/bin/python3 ") +
                                                         SEXTARO_SIGHT_LOG_SCRIPT + " three-stars");
     ASSERT_EQ(log.Status, 0);
-    std::ofstream(dir_ / "s.toml") << log.Out;
-    const CliRun fix = RunCli("fix s.toml --format json", dir_.Path());
+    std::ofstream(folder / "s.toml") << log.Out;
+    const CliRun fix = RunCli("fix s.toml --format json", folder.Path());
     ASSERT_EQ(fix.Status, 0) << fix.Err;
-    fix_ = nlohmann::json::parse(fix.Out)["fix"];
+    fixJson = nlohmann::json::parse(fix.Out)["fix"];
   }
-  double FixLat() const { return fix_["lat_deg"].get<double>(); }
-  double FixLon() const { return fix_["lon_deg"].get<double>(); }
-  TestFolder dir_{"fix-export"};
-  nlohmann::json fix_;
+  double FixLat() const { return fixJson["lat_deg"].get<double>(); }
+  double FixLon() const { return fixJson["lon_deg"].get<double>(); }
+  TestFolder folder{"fix-export"};
+  nlohmann::json fixJson;
 };
 
 int Shell(const std::string& command) {
@@ -51,9 +51,9 @@ int Shell(const std::string& command) {
 }
 
 TEST_F(ThreeStars, GpxIsWellFormedAndReadByGpsbabel) {
-  const CliRun run = RunCli("fix s.toml -o fix.gpx", dir_.Path());
+  const CliRun run = RunCli("fix s.toml -o fix.gpx", folder.Path());
   ASSERT_EQ(run.Status, 0) << run.Err;
-  const std::string gpx = (dir_ / "fix.gpx").string();
+  const std::string gpx = (folder / "fix.gpx").string();
   EXPECT_EQ(Shell("xmllint --noout '" + gpx + "'"), 0);
   // Against the GPX 1.1 schema where a copy is on the machine (none is fetched).
   for (const char* schema : {"/usr/share/xml/gpx/gpx.xsd", "/usr/share/gpsbabel/gpx.xsd"}) {
@@ -61,7 +61,7 @@ TEST_F(ThreeStars, GpxIsWellFormedAndReadByGpsbabel) {
       EXPECT_EQ(Shell(std::string("xmllint --noout --schema ") + schema + " '" + gpx + "'"), 0);
     }
   }
-  const std::string text = testing::ReadFile(dir_ / "fix.gpx");
+  const std::string text = testing::ReadFile(folder / "fix.gpx");
   char wpt[96];
   std::snprintf(wpt, sizeof wpt, "<wpt lat=\"%.7f\" lon=\"%.7f\">", FixLat(), FixLon());
   EXPECT_TRUE(Has(text, wpt)) << text;
@@ -85,8 +85,8 @@ TEST_F(ThreeStars, GpxIsWellFormedAndReadByGpsbabel) {
 }
 
 TEST_F(ThreeStars, GeoJsonIsLongitudeFirstAndKmlIsWellFormed) {
-  ASSERT_EQ(RunCli("fix s.toml -o fix.geojson", dir_.Path()).Status, 0);
-  const nlohmann::json g = nlohmann::json::parse(testing::ReadFile(dir_ / "fix.geojson"));
+  ASSERT_EQ(RunCli("fix s.toml -o fix.geojson", folder.Path()).Status, 0);
+  const nlohmann::json g = nlohmann::json::parse(testing::ReadFile(folder / "fix.geojson"));
   EXPECT_EQ(g["type"], "FeatureCollection");
   const auto& features = g["features"];
   ASSERT_EQ(features.size(), 1u + 1u + 3u + 1u);
@@ -99,13 +99,13 @@ TEST_F(ThreeStars, GeoJsonIsLongitudeFirstAndKmlIsWellFormed) {
     EXPECT_EQ(features[k]["geometry"]["coordinates"].size(), 2u);
   }
 
-  ASSERT_EQ(RunCli("fix s.toml --format kml -o fix.kml", dir_.Path()).Status, 0);
-  EXPECT_EQ(Shell("xmllint --noout '" + (dir_ / "fix.kml").string() + "'"), 0);
-  const std::string kml = testing::ReadFile(dir_ / "fix.kml");
+  ASSERT_EQ(RunCli("fix s.toml --format kml -o fix.kml", folder.Path()).Status, 0);
+  EXPECT_EQ(Shell("xmllint --noout '" + (folder / "fix.kml").string() + "'"), 0);
+  const std::string kml = testing::ReadFile(folder / "fix.kml");
   EXPECT_TRUE(Has(kml, "<kml xmlns=\"http://www.opengis.net/kml/2.2\">"));
-  EXPECT_EQ(Shell("gpsbabel -i kml -f '" + (dir_ / "fix.kml").string() + "' -o gpx -F /dev/null"),
+  EXPECT_EQ(Shell("gpsbabel -i kml -f '" + (folder / "fix.kml").string() + "' -o gpx -F /dev/null"),
             0);
-  const CliRun clash = RunCli("fix s.toml --format gpx -o fix.kml", dir_.Path());
+  const CliRun clash = RunCli("fix s.toml --format gpx -o fix.kml", folder.Path());
   EXPECT_EQ(clash.Status, 2);
   EXPECT_TRUE(Has(clash.Err, "gpx does not match the name \"fix.kml\"")) << clash.Err;
 }
@@ -154,7 +154,7 @@ void ExpectFixSentence(const std::string& text, double lat, double lon) {
 }
 
 TEST_F(ThreeStars, NmeaGoesToStandardOutputOrAsAUdpDatagram) {
-  const CliRun run = RunCli("fix s.toml --nmea", dir_.Path());
+  const CliRun run = RunCli("fix s.toml --nmea", folder.Path());
   ASSERT_EQ(run.Status, 0) << run.Err;
   ExpectFixSentence(run.Out, FixLat(), FixLon());
 
@@ -166,7 +166,7 @@ TEST_F(ThreeStars, NmeaGoesToStandardOutputOrAsAUdpDatagram) {
   socklen_t size = sizeof a;
   getsockname(fd, reinterpret_cast<sockaddr*>(&a), &size);
   const CliRun sent =
-      RunCli("fix s.toml --nmea --udp " + std::to_string(ntohs(a.sin_port)), dir_.Path());
+      RunCli("fix s.toml --nmea --udp " + std::to_string(ntohs(a.sin_port)), folder.Path());
   EXPECT_EQ(sent.Status, 0) << sent.Err;
   EXPECT_EQ(sent.Out, "");
   pollfd p{fd, POLLIN, 0};
@@ -179,11 +179,11 @@ TEST_F(ThreeStars, NmeaGoesToStandardOutputOrAsAUdpDatagram) {
 
   for (const char* bad : {"--nmea --format json", "--udp 10110", "--nmea --udp host:0",
                           "--nmea --udp 10110 -o fix.nmea"}) {
-    const CliRun refused = RunCli(std::string("fix s.toml ") + bad, dir_.Path());
+    const CliRun refused = RunCli(std::string("fix s.toml ") + bad, folder.Path());
     EXPECT_EQ(refused.Status, 2) << bad;
     EXPECT_EQ(std::count(refused.Err.begin(), refused.Err.end(), '\n'), 1) << refused.Err;
   }
-  EXPECT_FALSE(std::filesystem::exists(dir_ / "fix.nmea"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "fix.nmea"));
 }
 
 }  // namespace

@@ -198,42 +198,42 @@ TEST(GpsCheck, AGpsdThatIsNotThereHangsOrSendsGarbageIsRefusedWithinTheTimeout) 
 class WithGpsd : public ::testing::Test {
  protected:
   void Start(const std::vector<gps::GpsPoint>& track) {
-    Write(dir_ / "replay.nmea", testing::NmeaOf(track));
-    gpsd_ = std::make_unique<testing::FakeGpsd>(dir_ / "replay.nmea", 0.05);
-    if (!gpsd_->Unavailable().empty())
-      GTEST_SKIP() << "no gpsd to test with: " << gpsd_->Unavailable();
+    Write(folder / "replay.nmea", testing::NmeaOf(track));
+    gpsd = std::make_unique<testing::FakeGpsd>(folder / "replay.nmea", 0.05);
+    if (!gpsd->Unavailable().empty())
+      GTEST_SKIP() << "no gpsd to test with: " << gpsd->Unavailable();
   }
-  std::string Gpsd() const { return "--gpsd 127.0.0.1:" + gpsd_->Port(); }
-  TestFolder dir_{"gps-gpsd"};
-  StillShip ship_;
-  std::unique_ptr<testing::FakeGpsd> gpsd_;
+  std::string Gpsd() const { return "--gpsd 127.0.0.1:" + gpsd->Port(); }
+  TestFolder folder{"gps-gpsd"};
+  StillShip ship;
+  std::unique_ptr<testing::FakeGpsd> gpsd;
 };
 
 TEST_F(WithGpsd, ChecksTheFixAgainstGpsdAndTakesTheDrFromIt) {
-  Start(ship_.Track());
-  Write(dir_ / "s.toml", ship_.Log.Text);
-  const CliRun check = RunCli("gps-check s.toml " + Gpsd(), dir_.Path());
+  Start(ship.Track());
+  Write(folder / "s.toml", ship.Log.Text);
+  const CliRun check = RunCli("gps-check s.toml " + Gpsd(), folder.Path());
   EXPECT_EQ(check.Status, 0) << check.Err;
   EXPECT_TRUE(
       Has(check.Out,
           "\nconsistent: GPS position 0.0 NM from the celestial fix, within its 95% ellipse"))
       << check.Out;
 
-  const CliRun fix = RunCli("fix s.toml --dr gpsd --format json " + Gpsd(), dir_.Path());
+  const CliRun fix = RunCli("fix s.toml --dr gpsd --format json " + Gpsd(), folder.Path());
   ASSERT_EQ(fix.Status, 0) << fix.Err;
   const nlohmann::json sights = nlohmann::json::parse(fix.Out)["sights"];
-  EXPECT_NEAR(sights[0]["dr_lat_deg"].get<double>(), ship_.Log.Truth.LatDeg, 1e-5);
-  EXPECT_NEAR(sights[0]["dr_lon_deg"].get<double>(), ship_.Log.Truth.LonDeg, 1e-5);
+  EXPECT_NEAR(sights[0]["dr_lat_deg"].get<double>(), ship.Log.Truth.LatDeg, 1e-5);
+  EXPECT_NEAR(sights[0]["dr_lon_deg"].get<double>(), ship.Log.Truth.LonDeg, 1e-5);
 
-  const CliRun plan = RunCli("plan --dr gpsd --date 2026-12-30 " + Gpsd(), dir_.Path());
+  const CliRun plan = RunCli("plan --dr gpsd --date 2026-12-30 " + Gpsd(), folder.Path());
   EXPECT_EQ(plan.Status, 0) << plan.Err;
   EXPECT_TRUE(Has(plan.Out, "at DR 41°05.0'N 070°20.0'W")) << plan.Out;
 }
 
 TEST_F(WithGpsd, AGpsdFiveMilesOffRaisesTheAlarm) {
-  Start(ship_.Track(5));
-  Write(dir_ / "s.toml", ship_.Log.Text);
-  const CliRun check = RunCli("gps-check s.toml --format json " + Gpsd(), dir_.Path());
+  Start(ship.Track(5));
+  Write(folder / "s.toml", ship.Log.Text);
+  const CliRun check = RunCli("gps-check s.toml --format json " + Gpsd(), folder.Path());
   EXPECT_EQ(check.Status, 3) << check.Err;
   const nlohmann::json j = nlohmann::json::parse(check.Out);
   EXPECT_EQ(j["verdict"], "outside");
@@ -243,17 +243,17 @@ TEST_F(WithGpsd, AGpsdFiveMilesOffRaisesTheAlarm) {
 
 // --watch prints as positions come and ends at Ctrl-C with status 0.
 TEST_F(WithGpsd, WatchEndsAtAnInterruptWithStatusZero) {
-  Start(ship_.Track());
-  Write(dir_ / "s.toml", ship_.Log.Text);
+  Start(ship.Track());
+  Write(folder / "s.toml", ship.Log.Text);
   int out[2];
   ASSERT_EQ(pipe(out), 0);
   const pid_t pid = fork();
   if (pid == 0) {
     dup2(out[1], 1);
     close(out[0]);
-    chdir(dir_.Path().c_str());
+    chdir(folder.Path().c_str());
     execl(SEXTARO_CLI, SEXTARO_CLI, "gps-check", "s.toml", "--watch", "--gpsd",
-          ("127.0.0.1:" + gpsd_->Port()).c_str(), static_cast<char*>(nullptr));
+          ("127.0.0.1:" + gpsd->Port()).c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   close(out[1]);

@@ -243,8 +243,10 @@ void Watch(const GpsCheckOptions& options, const WorkedSightLog& worked) {
   const fix::Fix& f = worked.Working.Result;
   if (!f.HasFix() || !f.Ellipse)
     throw PartlyFailed("no celestial fix to watch the GPS against: the lines make none");
-  std::cout << "Watching gpsd at " << gps::AddressText(options.Gps.Gpsd) << " against the fix of "
-            << almanac::IsoText(f.Time) << " (Ctrl-C ends)" << std::endl;
+  // JSON Lines hold nothing but the checks.
+  if (options.Output.Format != OutputFormat::Json)
+    std::cout << "Watching gpsd at " << gps::AddressText(options.Gps.Gpsd) << " against the fix of "
+              << almanac::IsoText(f.Time) << " (Ctrl-C ends)" << std::endl;
   WatchGpsd(options.Gps, [&](const gps::GpsPoint& point) {
     const GpsPositions gps = RunFromGps(worked, point, options.Gps, true);
     const CheckResult r = Check(worked, gps, options.ConfidencePercent);

@@ -4,6 +4,7 @@
 // says nothing, or says garbage.
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -251,7 +252,7 @@ TEST_F(WithGpsd, WatchEndsAtAnInterruptWithStatusZero) {
   if (pid == 0) {
     dup2(out[1], 1);
     close(out[0]);
-    chdir(folder.Path().c_str());
+    if (chdir(folder.Path().c_str()) != 0) _exit(126);
     execl(SEXTARO_CLI, SEXTARO_CLI, "gps-check", "s.toml", "--watch", "--gpsd",
           ("127.0.0.1:" + gpsd->Port()).c_str(), static_cast<char*>(nullptr));
     _exit(127);
@@ -262,6 +263,8 @@ TEST_F(WithGpsd, WatchEndsAtAnInterruptWithStatusZero) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
   while (std::count(seen.begin(), seen.end(), '\n') < 2 &&
          std::chrono::steady_clock::now() < deadline) {
+    pollfd ready{out[0], POLLIN, 0};
+    if (poll(&ready, 1, 1000) != 1) continue;
     const ssize_t n = read(out[0], buffer, sizeof buffer);
     if (n <= 0) break;
     seen.append(buffer, static_cast<size_t>(n));

@@ -248,7 +248,7 @@ void Watch(const GpsCheckOptions& options, const WorkedSightLog& worked) {
     std::cout << "Watching gpsd at " << gps::AddressText(options.Gps.Gpsd) << " against the fix of "
               << almanac::IsoText(f.Time) << " (Ctrl-C ends)" << std::endl;
   WatchGpsd(options.Gps, [&](const gps::GpsPoint& point) {
-    const GpsPositions gps = RunFromGps(worked, point, options.Gps, true);
+    const GpsPositions gps = RunFromGps(worked, point, options.Gps, options.Log.LongRun);
     const CheckResult r = Check(worked, gps, options.ConfidencePercent);
     if (options.Output.Format == OutputFormat::Json)
       WriteJsonLine(std::cout, CheckJson(worked, gps, r, options.ConfidencePercent));

@@ -184,6 +184,15 @@ TEST_F(ThreeStars, NmeaGoesToStandardOutputOrAsAUdpDatagram) {
     EXPECT_EQ(std::count(refused.Err.begin(), refused.Err.end(), '\n'), 1) << refused.Err;
   }
   EXPECT_FALSE(std::filesystem::exists(folder / "fix.nmea"));
+
+  // Lines that make no fix send nothing.
+  const testing::CommandRun weak = testing::RunCommand(
+      std::string("/usr/bin/python3 ") + SEXTARO_SIGHT_LOG_SCRIPT + " capella-low-sun");
+  std::ofstream(folder / "weak.toml") << weak.Out;
+  const CliRun none = RunCli("fix weak.toml --nmea -o fix.nmea", folder.Path());
+  EXPECT_EQ(none.Status, 1);
+  EXPECT_EQ(none.Err, "sextaro-cli: no fix to send: the lines make none\n");
+  EXPECT_FALSE(std::filesystem::exists(folder / "fix.nmea"));
 }
 
 }  // namespace

@@ -15,5 +15,6 @@ void AddFixCommand(CLI::App& app);
 void AddPlanCommand(CLI::App& app);
 void AddLunarCommand(CLI::App& app);
 void AddCheckCommand(CLI::App& app);
+void AddGpsCheckCommand(CLI::App& app);
 
 }  // namespace sextaro::cli

@@ -11,6 +11,9 @@
 #include "angles/AngleWriter.h"
 #include "arithmetic/Stops.h"
 #include "cli/Commands.h"
+#include "cli/FixExport.h"
+#include "cli/FixPlot.h"
+#include "cli/GpsSource.h"
 #include "cli/InputFile.h"
 #include "cli/JsonWriter.h"
 #include "cli/LunarTime.h"
@@ -20,6 +23,7 @@
 #include "cli/Run.h"
 #include "cli/RunsOutput.h"
 #include "cli/RunsPicture.h"
+#include "cli/WorkedSightLog.h"
 #include "cli/WrapWords.h"
 #include "fix/SightWork.h"
 #include "fix/TableMethod.h"
@@ -35,9 +39,7 @@ using angles::DegMinText;
 using angles::HourAngleText;
 using angles::LatText;
 using angles::LonText;
-using sightlog::ReadSightLog;
 using sightlog::SightLog;
-using sightlog::SightLogError;
 
 // How the lines are worked: solved at the DR, or with the HO-214 table
 // method from its assumed position shown beside.
@@ -53,6 +55,9 @@ struct FixOptions {
   bool LongRun = false;
   bool EachShot = false;
   bool TimeFromLunar = false;
+  bool DrFromGps = false;  // --dr gpsd
+  GpsSource Gps;
+  NmeaRequest Nmea;
 };
 
 // The HO-214 reduction of each sight from its assumed position, or the
@@ -358,22 +363,6 @@ void WriteFixJson(std::ostream& out, const SightLog& log, const fix::WorkedLog& 
   out << "\n}\n";
 }
 
-// The lines as the fix took them, each from the DR of its own time along
-// the track it was fixed on.
-render::PlottedFix PlotOf(const SightLog& log, const fix::WorkedLog& working) {
-  render::PlottedFix plot;
-  plot.Dr = working.FixTrack;
-  plot.Result = working.Result;
-  for (size_t k = 0; k < working.Lines.size(); ++k) {
-    const fix::LineSight& s = working.Lines[k].Sight;
-    const fix::Intercept i =
-        fix::InterceptAt(fix::DeadReckon(working.FixTrack, s.Time), s.GhaDeg, s.DecDeg, s.HoDeg);
-    plot.Lines.push_back({log.Sights[working.Lines[k].FirstSight].Body.Name, s.Time, i.ZnDeg,
-                          i.InterceptNm, working.Result.Outlier[k]});
-  }
-  return plot;
-}
-
 // A warning for each sight whose refraction cannot be trusted.
 void WarnOfLowSights(const fix::WorkedLog& working) {
   for (size_t k = 0; k < working.Sights.size(); ++k) {
@@ -386,35 +375,26 @@ void WarnOfLowSights(const fix::WorkedLog& working) {
 }
 
 void RunFix(const FixOptions& options) {
-  SightLog log;
-  try {
-    const InputText input = ReadInput(options.LogPath);
-    log = ReadSightLog(input.Text, input.Name);
-  } catch (const SightLogError& e) {
-    throw UsageError(e.Where, e.Problem);
-  }
-  std::optional<LunarTime> lunar;
-  if (options.TimeFromLunar)
-    lunar = CorrectTimesByLunars(log);
-  else if (!log.Lunars.empty())
-    PrintWarning("the log's [[lunar]] entries are used only with --time-from-lunar");
-  std::optional<almanac::Instant> at;
-  if (!options.At.empty()) {
-    try {
-      at = almanac::InstantOf(almanac::ParseTime(options.At));
-    } catch (const almanac::TimeError& e) {
-      throw UsageError("--at", e.What);
-    }
-  }
-  fix::WorkedLog working;
-  try {
-    working = fix::WorkSights(log.Observer, fix::DrPlot(log.Dr, log.Legs), log.Sights,
-                              {at, options.LongRun, options.EachShot});
-  } catch (const fix::SightRefused& e) {
-    throw UsageError(log.Places[e.Index].Where, e.what());
-  } catch (const fix::RunRefused& e) {
-    if (e.Of == fix::RunRefused::About::Dr) throw UsageError(log.DrWhere, e.what());
-    throw UsageError(at ? "--at" : options.LogPath, e.what());
+  if (options.Nmea.ByUdp && !options.Output.Path.empty())
+    throw UsageError("--udp", "sends the sentence, and -o writes it: give one of them");
+  SightLogRequest request{options.LogPath,       options.At, options.LongRun, options.EachShot,
+                          options.TimeFromLunar, {}};
+  // The DR's position (and with gpsd its time) from the GPS; the log's
+  // course and speed carry it to the sights.
+  if (options.DrFromGps)
+    request.AdjustDr = [&options](SightLog& log) {
+      const gps::GpsPoint gps = GpsDr(
+          options.Gps, options.Gps.LogPath.empty() ? std::nullopt : std::optional(log.Dr.Time));
+      log.Dr.At = gps.At;
+      log.Dr.Time = gps.Time;
+    };
+  const WorkedSightLog worked = WorkSightLog(request);
+  const SightLog& log = worked.Log;
+  const fix::WorkedLog& working = worked.Working;
+  const std::optional<LunarTime>& lunar = worked.Lunar;
+  if (options.Nmea.Wanted) {
+    SendNmea(options.Nmea, options.Output.Path, working.Result);
+    return;
   }
 
   std::vector<TableWork> tables;
@@ -433,6 +413,10 @@ void RunFix(const FixOptions& options) {
   WriteOutput(options.Output.Path, {sheet.get(), runsPicture.get()}, [&](std::ostream& out) {
     if (options.Output.Format == OutputFormat::Json) {
       WriteFixJson(out, log, working, tables, lunar);
+      return;
+    }
+    if (IsChartFormat(options.Output.Format)) {
+      WriteChart(out, options.Output.Format, log, working);
       return;
     }
     if (lunar)
@@ -470,7 +454,9 @@ void AddFixCommand(CLI::App& app) {
   auto options = std::make_shared<FixOptions>();
   AddInputOption(*cmd, "LOG", options->LogPath, "The sight log (TOML), or - for standard input")
       ->required();
-  AddOutputOptions(*cmd, options->Output, {OutputFormat::Text, OutputFormat::Json});
+  AddOutputOptions(*cmd, options->Output,
+                   {OutputFormat::Text, OutputFormat::Json, OutputFormat::Gpx,
+                    OutputFormat::GeoJson, OutputFormat::Kml});
   cmd->add_option("--at", options->At,
                   "Advance every line to this UT time (default: the last sight)")
       ->type_name("TIME");
@@ -490,7 +476,16 @@ void AddFixCommand(CLI::App& app) {
   cmd->add_flag("--time-from-lunar", options->TimeFromLunar,
                 "Take the watch error from the log's [[lunar]] distances and correct every time "
                 "of the log by it");
-  cmd->callback([options] { RunFix(*options); });
+  AddWordOption(*cmd, "--dr", options->DrFromGps, OptionWords<bool>{{"gpsd", true}},
+                "gpsd: the DR's position from the GPS (gpsd's fix and its time, or the --gps-log "
+                "position at the log's DR time); the log's course and speed stay");
+  AddGpsSourceOptions(*cmd, options->Gps);
+  AddNmeaOptions(*cmd, options->Nmea, cmd->get_option("--format"));
+  cmd->get_option("--nmea")->excludes("--plot");
+  cmd->callback([options, cmd] {
+    RefuseUnusedGps(*cmd, options->DrFromGps);
+    RunFix(*options);
+  });
 }
 
 }  // namespace sextaro::cli

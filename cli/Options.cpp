@@ -38,6 +38,12 @@ std::string FormatName(OutputFormat format) {
       return "png";
     case OutputFormat::Toml:
       return "toml";
+    case OutputFormat::Gpx:
+      return "gpx";
+    case OutputFormat::GeoJson:
+      return "geojson";
+    case OutputFormat::Kml:
+      return "kml";
   }
   return "text";
 }
@@ -49,7 +55,8 @@ std::optional<OutputFormat> FormatFromName(std::string_view name) {
   for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (extension == "txt") return OutputFormat::Text;
   for (OutputFormat format : {OutputFormat::Csv, OutputFormat::Json, OutputFormat::Pdf,
-                              OutputFormat::Svg, OutputFormat::Png, OutputFormat::Toml})
+                              OutputFormat::Svg, OutputFormat::Png, OutputFormat::Toml,
+                              OutputFormat::Gpx, OutputFormat::GeoJson, OutputFormat::Kml})
     if (extension == FormatName(format)) return format;
   return {};
 }

@@ -20,13 +20,13 @@ struct Paper;
 
 namespace sextaro::cli {
 
-enum class OutputFormat { Text, Csv, Json, Pdf, Svg, Png, Toml };
+enum class OutputFormat { Text, Csv, Json, Pdf, Svg, Png, Toml, Gpx, GeoJson, Kml };
 
 // "text", "csv", ...
 std::string FormatName(OutputFormat format);
 
 // The format a file's name says by its extension, in any case: .txt, .csv,
-// .json, .pdf, .svg, .png; none for another name.
+// .json, .pdf, .svg, .png, .gpx, .geojson, .kml; none for another name.
 std::optional<OutputFormat> FormatFromName(std::string_view name);
 
 // A subcommand whose --help ends with `notes` (if any, broken between words

@@ -14,6 +14,7 @@
 #include "almanac/Time.h"
 #include "angles/AngleWriter.h"
 #include "cli/Commands.h"
+#include "cli/GpsSource.h"
 #include "cli/JsonWriter.h"
 #include "cli/Options.h"
 #include "cli/Output.h"
@@ -37,6 +38,8 @@ namespace {
 
 struct PlanRequest {
   Position Dr;
+  bool DrFromGps = false;  // --dr gpsd
+  GpsSource Gps;
   almanac::CalendarTime Date;
   long double CourseDeg = 0;
   std::optional<double> SpeedKn;
@@ -324,7 +327,12 @@ void Run(const PlanRequest& request) {
                      "a plan reaches into the days on either side of its date: "
                      "take a date from 1900-01-02 to 2100-12-30");
   }
-  const Plan plan = MakePlan(request);
+  PlanRequest atGps = request;
+  if (request.DrFromGps) {
+    const fix::Position gps = GpsDr(request.Gps, std::nullopt).At;
+    atGps.Dr = {gps.LatDeg, gps.LonDeg};
+  }
+  const Plan plan = MakePlan(atGps);
   std::unique_ptr<OutputFile> chart;
   if (!request.Plot.empty()) chart = DrawPlot(request.Plot, plan);
   WriteOutput(request.Output.Path, chart.get(), [&](std::ostream& out) {
@@ -349,7 +357,11 @@ void AddPlanCommand(CLI::App& app) {
       "is run along the rhumb line through the day. Times are UT and the DR's zone time "
       "(zone = longitude / 15, rounded; ZD is its negative, as navigators write it).");
   auto request = std::make_shared<PlanRequest>();
-  AddPositionOption(*cmd, "--dr", request->Dr, "The DR position at 00:00 zone time")->required();
+  AddDrOption(*cmd, request->Dr, request->DrFromGps,
+              "The DR position at 00:00 zone time, or gpsd for the GPS's "
+              "position now (gpsd's, or the last of --gps-log)")
+      ->required();
+  AddGpsSourceOptions(*cmd, request->Gps);
   cmd->add_option_function<std::string>(
          "--date",
          [request](const std::string& text) {
@@ -376,6 +388,7 @@ void AddPlanCommand(CLI::App& app) {
   AddPlotOption(*cmd, request->Plot, "The sky chart of each twilight (.pdf, .svg, .png)");
   cmd->callback([request, cmd] {
     request->CourseGiven = cmd->count("--course") > 0;
+    RefuseUnusedGps(*cmd, request->DrFromGps);
     Run(*request);
   });
 }

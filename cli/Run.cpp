@@ -133,6 +133,8 @@ int RunCommandLine(CLI::App& app, int argc, char** argv) {
     return Refuse(e.what(), kExitRefused);
   } catch (const PartlyFailed& e) {
     return Refuse(e.what(), kExitPartlyFailed);
+  } catch (const Alarm& e) {
+    return Refuse(e.what(), kExitAlarm);
   } catch (...) {
     return ReportCurrentException();
   }

@@ -1,7 +1,8 @@
 // Reads the command line, runs the chosen subcommand and turns every failure
 // into one line on standard error and an exit status: 0 done, 1 the work ran
 // but some of it failed, 2 a usage error or an output that could not be
-// written (nothing was done, or nothing of it was kept), 70 an internal error
+// written (nothing was done, or nothing of it was kept), 3 an alarm raised by
+// what the work found, 70 an internal error
 // (a fault of the program, not of what it was given).
 #pragma once
 
@@ -13,6 +14,7 @@ namespace sextaro::cli {
 
 inline constexpr int kExitPartlyFailed = 1;
 inline constexpr int kExitRefused = 2;
+inline constexpr int kExitAlarm = 3;      // gps-check: the GPS disagrees with the sky
 inline constexpr int kExitInternal = 70;  // EX_SOFTWARE of sysexits.h
 
 // A usage error found after the command line was read (two options that do
@@ -35,6 +37,13 @@ class OutputError : public std::runtime_error {
 // Some rows of a batch failed and were reported one by one; the others are
 // done. Status 1.
 class PartlyFailed : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The work ran and what it found calls for an alarm (the GPS outside the
+// celestial fix's ellipse): status 3, so that a script can raise it.
+class Alarm : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };

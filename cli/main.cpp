@@ -22,6 +22,7 @@ int main(int argc, char** argv) try {
   sextaro::cli::AddPlanCommand(app);
   sextaro::cli::AddLunarCommand(app);
   sextaro::cli::AddCheckCommand(app);
+  sextaro::cli::AddGpsCheckCommand(app);
   sextaro::cli::AddHelpCommand(app);
   return sextaro::cli::RunCommandLine(app, argc, argv);
 } catch (...) {

@@ -9,10 +9,11 @@ _sextaro_cli_options() {
     identify) echo "--lat --alt --az --zn --format -o --output --help" ;;
     almanac) echo "--bodies --times --dut1 --delta-t --day --paper --format -o --output --help" ;;
     examples) echo "--check --format -o --output --help" ;;
-    fix) echo "--format -o --output --at --long-run --method --plot --each --plot-runs --time-from-lunar --help" ;;
-    plan) echo "--dr --date --course --speed --twilight --format -o --output --plot --help" ;;
+    fix) echo "--format -o --output --at --long-run --method --plot --each --plot-runs --time-from-lunar --dr --gpsd --gps-timeout --gps-log --nmea --udp --help" ;;
+    plan) echo "--dr --gpsd --gps-timeout --gps-log --date --course --speed --twilight --format -o --output --plot --help" ;;
     lunar) echo "--body --limb --distance --time --dr --moon-hs --body-hs --height-of-eye-m --index-error --temperature --pressure --format -o --output --help" ;;
     check) echo "--example --format -o --output --help" ;;
+    gps-check) echo "--gpsd --gps-timeout --gps-log --format -o --output --at --long-run --confidence --plot --watch --help" ;;
     help) echo "--help" ;;
   esac
 }
@@ -24,7 +25,9 @@ _sextaro_cli_values() {
   case $1:$2 in
     table:--format | almanac:--format) echo "text csv json pdf" ;;
     reduce:--format | examples:--format) echo "text csv json" ;;
-    identify:--format | fix:--format | plan:--format | lunar:--format) echo "text json" ;;
+    identify:--format | plan:--format | lunar:--format | gps-check:--format) echo "text json" ;;
+    fix:--format) echo "text json gpx geojson kml" ;;
+    fix:--dr) echo "gpsd" ;;
     check:--format) echo "text json toml" ;;
     check:--example) echo "1 2 3 4 5 6 7 8 9 10 11 12" ;;
     reduce:--method) echo "d dt dtl" ;;
@@ -34,17 +37,18 @@ _sextaro_cli_values() {
     *:--z-correction) echo "on off" ;;
     *:--twilight) echo "morning evening both" ;;
     *:--limb) echo "near far" ;;
-    *:-o | *:--output | *:--plot | *:--plot-runs | *:--csv | *:--times) echo "FILE" ;;
+    *:-o | *:--output | *:--plot | *:--plot-runs | *:--csv | *:--times | *:--gps-log) echo "FILE" ;;
     *:--lat | *:--lon | *:--dec | *:--gha | *:--ho | *:--alt | *:--az | *:--zn) echo "ANY" ;;
     *:--dut1 | *:--delta-t | *:--day | *:--at | *:--dr | *:--date | *:--course | *:--speed) echo "ANY" ;;
     *:--body | *:--distance | *:--time | *:--moon-hs | *:--body-hs | *:--height-of-eye-m) echo "ANY" ;;
     *:--index-error | *:--temperature | *:--pressure) echo "ANY" ;;
+    *:--gpsd | *:--gps-timeout | *:--udp | *:--confidence) echo "ANY" ;;
   esac
 }
 
 _sextaro_cli() {
   local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
-  local commands="table reduce identify almanac examples fix plan lunar check help"
+  local commands="table reduce identify almanac examples fix plan lunar check gps-check help"
   local command="" i
   for ((i = 1; i < COMP_CWORD; i++)); do
     case ${COMP_WORDS[i]} in
@@ -76,6 +80,7 @@ _sextaro_cli() {
       case $prev in
         --plot | --plot-runs) _sextaro_cli_files "$cur" '*.@(pdf|svg|png)' ;;
         --csv) _sextaro_cli_files "$cur" '*.csv' ;;
+        --gps-log) _sextaro_cli_files "$cur" '*.@(nmea|log|txt|gpx)' ;;
         *) _sextaro_cli_files "$cur" '*' ;;
       esac
       return
@@ -91,7 +96,7 @@ _sextaro_cli() {
     return
   fi
   case $command in
-    fix | check) _sextaro_cli_files "$cur" '*.toml' ;;
+    fix | check | gps-check) _sextaro_cli_files "$cur" '*.toml' ;;
     examples) mapfile -t COMPREPLY < <(compgen -W "$(echo {1..12})" -- "$cur") ;;
     help) mapfile -t COMPREPLY < <(compgen -W "${commands% help}" -- "$cur") ;;
   esac

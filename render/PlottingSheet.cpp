@@ -10,6 +10,7 @@
 #include "almanac/Calendar.h"
 #include "angles/AngleMath.h"
 #include "angles/AngleWriter.h"
+#include "render/GpsTrackLayer.h"
 #include "render/LabelDrawing.h"
 #include "render/PlottingSheetLayout.h"
 
@@ -286,6 +287,10 @@ void DrawPlottingSheet(cairo_t* cr, const PlottedFix& plot) {
   DrawTrack(cr, sheet);
   DrawLines(cr, sheet);
   if (sheet.Fix) DrawFix(cr, c, f, *sheet.Fix);
+  DrawGpsTrack(cr, plot.GpsTrack, [&c](const fix::Position& p) {
+    const Point at = c.Of(p);
+    return PagePoint{at.X, at.Y};
+  });
   DrawSheetLabels(cr, sheet);
   cairo_restore(cr);
   DrawScale(cr, c);

@@ -34,6 +34,9 @@ struct PlottedFix {
   fix::Track Dr;
   fix::Fix Result;
   std::vector<PlottedLine> Lines;
+  // The GPS's positions drawn over the sheet (gps-check), oldest first; the
+  // last at the fix's time.
+  std::vector<fix::Position> GpsTrack;
 };
 
 // Draws the sheet on a page of kSheetWidthPt by kSheetHeightPt.

@@ -21,6 +21,8 @@ constexpr double kTop = kSheetFrameTopPt, kBottom = kSheetFrameBottomPt;
 
 constexpr double kDrRadiusPt = 3;
 constexpr double kFixRadiusPt = 6;
+// A GPS position further than this from the fix is not fitted onto the sheet.
+constexpr double kGpsOnSheetNm = 40;
 // How far the azimuth line runs past the AP and the foot, points.
 constexpr double kAzimuthOverrunPt = 22;
 
@@ -186,6 +188,10 @@ SheetProjection SheetProjection::For(const PlottedFix& plot) {
     const double zn = ToRad(l.ZnDeg);
     include(fix::PositionAt(drAtFix, {l.InterceptNm * std::cos(zn), l.InterceptNm * std::sin(zn)}));
   }
+  // A GPS position far from the fix is left off the sheet's extent (it would
+  // shrink the fix to a dot); its track runs off the frame.
+  for (const fix::Position& p : plot.GpsTrack)
+    if (fix::DistanceNm(p, f.At) <= kGpsOnSheetNm) include(p);
   if (f.Ellipse) {
     // The ellipse within reason: a weak fix's may run far along its lines.
     const double r = std::min(f.Ellipse->MajorNm, 40.0);
@@ -263,6 +269,8 @@ SheetLayout LayOutSheet(const PlottedFix& plot) {
   sheet.TrackFrom = c.Of(fix::DeadReckon(plot.Dr, first));
   sheet.TrackTo = c.Of(fix::DeadReckon(plot.Dr, last));
   sheet.Drawn.push_back(SegmentOutline(sheet.TrackFrom, sheet.TrackTo));
+  for (std::size_t k = 1; k < plot.GpsTrack.size(); ++k)
+    sheet.Drawn.push_back(SegmentOutline(c.Of(plot.GpsTrack[k - 1]), c.Of(plot.GpsTrack[k])));
   for (const almanac::Instant& t : times) {
     sheet.Drs.push_back({c.Of(fix::DeadReckon(plot.Dr, t)), kDrRadiusPt});
     sheet.Drawn.push_back(CircleOutline(sheet.Drs.back().At, kDrRadiusPt + 1));

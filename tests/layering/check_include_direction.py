@@ -29,8 +29,9 @@ COMPANION_LAYERS = [
     ["angles"],
     ["almanac"],
     ["fix"],
-    ["lunar"],  # lunar distances: the time from the Moon, on fix's altitude corrections
-    ["sightlog", "plan"],
+    ["gps", "lunar"],  # GPS tracks, gpsd and the GPS checked against the fix; lunar
+    # distances, the time from the Moon: both on fix's corrections and fixes
+    ["sightlog", "plan", "chart"],  # chart: the fix written for a chart plotter
     # a hand-worked sight form checked, on the sight log's TOML reading; the
     # almanac's openings, on plan/'s events
     ["formcheck", "pages"],

@@ -56,7 +56,7 @@ void CheckRunClearOfPoles(const Track& dr, const almanac::Instant& earliest,
 
 }  // namespace
 
-WorkedSight WorkSight(const Observer& observer, const Track& dr, const SightEntry& sight) {
+WorkedSight ObserveSight(const Observer& observer, const SightEntry& sight) {
   WorkedSight w;
   w.Place = almanac::PlaceOf(sight.Body, sight.Time);
   Observation obs;
@@ -72,6 +72,11 @@ WorkedSight WorkSight(const Observer& observer, const Track& dr, const SightEntr
   if (w.Altitude.ApparentDeg < kLowestAltitudeDeg)
     throw SightRefused(0, "the apparent altitude " + DegMinText(w.Altitude.ApparentDeg) +
                               " (Hs less index error and dip) is below the horizon");
+  return w;
+}
+
+WorkedSight WorkSight(const Observer& observer, const Track& dr, const SightEntry& sight) {
+  WorkedSight w = ObserveSight(observer, sight);
   w.Dr = DeadReckon(dr, sight.Time);
   w.AtDr = InterceptAt(w.Dr, w.Place.GhaDeg, w.Place.DecDeg, w.Altitude.HoDeg);
   if (w.AtDr.HcDeg < kLowestAltitudeDeg)

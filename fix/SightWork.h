@@ -68,6 +68,13 @@ class RunRefused : public std::runtime_error {
 // holds no further.
 inline constexpr double kLowestAltitudeDeg = -1.0;
 
+// ObserveSight
+//   Returned: the sight's place and corrected altitude, the parts of its
+//             working that need no position
+//   Notes:    Throws SightRefused (index 0) for an apparent altitude below
+//             the horizon.
+WorkedSight ObserveSight(const Observer& observer, const SightEntry& sight);
+
 // WorkSight
 //   Notes:    Throws SightRefused (index 0) for a sight below the horizon.
 WorkedSight WorkSight(const Observer& observer, const Track& dr, const SightEntry& sight);

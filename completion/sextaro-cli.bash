@@ -9,7 +9,7 @@ _sextaro_cli_options() {
     identify) echo "--lat --alt --az --zn --format -o --output --help" ;;
     almanac) echo "--bodies --times --dut1 --day --paper --format -o --output --help" ;;
     examples) echo "--check --format -o --output --help" ;;
-    fix) echo "--format -o --output --at --long-run --method --plot --help" ;;
+    fix) echo "--format -o --output --at --long-run --method --no-dr --solve-bias --plot --help" ;;
     plan) echo "--dr --date --course --speed --twilight --format -o --output --plot --help" ;;
     help) echo "--help" ;;
   esac

@@ -31,7 +31,8 @@ struct SightPlace {
 struct SightLog {
   fix::Observer Observer;
   fix::Track Dr;
-  std::string DrWhere;  // "sights.toml:5:1: dr"
+  std::string DrWhere;        // "sights.toml:5:1: dr"
+  bool DrHasPosition = true;  // false: [dr] has a time but no lat and lon
   std::vector<fix::SightEntry> Sights;
   std::vector<SightPlace> Places;  // one per sight
 };
@@ -49,8 +50,10 @@ inline constexpr size_t kLargestLogBytes = size_t{16} << 20;
 //             TOML numbers of decimal degrees; times as almanac::ParseTime
 //             reads them (strings), or TOML date-times in UT (Z). Unknown
 //             keys are refused, so that a misspelt one is not silently left
-//             out; so are a course without a speed and the reverse, and logs
-//             beyond kMostSights or kLargestLogBytes.
+//             out; so are a course without a speed and the reverse, a lat without a
+//             lon and the reverse, and logs beyond kMostSights or
+//             kLargestLogBytes. A [dr] without lat and lon is a time and a
+//             run for a fix from the lines alone.
 SightLog ReadSightLog(std::string_view text, const std::string& fileName);
 
 }  // namespace sextaro::sightlog

@@ -52,17 +52,16 @@ std::string Verdict(const FixSolution& s) {
            ": the fix above is the best, and the lines disagree";
   if (admitted == 1)
     return "the lines admit one position" +
-           std::string(s.Found.size() > 1 ? " (the others leave residuals beyond " +
-                                                NmText(fix::kDisagreeNm) + ")"
-                                          : "");
-  return "the lines admit " + std::to_string(admitted) +
-         " positions, every residual within " + NmText(fix::kDisagreeNm) +
+           std::string(s.Found.size() > 1
+                           ? " (the others leave residuals beyond " + NmText(fix::kDisagreeNm) + ")"
+                           : "");
+  return "the lines admit " + std::to_string(admitted) + " positions, every residual within " +
+         NmText(fix::kDisagreeNm) +
          ": the fix above is the first; a DR or another body chooses between them";
 }
 
 void WriteFoundText(std::ostream& out, const FixSolution& s) {
-  out << "\nFound from the lines alone"
-      << (s.DrSetAside ? " (--no-dr)" : " (no DR)")
+  out << "\nFound from the lines alone" << (s.DrSetAside ? " (--no-dr)" : " (no DR)")
       << ", best first by rms residual:\n";
   for (size_t k = 0; k < s.Found.size(); ++k) {
     const fix::FoundFix& f = s.Found[k];
@@ -121,7 +120,8 @@ void WriteNoonText(std::ostream& out, const fix::SightEntry& sight, size_t numbe
       " the passage: the meridian altitude " + closing + " " + rate + " (the ship's run north " +
       "or south and the declination's), and the greatest stands " +
       angles::Tenths("%.1f'", noon.GreatestAboveMeridianArcmin) + " above it";
-  for (const std::string& line : WrapWords(why, 80 - 21)) out << std::string(21, ' ') << line << '\n';
+  for (const std::string& line : WrapWords(why, 80 - 21))
+    out << std::string(21, ' ') << line << '\n';
   out << "  latitude at noon   " << angles::LatText(noon.LatitudeAtNoonDeg)
       << " (the sight's latitude run to the passage)\n";
 }

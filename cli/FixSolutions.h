@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <utility>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "fix/CommonBias.h"

@@ -134,8 +134,7 @@ BiasedFix SolveWithBias(const std::vector<LineSight>& sights, const Track& track
   const size_t n = sights.size();
   if (n < kFewestBiasSights)
     throw BiasRefused("a common bias needs " + std::to_string(kFewestBiasSights) +
-                      " sights or more spread round the horizon; the log has " +
-                      std::to_string(n));
+                      " sights or more spread round the horizon; the log has " + std::to_string(n));
   const double gap = WidestAzimuthGap(WorkLinesFrom(start, sights, track, fixTime, false).ZnDeg);
   if (gap > kWidestAzimuthGapDeg)
     throw BiasRefused("the sights are not spread round the horizon: their azimuths leave " +

@@ -147,15 +147,15 @@ std::vector<FoundFix> FixesWithoutDr(const std::vector<LineSight>& sights, const
   std::vector<FoundFix> found;
   std::vector<Position> settled;
   for (const Position& start : settledFew) {
-    const std::optional<Fix> f =
-        few.size() == sights.size() ? SettleFrom(start, few, track, fixTime)
-                                    : SettleFrom(start, sights, track, fixTime);
+    const std::optional<Fix> f = few.size() == sights.size()
+                                     ? SettleFrom(start, few, track, fixTime)
+                                     : SettleFrom(start, sights, track, fixTime);
     if (!f || Near(settled, f->At)) continue;
     settled.push_back(f->At);
-    found.push_back({f->At,
-                     std::sqrt(SumOfSquares(f->ResidualsNm) /
-                               static_cast<double>(f->ResidualsNm.size())),
-                     f->LargestResidualNm});
+    found.push_back(
+        {f->At,
+         std::sqrt(SumOfSquares(f->ResidualsNm) / static_cast<double>(f->ResidualsNm.size())),
+         f->LargestResidualNm});
   }
   std::stable_sort(found.begin(), found.end(), [](const FoundFix& a, const FoundFix& b) {
     return std::round(a.RmsResidualNm * 100) < std::round(b.RmsResidualNm * 100);

@@ -36,8 +36,7 @@ MadeLog Make(const std::string& scenario) {
   const size_t truth = run.Out.rfind("# truth ");
   EXPECT_NE(truth, std::string::npos) << run.Out;
   if (truth != std::string::npos)
-    std::sscanf(run.Out.c_str() + truth, "# truth %lf %lf", &made.Truth.LatDeg,
-                &made.Truth.LonDeg);
+    std::sscanf(run.Out.c_str() + truth, "# truth %lf %lf", &made.Truth.LatDeg, &made.Truth.LonDeg);
   return made;
 }
 
@@ -134,7 +133,8 @@ TEST_F(FixSolutionsTest, LogsThatGiveNoFixFromNoDrAreRefusedInOneLine) {
   for (const auto& c : cases) {
     const testing::CliRun run = Run(c.log, c.arguments + " -o fix.txt");
     EXPECT_EQ(run.Status, c.status) << c.says << ": " << run.Err;
-    EXPECT_NE(run.Err.find(c.says), std::string::npos) << "want \"" << c.says << "\" in " << run.Err;
+    EXPECT_NE(run.Err.find(c.says), std::string::npos)
+        << "want \"" << c.says << "\" in " << run.Err;
     EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
     EXPECT_FALSE(std::filesystem::exists(folder / "fix.txt")) << c.says;
     EXPECT_FALSE(std::filesystem::exists(folder / "sheet.svg")) << c.says;
@@ -174,7 +174,8 @@ TEST_F(FixSolutionsTest, SolveBiasIsRefusedForTooFewSightsOrSightsNotSpread) {
   for (const auto& c : cases) {
     const testing::CliRun run = Run(Make(c.scenario).Text, "--solve-bias -o fix.json");
     EXPECT_EQ(run.Status, 2) << c.scenario;
-    EXPECT_NE(run.Err.find(c.says), std::string::npos) << "want \"" << c.says << "\" in " << run.Err;
+    EXPECT_NE(run.Err.find(c.says), std::string::npos)
+        << "want \"" << c.says << "\" in " << run.Err;
     EXPECT_FALSE(std::filesystem::exists(folder / "fix.json")) << c.scenario;
   }
 }

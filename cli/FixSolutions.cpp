@@ -60,6 +60,20 @@ std::string Verdict(const FixSolution& s) {
          ": the fix above is the first; a DR or another body chooses between them";
 }
 
+// From a DR, the DR at the fix's time.
+fix::Position DrAtFix(const FixSolution& s) {
+  return fix::DeadReckon(s.Dr, s.Working.Result.Time);
+}
+
+// From a DR, two lines cross twice; the fix is the crossing nearer the DR.
+void WriteCrossingsText(std::ostream& out, const FixSolution& s) {
+  out << "\nThe two lines cross twice, " + NmText(fix::DistanceNm(s.Found[0].At, s.Found[1].At)) +
+             " apart; nearer the DR first:\n";
+  for (size_t k = 0; k < s.Found.size(); ++k)
+    out << "  " << k + 1 << "  " << PositionText(s.Found[k].At) << "   "
+        << NmText(fix::DistanceNm(s.Found[k].At, DrAtFix(s))) << " from the DR\n";
+}
+
 void WriteFoundText(std::ostream& out, const FixSolution& s) {
   out << "\nFound from the lines alone" << (s.DrSetAside ? " (--no-dr)" : " (no DR)")
       << ", best first by rms residual:\n";
@@ -157,6 +171,14 @@ FixSolution SolveLog(const sightlog::SightLog& log, const fix::FixRequest& reque
             fix::NoonOnTrack(log.Sights[k].Body, s.Dr, log.Sights[k].Time, *w.LatitudeDeg))
       s.Noons.push_back({k, *noon});
   }
+  if (!s.WithoutDr && log.Sights.size() == 2 && s.Working.Result.Outcome == fix::FixOutcome::Fix) {
+    s.Found = fix::FixesWithoutDr(LinesOf(s.Working, log.Sights), s.Dr, s.Working.Result.Time);
+    const fix::Position dr = DrAtFix(s);
+    std::stable_sort(s.Found.begin(), s.Found.end(), [&](const auto& a, const auto& b) {
+      return fix::DistanceNm(a.At, dr) < fix::DistanceNm(b.At, dr);
+    });
+    if (s.Found.size() != 2) s.Found.clear();
+  }
   if (!solveBias) return s;
   const fix::Fix& f = s.Working.Result;
   if (f.Outcome != fix::FixOutcome::Fix)
@@ -174,6 +196,7 @@ void WriteSolutionText(std::ostream& out, const sightlog::SightLog& log,
   for (const auto& [k, noon] : solution.Noons)
     WriteNoonText(out, log.Sights[k], k + 1, noon, solution.Dr);
   if (solution.WithoutDr) WriteFoundText(out, solution);
+  if (!solution.WithoutDr && !solution.Found.empty()) WriteCrossingsText(out, solution);
   if (solution.Bias) WriteBiasText(out, solution);
 }
 
@@ -204,6 +227,17 @@ void AddSolutionJson(nlohmann::ordered_json& fix, const FixSolution& solution) {
                                {"positions", positions},
                                {"admitted", AdmittedCount(solution)},
                                {"ambiguous", AdmittedCount(solution) > 1}};
+  }
+  if (!solution.WithoutDr && !solution.Found.empty()) {
+    nlohmann::ordered_json positions = nlohmann::ordered_json::array();
+    for (const fix::FoundFix& f : solution.Found)
+      positions.push_back({{"lat_deg", f.At.LatDeg},
+                           {"lon_deg", f.At.LonDeg},
+                           {"from_dr_nm", fix::DistanceNm(f.At, DrAtFix(solution))}});
+    fix["crossings"] = {
+        {"order", "nearest_dr"},
+        {"positions", positions},
+        {"between_nm", fix::DistanceNm(solution.Found[0].At, solution.Found[1].At)}};
   }
   if (solution.Bias) {
     const fix::BiasedFix& b = *solution.Bias;

@@ -22,15 +22,18 @@ struct FixSolution {
   // The log's DR; without one, the track through the best position found.
   fix::Track Dr;
   bool WithoutDr = false;
-  bool DrSetAside = false;           // the log has a DR, and --no-dr set it aside
-  std::vector<fix::FoundFix> Found;  // without a DR: every position found, best first
+  bool DrSetAside = false;  // the log has a DR, and --no-dr set it aside
+  // Without a DR, every position found, best first; from a DR, two lines'
+  // two crossings, the nearer the DR first.
+  std::vector<fix::FoundFix> Found;
   std::optional<fix::BiasedFix> Bias;
   // The noon sights: their places in the log and their passage.
   std::vector<std::pair<size_t, fix::NoonSight>> Noons;
 };
 
 // SolveLog
-//   Notes:    Without a DR when the log's [dr] has no position or `noDr`.
+//   Notes:    Without a DR when the log's [dr] has no position or `noDr`;
+//             with one, two lines that cross are looked at both crossings.
 //             Throws what WorkSights throws; UsageError (--solve-bias) for a
 //             bias that cannot be solved for; PartlyFailed when no position
 //             is found from the lines alone.
@@ -42,7 +45,8 @@ FixSolution SolveLog(const sightlog::SightLog& log, const fix::FixRequest& reque
 void WriteSolutionText(std::ostream& out, const sightlog::SightLog& log,
                        const FixSolution& solution);
 
-// The same into the JSON "fix" object: "noon_sights", "found_without_dr",
+// The same into the JSON "fix" object: "noon_sights", "found_without_dr" or
+// "crossings",
 // and the bias's "bias_arcmin", "bias_sigma_arcmin", "bias_significant" and
 // "with_bias".
 void AddSolutionJson(nlohmann::ordered_json& fix, const FixSolution& solution);

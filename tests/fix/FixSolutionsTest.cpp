@@ -114,6 +114,16 @@ TEST_F(FixSolutionsTest, TwoSightsGiveBothCrossingsAndSayTheLinesCannotChoose) {
   EXPECT_NE(text.Out.find("  from fix     "), std::string::npos) << text.Out;
   EXPECT_NE(text.Err.find("the lines alone cannot choose"), std::string::npos) << text.Err;
   ExpectWithin80Columns(text.Out);
+
+  // From the DR the fix is the nearer crossing, and the other is said.
+  const nlohmann::json fromDr = Json(made.Text, "");
+  ASSERT_FALSE(fromDr.is_null());
+  const nlohmann::json& crossings = fromDr["fix"]["crossings"];
+  EXPECT_EQ(crossings["order"], "nearest_dr");
+  ASSERT_EQ(crossings["positions"].size(), 2u);
+  EXPECT_LT(fix::DistanceNm(PositionOf(crossings["positions"][0]), PositionOf(fromDr["fix"])),
+            0.01);
+  EXPECT_LT(crossings["positions"][0]["from_dr_nm"], crossings["positions"][1]["from_dr_nm"]);
 }
 
 TEST_F(FixSolutionsTest, LogsThatGiveNoFixFromNoDrAreRefusedInOneLine) {

@@ -79,10 +79,11 @@ void WriteFoundText(std::ostream& out, const FixSolution& s) {
       << ", best first by rms residual:\n";
   for (size_t k = 0; k < s.Found.size(); ++k) {
     const fix::FoundFix& f = s.Found[k];
-    out << "  " << k + 1 << (k + 1 < 10 ? "  " : " ") << PositionText(f.At) << "   rms "
-        << NmText(f.RmsResidualNm) << ", largest " << NmText(f.LargestResidualNm);
-    if (k) out << "; " << NmText(fix::DistanceNm(s.Found[0].At, f.At)) << " from 1";
-    out << '\n';
+    std::string line = std::to_string(k + 1) + (k + 1 < 10 ? "  " : " ") + PositionText(f.At) +
+                       "   rms " + NmText(f.RmsResidualNm) + ", largest " +
+                       NmText(f.LargestResidualNm);
+    if (k) line += "; " + NmText(fix::DistanceNm(s.Found[0].At, f.At)) + " from 1";
+    WriteWrapped(out, line);
   }
   WriteWrapped(out, Verdict(s));
 }

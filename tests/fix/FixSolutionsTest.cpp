@@ -71,17 +71,20 @@ fix::Position PositionOf(const nlohmann::json& j) {
 }
 
 TEST_F(FixSolutionsTest, ThreeOrMoreSightsFindTheirFixFromNoDrAtAll) {
-  // From a [dr] with no position, and from a DR set aside by --no-dr.
-  for (const char* scenario : {"three-stars", "running", "polaris", "bias-five"}) {
+  // From a [dr] with no position, and from a DR set aside by --no-dr; within
+  // what the fix from the DR gives (FixAccuracyTest). bias-five's sights all
+  // read 3' high: its fix is as far off as that, and found all the same.
+  const struct {
+    const char* scenario;
+    double withinNm;
+  } cases[] = {{"three-stars", 0.2}, {"running", 0.3}, {"polaris", 0.3}, {"bias-five", 4.0}};
+  for (const auto& [scenario, withinNm] : cases) {
     const MadeLog made = Make(scenario);
     for (const bool setAside : {false, true}) {
       const nlohmann::json j =
           Json(setAside ? made.Text : WithoutDrPosition(made.Text), setAside ? "--no-dr" : "");
       if (j.is_null()) continue;
       const double missNm = fix::DistanceNm(PositionOf(j["fix"]), made.Truth);
-      // bias-five's sights all read 3' high: the fix without a bias is as
-      // far off as that, and found all the same.
-      const double withinNm = std::string(scenario) == "bias-five" ? 4.0 : 0.2;
       EXPECT_LT(missNm, withinNm) << scenario << ": want within " << withinNm << " NM, got "
                                   << missNm;
       const nlohmann::json& found = j["fix"]["found_without_dr"];

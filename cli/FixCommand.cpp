@@ -13,6 +13,8 @@
 #include "cli/Commands.h"
 #include "cli/FixExport.h"
 #include "cli/FixPlot.h"
+#include "cli/FixSolutions.h"
+#include "cli/FixText.h"
 #include "cli/GpsSource.h"
 #include "cli/InputFile.h"
 #include "cli/JsonWriter.h"
@@ -58,6 +60,8 @@ struct FixOptions {
   bool DrFromGps = false;  // --dr gpsd
   GpsSource Gps;
   NmeaRequest Nmea;
+  bool NoDr = false;
+  bool SolveBias = false;
 };
 
 // The HO-214 reduction of each sight from its assumed position, or the
@@ -73,23 +77,6 @@ TableWork ByTable(const fix::WorkedSight& w) {
   } catch (const FatalError& e) {
     return {std::nullopt, e.Message};
   }
-}
-
-// "41°10.0'N 070°15.0'W"; at a pole, where every meridian meets, the
-// longitude is said to be undefined.
-std::string PositionText(const fix::Position& p) {
-  return LatText(p.LatDeg) + " " +
-         (fix::AtPole(p) ? std::string("(longitude undefined at the pole)") : LonText(p.LonDeg));
-}
-
-std::string NmText(double nm) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f NM", nm);
-  return text;
-}
-
-std::string SignedNm(double nm) {
-  return angles::Tenths("%+.1f", nm);
 }
 
 std::string InterceptText(double nm) {
@@ -119,7 +106,8 @@ void WriteHorizonText(std::ostream& out, const fix::SightEntry& entry,
 }
 
 void WriteSightText(std::ostream& out, size_t number, const fix::SightEntry& entry,
-                    const fix::WorkedSight& w, const std::optional<TableWork>& table) {
+                    const fix::WorkedSight& w, const std::optional<TableWork>& table,
+                    bool fromFix) {
   out << "Sight " << number << ": " << entry.Body.Name;
   if (entry.ObservedLimb == fix::Limb::Lower) out << " lower limb";
   if (entry.ObservedLimb == fix::Limb::Upper) out << " upper limb";
@@ -137,7 +125,7 @@ void WriteSightText(std::ostream& out, size_t number, const fix::SightEntry& ent
   out << "  Ho           " << DegMinText(a.HoDeg) << '\n'
       << "  GHA          " << HourAngleText(w.Place.GhaDeg, 3) << "   Dec "
       << LatText(w.Place.DecDeg) << '\n'
-      << "  DR           " << PositionText(w.Dr) << '\n'
+      << (fromFix ? "  from fix     " : "  DR           ") << PositionText(w.Dr) << '\n'
       << "  LHA          " << HourAngleText(w.AtDr.LhaDeg, 3) << '\n'
       << "  Hc           " << DegMinText(w.AtDr.HcDeg) << "   Zn " << BearingText(w.AtDr.ZnDeg)
       << '\n'
@@ -154,18 +142,6 @@ void WriteSightText(std::ostream& out, size_t number, const fix::SightEntry& ent
   if (w.LatitudeDeg)
     out << "  latitude     " << LatText(*w.LatitudeDeg)
         << (w.Polaris ? " (Polaris)" : " (meridian altitude)") << '\n';
-}
-
-// "  residuals    +1.6 +1.8 +0.7 NM", wrapped under its first value.
-void WriteResiduals(std::ostream& out, const std::vector<double>& residualsNm) {
-  std::string values;
-  for (double r : residualsNm) values += (values.empty() ? "" : " ") + SignedNm(r);
-  const std::string indent(15, ' ');
-  bool first = true;
-  for (const std::string& line : WrapWords(values + " NM", 80 - indent.size())) {
-    out << (first ? "  residuals    " : indent) << line << '\n';
-    first = false;
-  }
 }
 
 std::string CrossingText(double deg) {
@@ -307,8 +283,9 @@ nlohmann::ordered_json FixJson(const fix::WorkedLog& working) {
 
 // The document {"sights": [...], "fix": {...}}, written a sight at a time so
 // that a long log is never held whole as JSON.
-void WriteFixJson(std::ostream& out, const SightLog& log, const fix::WorkedLog& working,
+void WriteFixJson(std::ostream& out, const SightLog& log, const FixSolution& solution,
                   const std::vector<TableWork>& tables, const std::optional<LunarTime>& lunar) {
+  const fix::WorkedLog& working = solution.Working;
   out << "{\n  \"sights\": [";
   for (size_t k = 0; k < log.Sights.size(); ++k) {
     const fix::SightEntry& e = log.Sights[k];
@@ -336,6 +313,7 @@ void WriteFixJson(std::ostream& out, const SightLog& log, const fix::WorkedLog& 
     s["line_nearest_dr"] = {{"lat_deg", nearest.LatDeg}, {"lon_deg", nearest.LonDeg}};
     if (w.LatitudeDeg) s[w.Polaris ? "polaris_lat_deg" : "noon_lat_deg"] = *w.LatitudeDeg;
     if (!e.Note.empty()) s["note"] = e.Note;
+    if (solution.WithoutDr) DropDrJson(s);
     if (!tables.empty() && tables[k].Reduction) {
       const fix::TableReduction& t = *tables[k].Reduction;
       s["ho214"] = {{"ap_lat_deg", t.Ap.LatDeg},
@@ -352,7 +330,9 @@ void WriteFixJson(std::ostream& out, const SightLog& log, const fix::WorkedLog& 
   out << "\n  ],\n  \"runs\": ";
   WriteJson(out, RunsJson(log, working), 1);
   out << ",\n  \"fix\": ";
-  WriteJson(out, FixJson(working), 1);
+  nlohmann::ordered_json fix = FixJson(working);
+  AddSolutionJson(fix, solution);
+  WriteJson(out, fix, 1);
   if (lunar) {
     out << ",\n  \"time_from_lunar\": ";
     WriteJson(out,
@@ -377,8 +357,8 @@ void WarnOfLowSights(const fix::WorkedLog& working) {
 void RunFix(const FixOptions& options) {
   if (options.Nmea.ByUdp && !options.Output.Path.empty())
     throw UsageError("--udp", "sends the sentence, and -o writes it: give one of them");
-  SightLogRequest request{options.LogPath,       options.At, options.LongRun, options.EachShot,
-                          options.TimeFromLunar, {}};
+  SightLogRequest request{options.LogPath,       options.At,   options.LongRun,   options.EachShot,
+                          options.TimeFromLunar, options.NoDr, options.SolveBias, {}};
   // The DR's position (and with gpsd its time) from the GPS; the log's
   // course and speed carry it to the sights.
   if (options.DrFromGps)
@@ -390,7 +370,12 @@ void RunFix(const FixOptions& options) {
     };
   const WorkedSightLog worked = WorkSightLog(request);
   const SightLog& log = worked.Log;
-  const fix::WorkedLog& working = worked.Working;
+  const FixSolution& solution = worked.Solution;
+  const fix::WorkedLog& working = solution.Working;
+  if (solution.WithoutDr && !options.PlotPath.empty())
+    throw UsageError("--plot",
+                     "the plotting sheet is drawn about a DR, and the log has none "
+                     "(write the fix found into [dr] for a sheet)");
   const std::optional<LunarTime>& lunar = worked.Lunar;
   if (options.Nmea.Wanted) {
     SendNmea(options.Nmea, options.Output.Path, working.Result);
@@ -412,7 +397,7 @@ void RunFix(const FixOptions& options) {
   WarnOfLowSights(working);
   WriteOutput(options.Output.Path, {sheet.get(), runsPicture.get()}, [&](std::ostream& out) {
     if (options.Output.Format == OutputFormat::Json) {
-      WriteFixJson(out, log, working, tables, lunar);
+      WriteFixJson(out, log, solution, tables, lunar);
       return;
     }
     if (IsChartFormat(options.Output.Format)) {
@@ -428,13 +413,16 @@ void RunFix(const FixOptions& options) {
     for (size_t k = 0; k < log.Sights.size(); ++k) {
       if (k) out << '\n';
       WriteSightText(out, k + 1, log.Sights[k], working.Sights[k],
-                     tables.empty() ? std::nullopt : std::optional<TableWork>(tables[k]));
+                     tables.empty() ? std::nullopt : std::optional<TableWork>(tables[k]),
+                     solution.WithoutDr);
     }
     WriteRunsText(out, log, working);
-    WriteFixText(out, working, log.Dr);
+    WriteFixText(out, working, solution.Dr);
+    WriteSolutionText(out, log, solution);
   });
   const fix::Fix& f = working.Result;
   if (f.Disagree) throw PartlyFailed(DisagreeText(f));
+  ThrowIfAmbiguous(solution);
   if (f.Outcome == fix::FixOutcome::NotConverged)
     throw PartlyFailed("no fix: the least-squares position did not settle");
   if (f.Outcome == fix::FixOutcome::RunCrossesPole)
@@ -467,6 +455,12 @@ void AddFixCommand(CLI::App& app) {
   cmd->add_flag("--long-run", options->LongRun,
                 "Allow sights more than 24 hours from the DR time, and --at more than 24 hours "
                 "from a sight");
+  cmd->add_flag("--no-dr", options->NoDr,
+                "Find the fix from the lines alone, the log's DR position set aside (as for a "
+                "[dr] with a time and no lat and lon)");
+  cmd->add_flag("--solve-bias", options->SolveBias,
+                "Solve also for one altitude bias common to every sight (four or more, spread "
+                "round the horizon), shown beside the fix");
   AddPlotOption(*cmd, options->PlotPath, "The plotting sheet (.pdf, .svg or .png)");
   cmd->add_flag("--each", options->EachShot,
                 "Keep every shot as its own line: no runs of shots are fitted");

@@ -55,7 +55,7 @@ struct GpsPositions {
 // speed to each time of the check, as a navigator carries a fix.
 GpsPositions RunFromGps(const WorkedSightLog& worked, const gps::GpsPoint& gps,
                         const GpsSource& source, bool longRun) {
-  const fix::Fix& f = worked.Working.Result;
+  const fix::Fix& f = worked.Working().Result;
   const double hours = std::fabs(fix::HoursBetween(f.Time, gps.Time));
   if (hours > fix::kLongestRunHours && !longRun)
     throw UsageError("--gpsd", "gpsd's fix of " + almanac::IsoText(gps.Time) + " is " +
@@ -76,7 +76,7 @@ GpsPositions RunFromGps(const WorkedSightLog& worked, const gps::GpsPoint& gps,
 
 GpsPositions FromTrack(const WorkedSightLog& worked, const gps::GpsTrack& track,
                        const std::string& path) {
-  const fix::Fix& f = worked.Working.Result;
+  const fix::Fix& f = worked.Working().Result;
   GpsPositions p;
   p.From = path == "-" ? "standard input" : path;
   p.BadRecords = track.BadRecords;
@@ -113,7 +113,7 @@ std::string NmText(double nm) {
 }
 
 CheckResult Check(const WorkedSightLog& worked, const GpsPositions& gps, double percent) {
-  const fix::WorkedLog& working = worked.Working;
+  const fix::WorkedLog& working = worked.Working();
   const fix::Fix& f = working.Result;
   CheckResult r;
   for (std::size_t k = 0; k < working.Sights.size(); ++k) {
@@ -145,7 +145,7 @@ std::string PositionText(const fix::Position& p) {
 
 void WriteCheckText(std::ostream& out, const WorkedSightLog& worked, const GpsPositions& gps,
                     const CheckResult& r, double percent) {
-  const fix::Fix& f = worked.Working.Result;
+  const fix::Fix& f = worked.Working().Result;
   out << "GPS check of the sights, GPS from " << gps.From;
   if (gps.BadRecords) out << " (" << gps.BadRecords << " bad records skipped)";
   out << '\n';
@@ -189,7 +189,7 @@ const char* VerdictName(Verdict v) {
 }
 
 Json FixCheckJson(const WorkedSightLog& worked, const CheckResult& r, double percent) {
-  const fix::Fix& f = worked.Working.Result;
+  const fix::Fix& f = worked.Working().Result;
   Json fix = {{"time", almanac::IsoText(f.Time)}};
   if (!r.AtFix) {
     fix["lat_deg"] = nullptr;
@@ -240,7 +240,7 @@ void RaiseVerdict(const CheckResult& r) {
 
 // A line a minute: the GPS now, carried to the fix's time, against the fix.
 void Watch(const GpsCheckOptions& options, const WorkedSightLog& worked) {
-  const fix::Fix& f = worked.Working.Result;
+  const fix::Fix& f = worked.Working().Result;
   if (!f.HasFix() || !f.Ellipse)
     throw PartlyFailed("no celestial fix to watch the GPS against: the lines make none");
   // JSON Lines hold nothing but the checks.
@@ -277,7 +277,7 @@ void RunGpsCheck(const GpsCheckOptions& options) {
   const CheckResult r = Check(worked, gps, options.ConfidencePercent);
   std::unique_ptr<OutputFile> sheet;
   if (!options.PlotPath.empty()) {
-    render::PlottedFix plot = PlotOf(worked.Log, worked.Working);
+    render::PlottedFix plot = PlotOf(worked.Log, worked.Working());
     plot.GpsTrack = gps.Track;
     sheet = DrawPicture(options.PlotPath, [&](std::ostream& out, render::SurfaceKind kind) {
       Pictures().PlottingSheet(out, kind, plot);

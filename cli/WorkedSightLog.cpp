@@ -3,7 +3,6 @@
 #include "cli/InputFile.h"
 #include "cli/LunarTime.h"
 #include "cli/Run.h"
-#include "fix/DrPlot.h"
 
 namespace sextaro::cli {
 
@@ -31,8 +30,8 @@ WorkedSightLog WorkSightLog(const SightLogRequest& request) {
     }
   }
   try {
-    worked.Working = fix::WorkSights(log.Observer, fix::DrPlot(log.Dr, log.Legs), log.Sights,
-                                     {at, request.LongRun, request.EachShot});
+    worked.Solution =
+        SolveLog(log, {at, request.LongRun, request.EachShot}, request.NoDr, request.SolveBias);
   } catch (const fix::SightRefused& e) {
     throw UsageError(log.Places[e.Index].Where, e.what());
   } catch (const fix::RunRefused& e) {

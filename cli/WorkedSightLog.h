@@ -8,6 +8,7 @@
 #include <string>
 
 #include "almanac/Time.h"
+#include "cli/FixSolutions.h"
 #include "cli/LunarTime.h"
 #include "fix/SightWork.h"
 #include "sightlog/SightLog.h"
@@ -20,18 +21,22 @@ struct SightLogRequest {
   bool LongRun = false;
   bool EachShot = false;       // --each: no runs of shots fitted
   bool TimeFromLunar = false;  // --time-from-lunar: the log's times corrected by its lunars
+  bool NoDr = false;           // --no-dr: the fix from the lines alone
+  bool SolveBias = false;      // --solve-bias
   // Changes the log's DR before the work (the DR taken from the GPS).
   std::function<void(sightlog::SightLog&)> AdjustDr;
 };
 
 struct WorkedSightLog {
   sightlog::SightLog Log;  // its times corrected when the time came from the Moon
-  fix::WorkedLog Working;
+  FixSolution Solution;
   std::optional<LunarTime> Lunar;  // the watch error the lunars gave
+
+  const fix::WorkedLog& Working() const { return Solution.Working; }
 };
 
 // Throws UsageError for a log that cannot be read or worked, naming the
-// file and line, or --at. The log's lunars, unused without TimeFromLunar,
+// file and line, or --at; and what SolveLog throws. The log's lunars, unused without TimeFromLunar,
 // are said to be so on standard error.
 WorkedSightLog WorkSightLog(const SightLogRequest& request);
 

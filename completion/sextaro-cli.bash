@@ -9,7 +9,7 @@ _sextaro_cli_options() {
     identify) echo "--lat --alt --az --zn --format -o --output --help" ;;
     almanac) echo "--bodies --times --dut1 --delta-t --day --paper --format -o --output --help" ;;
     examples) echo "--check --format -o --output --help" ;;
-    fix) echo "--format -o --output --at --long-run --method --plot --each --plot-runs --time-from-lunar --dr --gpsd --gps-timeout --gps-log --nmea --udp --help" ;;
+    fix) echo "--format -o --output --at --long-run --method --no-dr --solve-bias --plot --each --plot-runs --time-from-lunar --dr --gpsd --gps-timeout --gps-log --nmea --udp --help" ;;
     plan) echo "--dr --gpsd --gps-timeout --gps-log --date --course --speed --twilight --format -o --output --plot --help" ;;
     lunar) echo "--body --limb --distance --time --dr --moon-hs --body-hs --height-of-eye-m --index-error --temperature --pressure --format -o --output --help" ;;
     check) echo "--example --format -o --output --help" ;;

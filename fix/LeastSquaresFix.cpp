@@ -4,14 +4,12 @@
 #include <cmath>
 
 #include "angles/AngleMath.h"
-#include "fix/Intercept.h"
-#include "fix/ParallelFor.h"
+#include "fix/LinesAtTrial.h"
 
 namespace sextaro::fix {
 
 namespace {
 
-using angles::ToDeg;
 using angles::ToRad;
 
 constexpr int kMaxIterations = 100;
@@ -23,60 +21,11 @@ constexpr int kMaxHalvings = 40;
 // have no crossing to solve for.
 constexpr double kParallelDeterminant = 1e-10;
 
-// The finite difference of the run's longitude against the latitude it
-// starts from, degrees: far above its rounding, far below its curvature.
-constexpr double kDifferenceDeg = 0.01 / 60;
-
-// Each sight worked from a trial fix run back to the sight's time, and (on
-// request) the row of A: how its intercept falls per NM the trial moves north
-// and east. That is the unit vector toward the body, (cos Zn, sin Zn), as
-// far as the run back moves with the trial: a longitude moves with it degree
-// for degree (so east NM scale by the cosines of the two latitudes), a
-// latitude too, while a rhumb line's change of longitude depends on the
-// latitude it starts from. A step that left the run out would not settle on
-// a running fix.
-struct Linearised {
-  std::vector<double> ResidualsNm;
-  std::vector<double> ZnDeg;
-  std::vector<Offset> Rows;
-};
-
-Linearised WorkFrom(const Position& trial, const std::vector<LineSight>& sights, const Track& track,
-                    const almanac::Instant& fixTime, bool withRows) {
-  Linearised l;
-  l.ResidualsNm.resize(sights.size());
-  l.ZnDeg.resize(sights.size());
-  if (withRows) l.Rows.resize(sights.size());
-  const double cosTrial = std::cos(ToRad(trial.LatDeg));
-  const double h = trial.LatDeg + kDifferenceDeg <= 90 ? kDifferenceDeg : -kDifferenceDeg;
-  ParallelFor(sights.size(), [&](size_t begin, size_t end) {
-    for (size_t k = begin; k < end; ++k) {
-      const LineSight& s = sights[k];
-      const double runBackNm = -track.SpeedKn * HoursBetween(s.Time, fixTime);
-      const Position at = AlongRhumb(trial, track.CourseDeg, runBackNm);
-      const Intercept i = InterceptAt(at, s.GhaDeg, s.DecDeg, s.HoDeg);
-      l.ResidualsNm[k] = i.InterceptNm;
-      l.ZnDeg[k] = i.ZnDeg;
-      if (!withRows) continue;
-      const double un = std::cos(ToRad(i.ZnDeg)), ue = std::sin(ToRad(i.ZnDeg));
-      if (runBackNm == 0) {
-        l.Rows[k] = {un, ue};
-        continue;
-      }
-      const Position moved =
-          AlongRhumb({trial.LatDeg + h, trial.LonDeg}, track.CourseDeg, runBackNm);
-      const double latPerDeg = (moved.LatDeg - at.LatDeg) / h;
-      const double lonPerDeg = angles::Wrap180(moved.LonDeg - at.LonDeg) / h;
-      const double cosAt = std::cos(ToRad(at.LatDeg));
-      l.Rows[k] = {un * latPerDeg + ue * cosAt * lonPerDeg, ue * cosAt / cosTrial};
-    }
-  });
-  return l;
-}
+using Linearised = LinesAtTrial;
 
 Linearised Linearise(const Position& trial, const std::vector<LineSight>& sights,
                      const Track& track, const almanac::Instant& fixTime) {
-  return WorkFrom(trial, sights, track, fixTime, true);
+  return WorkLinesFrom(trial, sights, track, fixTime, true);
 }
 
 // The normal matrix A^T A of the rows.
@@ -115,9 +64,7 @@ Offset StepToLine(const Linearised& l, size_t k) {
 }
 
 double SumOfSquares(const Linearised& l) {
-  double sum = 0;
-  for (double r : l.ResidualsNm) sum += r * r;
-  return sum;
+  return fix::SumOfSquares(l.ResidualsNm);
 }
 
 double LengthNm(const Offset& o) {
@@ -147,7 +94,7 @@ Settled Iterate(const Position& start, const std::vector<LineSight>& sights, con
       bool fell = false;
       for (int h = 0; h < kMaxHalvings && !fell; ++h, scale /= 2) {
         const Position trial = GreatCircleStep(s.At, {step.NorthNm * scale, step.EastNm * scale});
-        const double trialCost = SumOfSquares(WorkFrom(trial, sights, track, fixTime, false));
+        const double trialCost = SumOfSquares(WorkLinesFrom(trial, sights, track, fixTime, false));
         if (trialCost < cost) {
           s.At = trial;
           s.Lines = Linearise(trial, sights, track, fixTime);
@@ -169,19 +116,8 @@ Settled Iterate(const Position& start, const std::vector<LineSight>& sights, con
 ErrorEllipse EllipseOf(const Normal& m, double sigmaNm) {
   const double det = m.Det();
   // The covariance, sigma^2 times the inverse of the normal matrix.
-  const double cNn = sigmaNm * sigmaNm * m.Ee / det;
-  const double cEe = sigmaNm * sigmaNm * m.Nn / det;
-  const double cNe = -sigmaNm * sigmaNm * m.Ne / det;
-  const double mean = (cNn + cEe) / 2;
-  const double half = std::hypot((cNn - cEe) / 2, cNe);
-  ErrorEllipse e;
-  e.MajorNm = std::sqrt(mean + half);
-  e.MinorNm = std::sqrt(std::max(0.0, mean - half));
-  // The major axis' bearing: half the angle of the covariance's principal direction.
-  double bearing = ToDeg(0.5 * std::atan2(2 * cNe, cNn - cEe));
-  if (bearing < 0) bearing += 180;
-  e.OrientationDeg = bearing;
-  return e;
+  const double s2 = sigmaNm * sigmaNm;
+  return EllipseOfCovariance(s2 * m.Ee / det, s2 * m.Nn / det, -s2 * m.Ne / det);
 }
 
 // Each sight against the fix the others give (its deleted residual

@@ -33,4 +33,13 @@ double MeridianAngle(double lhaDeg) {
   return angles::Fold180(lhaDeg);
 }
 
+double GreatestAltitudeHours(double latDeg, double decDeg, double meridianRateArcminPerHour,
+                             double hourAngleRateDegPerHour) {
+  const double rateRadPerHour = angles::ToRad(meridianRateArcminPerHour / 60);
+  const double w = angles::ToRad(hourAngleRateDegPerHour);
+  const double tangents =
+      std::fabs(std::tan(angles::ToRad(latDeg)) - std::tan(angles::ToRad(decDeg)));
+  return rateRadPerHour * tangents / (w * w);
+}
+
 }  // namespace sextaro::fix

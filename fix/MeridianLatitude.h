@@ -28,4 +28,24 @@ inline constexpr double kMeridianWindowDeg = 2.0;
 // The meridian angle, 0 to 180, of an LHA.
 double MeridianAngle(double lhaDeg);
 
+// GreatestAltitudeHours
+//   Given:    latDeg      the observer's latitude
+//             decDeg      the body's declination, north positive
+//             meridianRateArcminPerHour  how fast the meridian altitude
+//                         changes (the ship's run toward the body less the
+//                         declination's run away), arc-minutes per hour
+//             hourAngleRateDegPerHour    how fast the LHA grows
+//   Returned: hours from the meridian passage to the greatest altitude,
+//             negative before it
+//   Notes:    Near the meridian sin H = sin L sin d + cos L cos d cos t gives
+//             H = Hm + R T - (w T)^2 / (2 |tan L - tan d|) for a meridian
+//             altitude Hm changing at R, and the LHA t = w T (radians), so the
+//             greatest altitude comes at T = R |tan L - tan d| / w^2 and
+//             stands R T / 2 above the meridian altitude. At w = 15 deg/h
+//             this is the manuals' rule T = 15.28 s x R (arc-minutes per hour)
+//             x (tan L ~ tan d) (Bowditch, The American Practical Navigator:
+//             the meridian altitude of a moving vessel). Upper transit only.
+double GreatestAltitudeHours(double latDeg, double decDeg, double meridianRateArcminPerHour,
+                             double hourAngleRateDegPerHour);
+
 }  // namespace sextaro::fix

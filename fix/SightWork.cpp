@@ -148,7 +148,7 @@ double ComputedAltitudeDeg(const almanac::Body& body, const DrPlot& plot,
   return InterceptAt(plot.At(when), p.GhaDeg, p.DecDeg, 0).HcDeg;
 }
 
-WorkedSight WorkSight(const Observer& observer, const Position& dr, const SightEntry& sight) {
+WorkedSight ObserveSight(const Observer& observer, const SightEntry& sight) {
   WorkedSight w;
   w.Place = almanac::PlaceOf(sight.Body, sight.Time);
   Observation obs;
@@ -169,6 +169,11 @@ WorkedSight WorkSight(const Observer& observer, const Position& dr, const SightE
   if (w.Altitude.HoDeg < kLowestAltitudeDeg)
     throw SightRefused(0, "Ho " + DegMinText(w.Altitude.HoDeg) +
                               " is below the horizon, lower than any sight is taken");
+  return w;
+}
+
+WorkedSight WorkSight(const Observer& observer, const Position& dr, const SightEntry& sight) {
+  WorkedSight w = ObserveSight(observer, sight);
   w.Dr = dr;
   w.AtDr = InterceptAt(w.Dr, w.Place.GhaDeg, w.Place.DecDeg, w.Altitude.HoDeg);
   if (w.AtDr.HcDeg < kLowestAltitudeDeg)

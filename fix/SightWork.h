@@ -105,6 +105,13 @@ class RunRefused : public std::runtime_error {
 // holds no further.
 inline constexpr double kLowestAltitudeDeg = -1.0;
 
+// ObserveSight
+//   Returned: the sight's place and corrected altitude, the parts of its
+//             working that need no position
+//   Notes:    Throws SightRefused (index 0) for an apparent altitude below
+//             the horizon, or an Ho below kLowestAltitudeDeg.
+WorkedSight ObserveSight(const Observer& observer, const SightEntry& sight);
+
 // WorkSight
 //   Given:    dr  the DR at the sight's time
 //   Notes:    Throws SightRefused (index 0) for a sight below the horizon, or

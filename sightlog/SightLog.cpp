@@ -168,8 +168,14 @@ fix::Track ReadDr(const TableReader& t) {
   t.OnlyKeys({"time", "lat", "lon", "course_deg", "speed_kn"});
   fix::Track dr;
   dr.Time = t.Time("time");
-  dr.At.LatDeg = t.Angle("lat", angles::AngleKind::Latitude);
-  dr.At.LonDeg = t.Angle("lon", angles::AngleKind::Longitude);
+  // Without a position the fix is found from the lines alone.
+  if (t.Has("lat") != t.Has("lon"))
+    t.Fail(t.Has("lat") ? "lat" : "lon",
+           "give lat and lon together, or neither for a fix from the lines alone");
+  if (t.Has("lat")) {
+    dr.At.LatDeg = t.Angle("lat", angles::AngleKind::Latitude);
+    dr.At.LonDeg = t.Angle("lon", angles::AngleKind::Longitude);
+  }
   // A run needs both; one alone would be taken with a zero for the other.
   if (t.Has("course_deg") != t.Has("speed_kn"))
     t.Fail(t.Has("course_deg") ? "course_deg" : "speed_kn",
@@ -358,6 +364,7 @@ SightLog ReadSightLog(std::string_view text, const std::string& fileName) {
   log.Dr = ReadDr({dr, fileName, "dr"});
   log.DrWhere = Where(fileName, dr.source()) + ": dr";
   log.Legs = ReadLegs(root, log.Dr.Time, fileName);
+  log.DrHasPosition = dr.contains("lat");
 
   const toml::array* sights = root["sight"].as_array();
   if (!sights || sights->empty()) throw SightLogError(fileName, "no [[sight]] in the log");

@@ -33,7 +33,8 @@ struct SightPlace {
 struct SightLog {
   fix::Observer Observer;
   fix::Track Dr;
-  std::string DrWhere;  // "sights.toml:5:1: dr"
+  std::string DrWhere;        // "sights.toml:5:1: dr"
+  bool DrHasPosition = true;  // false: [dr] has a time but no lat and lon
   // The [[leg]] entries: changes of course and speed after the DR's time.
   std::vector<fix::CourseChange> Legs;
   std::vector<fix::SightEntry> Sights;
@@ -56,10 +57,12 @@ inline constexpr size_t kLargestLogBytes = size_t{16} << 20;
 //             reads them (strings), or TOML date-times in UT (Z). Unknown
 //             keys are refused, so that a misspelt one is not silently left
 //             out; so are a course without a speed and the reverse, a
-//             latitude without a longitude, legs before the DR's time or out
-//             of order, a horizon_distance_nm beyond the sea horizon, and
-//             logs beyond kMostSights or kLargestLogBytes. A sight's horizon
-//             is its own, or the [observer]'s ("sea" when neither gives one).
+//             latitude without a longitude and the reverse, legs before the
+//             DR's time or out of order, a horizon_distance_nm beyond the sea
+//             horizon, and logs beyond kMostSights or kLargestLogBytes. A
+//             sight's horizon is its own, or the [observer]'s ("sea" when
+//             neither gives one). A [dr] without lat and lon is a time and a
+//             run for a fix from the lines alone.
 SightLog ReadSightLog(std::string_view text, const std::string& fileName);
 
 }  // namespace sextaro::sightlog

@@ -130,6 +130,27 @@ SCENARIOS = {
     "capella-low-sun": ((41.0833, -70.3333), 0.0, 0.0, (5.0, 4.0), "2026-12-30 20:50:00", [
         ("2026-12-30 20:50:00", "Sun", "lower"),
         ("2026-12-30 20:52:00", "Capella", None, 3.0)]),
+    # Five stars round the horizon, every one read 3' high (and a little noise).
+    "bias-five": ((41.0833, -70.3333), 0.0, 0.0, (5.0, 4.0), "2026-12-30 22:40:00", [
+        ("2026-12-30 22:40:00", "Kochab", None, 3.2),
+        ("2026-12-30 22:40:00", "Aldebaran", None, 2.9),
+        ("2026-12-30 22:40:00", "Diphda", None, 3.1),
+        ("2026-12-30 22:40:00", "Enif", None, 2.8),
+        ("2026-12-30 22:40:00", "Capella", None, 3.0)]),
+    # Four stars on the northern and eastern half of the sky only.
+    "half-sky": ((41.0833, -70.3333), 0.0, 0.0, (5.0, 4.0), "2026-12-30 22:40:00", [
+        ("2026-12-30 22:40:00", "Kochab", None),
+        ("2026-12-30 22:40:00", "Dubhe", None),
+        ("2026-12-30 22:40:00", "Capella", None),
+        ("2026-12-30 22:40:00", "Aldebaran", None)]),
+    # Two stars whose lines cross well.
+    "two-stars": ((41.0833, -70.3333), 0.0, 0.0, (5.0, 4.0), "2026-12-30 22:40:00", [
+        ("2026-12-30 22:40:00", "Kochab", None),
+        ("2026-12-30 22:40:00", "Aldebaran", None)]),
+    # The noon Sun read at its greatest altitude from a ship running south
+    # at 20 kn toward it: the greatest comes minutes after the passage.
+    "noon-20kn": ((41.0833, -70.3333), 180.0, 20.0, (4.0, 0.0), "2026-12-30 16:00:00", [
+        ("greatest 2026-12-30 16:47:00", "Sun", "lower")]),
     # Three good stars read a degree or so wrong: lines that disagree.
     "disagree": ((41.0833, -70.3333), 0.0, 0.0, (5.0, 4.0), "2026-12-30 22:40:00", [
         ("2026-12-30 22:40:00", "Kochab", None, 66.0),
@@ -224,6 +245,42 @@ def random_scenario(seed):
     return ((lat, lon), course, speed, dr_error, text_of(start), sights), at
 
 
+def greatest(name, limb, near, start, track):
+    """The time of the body's greatest altitude within half an hour of
+    `near` from the ship on `track` (from `start`): the vertex of a parabola
+    fitted to the altitudes of every 10 s about the highest minute."""
+    def alt(t):
+        lat, lon = along(*track[0], track[1], track[2] * (t - start) * 24)
+        return hs_of(name, limb, ephem.Date(t), lat, lon)[0]
+    minute = ephem.minute
+    top = max((near + k * minute for k in range(-30, 31)), key=alt)
+    ts = [top + k * 10 * ephem.second for k in range(-18, 19)]
+    xs = [(t - top) / ephem.second for t in ts]
+    ys = [(alt(t) - alt(top)) * 3600 for t in ts]
+    # Least squares of y = a + b x + c x^2 by the normal equations.
+    sx = [sum(x ** p for x in xs) for p in range(5)]
+    sy = [sum(y * x ** p for x, y in zip(xs, ys)) for p in range(3)]
+    m = [[sx[i + j] for j in range(3)] for i in range(3)]
+    sol = solve3(m, sy)
+    return ephem.Date(top + (-sol[1] / (2 * sol[2])) * ephem.second)
+
+
+def solve3(m, v):
+    """m x = v for a 3 x 3 m, by Cramer's rule."""
+    def det(a):
+        return (a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1])
+                - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0])
+                + a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]))
+    d = det(m)
+    out = []
+    for c in range(3):
+        a = [row[:] for row in m]
+        for r in range(3):
+            a[r][c] = v[r]
+        out.append(det(a) / d)
+    return out
+
+
 def text_of(when):
     return ephem.Date(when).datetime().strftime("%Y-%m-%d %H:%M:%S")
 
@@ -264,6 +321,10 @@ def main():
                   (leg_time.replace(" ", "T"), leg_course, leg_speed))
     last = None
     for when, name, limb, *error in sights:
+        if when.startswith("greatest "):
+            when = text_of(greatest(name, limb, ephem.Date(when.split(" ", 1)[1]), start,
+                                    ((lat0, lon0), course, speed)))
+            print("# greatest %sZ" % when.replace(" ", "T"))
         try:
             lat, lon = track_at(lat0, lon0, course, speed, start, legs, ephem.Date(when))
         except (ValueError, ZeroDivisionError):

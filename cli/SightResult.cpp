@@ -35,6 +35,17 @@ void CheckPlottable(const SightReduction& sr, sextaro::Method method) {
   }
 }
 
+// The table's corrections are linear: too near the zenith they carry Hc past
+// 90°, where no altitude is.
+void CheckAltitude(const SightReduction& sr) {
+  if (std::fabs(sr.Hc) <= 90) return;
+  throw SightRefused("", "the table's corrections carry Hc past 90\xC2\xB0 (" +
+                             angles::DegMinText(std::fabs(sr.Hc)) +
+                             "): the body is too near the zenith for the table (worked directly, "
+                             "Hc is " +
+                             angles::DegMinText(sr.Verify.Hc) + ")");
+}
+
 // A Zn as the screen's "###.#" shows it: 359.96 would print as 360.0.
 double ShownZn(double zn) {
   const double r = angles::Wrap360AsPrinted(zn);
@@ -62,6 +73,7 @@ ReducedSight ReduceEntries(const SightEntries& entries, sextaro::Method method, 
   } catch (const FatalError& e) {
     throw UsageError("the reduction stopped: " + e.Message);
   }
+  CheckAltitude(reduced.Result);
   CheckPlottable(reduced.Result, method);
   return reduced;
 }

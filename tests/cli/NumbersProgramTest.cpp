@@ -164,6 +164,17 @@ TEST_F(NumbersProgramTest, AnEpBeyondOrFromAPoleIsRefused) {
       "reduce: the line of position would be plotted from a pole");
 }
 
+// Near the zenith the table's linear d correction runs Hc past 90°.
+TEST_F(NumbersProgramTest, AnHcThatTheCorrectionsCarryPastTheZenithIsRefused) {
+  ExpectRefused(
+      "reduce --method d --lat '65 00N' --lon '179 59' --dec '65 31.00N' --gha '179 59' "
+      "--ho '89 05'",
+      "reduce: the table's corrections carry Hc past 90\xC2\xB0 (90\xC2\xB0"
+      "31.0'): the body is "
+      "too near the zenith for the table (worked directly, Hc is 89\xC2\xB0"
+      "29.0')");
+}
+
 TEST_F(NumbersProgramTest, JsonHasNoFloatNoiseAndOneIndentation) {
   const CliRun json =
       Cli("reduce --method d --lat '45 00N' --lon '179 59.9 W' --dec '26 31.3S' --gha '211 4 57' "

@@ -42,6 +42,10 @@ TableReduction ReduceByTable(const Position& dr, double ghaDeg, double decDeg, d
                              EntryOf(ghaDeg, "", ""), EntryOf(dr.LonDeg, "E", "W"),
                              EntryOf(hoDeg, "+", "-")};
   const SightReduction sr = Reduce(entries, Method::D, true);
+  // Near the zenith the linear d correction carries Hc past 90°.
+  if (std::fabs(sr.Hc) > 90)
+    throw FatalError{"the table's corrections carry Hc past 90\xC2\xB0 (" +
+                     angles::DegMinText(std::fabs(sr.Hc)) + "): too near the zenith for the table"};
   return {{sr.ApLat, angles::Wrap180Closed(sr.ApLon)},
           angles::Wrap360AsPrinted(sr.ApLha),
           sr.Hc,

@@ -36,7 +36,8 @@ struct TableReduction {
 //             type them (degrees, minutes to the unrounded value, names) and
 //             reduced by the core's Reduce with the d correction (Z corrected). Throws the core's
 //             FatalError where the table cannot be entered: a declination
-//             beyond it, or the core's arithmetic stops. The AP longitude is
+//             beyond it, an Hc its corrections carry past 90° near the zenith,
+//             or the core's arithmetic stops. The AP longitude is
 //             kept within -180 to 180, the LHA and Zn within [0, 360).
 TableReduction ReduceByTable(const Position& dr, double ghaDeg, double decDeg, double hoDeg);
 

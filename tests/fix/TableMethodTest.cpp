@@ -1,5 +1,6 @@
 // The HO-214 reduction of a fix's sight: entered only within the table's
-// declinations, its AP longitude, LHA and Zn kept within their ranges.
+// declinations, its AP longitude, LHA and Zn kept within their ranges, its
+// Hc never past the zenith.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -39,6 +40,16 @@ TEST(TableMethodTest, KeepsTheResultWithinItsRanges) {
   EXPECT_LE(std::fabs(t.Ap.LonDeg), 180);
   const TableReduction west = ReduceByTable({45, -(179 + 59.9 / 60)}, 211.0825, -26.5217, 13.08);
   EXPECT_NEAR(west.Ap.LonDeg, 179.9175, 1e-9);
+  // A body 31' from the zenith: the d correction carries Hc to 90°31'.
+  try {
+    ReduceByTable({65, 179 + 59.0 / 60}, 179 + 59.0 / 60, 65 + 31.0 / 60, 89 + 5.0 / 60);
+    ADD_FAILURE() << "an Hc past 90 degrees";
+  } catch (const FatalError& e) {
+    EXPECT_NE(e.Message.find("carry Hc past 90\xC2\xB0 (90\xC2\xB0"
+                             "31.0')"),
+              std::string::npos)
+        << e.Message;
+  }
 }
 
 }  // namespace

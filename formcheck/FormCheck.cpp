@@ -577,6 +577,10 @@ class Checker {
     if (hc < fix::kLowestAltitudeDeg)
       doubts.push_back("Hc " + ValueText(LineKind::Altitude, hc) +
                        " puts the body below the horizon: check the body, the time and the DR");
+    // The table's linear corrections carry Hc past the zenith near it.
+    if (hc > 90)
+      doubts.push_back("Hc " + ValueText(LineKind::Altitude, hc) +
+                       " is past 90\xC2\xB0: the body is too near the zenith for the table");
     const double interceptNm = Use(Line::Intercept);
     if (std::fabs(interceptNm) > kLongestInterceptNm)
       doubts.push_back("an intercept of " + angles::Tenths("%.1f", std::fabs(interceptNm)) +

@@ -157,6 +157,18 @@ TEST(FormCheck, ASightNoDrGivesIsFlaggedHoweverRightItsLines) {
   EXPECT_TRUE(Checked(SunForm()).Warnings.empty());
 }
 
+// 31' from the zenith the table's d correction carries Hc to 90°31'.
+TEST(FormCheck, AnHcPastTheZenithIsFlagged) {
+  const FormReport report = Checked(
+      "method = \"d\"\n[dr]\nlat = \"65 00.0 N\"\nlon = \"179 59.0 E\"\n[work]\n"
+      "gha = \"179 59.0\"\ndec = \"65 31.0 N\"\nho = \"89 05.0\"\n");
+  ASSERT_EQ(report.Warnings.size(), 1u);
+  EXPECT_EQ(report.Warnings[0],
+            "Hc 90\xC2\xB0"
+            "31.0' is past 90\xC2\xB0: the body is too near the "
+            "zenith for the table");
+}
+
 TEST(FormCheck, ALineLeftOutIsShownAsItShouldBe) {
   const FormReport report = Checked(WithoutLine(SunForm(), "hc"));
   EXPECT_EQ(WrongLines(report), std::vector<WrongLine>{});

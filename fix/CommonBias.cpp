@@ -134,7 +134,9 @@ BiasedFix SolveWithBias(const std::vector<LineSight>& sights, const Track& track
   const size_t n = sights.size();
   if (n < kFewestBiasSights)
     throw BiasRefused("a common bias needs " + std::to_string(kFewestBiasSights) +
-                      " sights or more spread round the horizon; the log has " + std::to_string(n));
+                      " lines of position or more (a run of shots is one) spread round the "
+                      "horizon; the log gives " +
+                      std::to_string(n));
   const double gap = WidestAzimuthGap(WorkLinesFrom(start, sights, track, fixTime, false).ZnDeg);
   if (gap > kWidestAzimuthGapDeg)
     throw BiasRefused("the sights are not spread round the horizon: their azimuths leave " +

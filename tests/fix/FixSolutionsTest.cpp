@@ -181,7 +181,7 @@ TEST_F(FixSolutionsTest, SolveBiasIsRefusedForTooFewSightsOrSightsNotSpread) {
     const char* scenario;
     const char* says;
   } cases[] = {
-      {"three-stars", "--solve-bias: a common bias needs 4 sights or more"},
+      {"three-stars", "--solve-bias: a common bias needs 4 lines of position or more"},
       {"half-sky", "--solve-bias: the sights are not spread round the horizon"},
   };
   for (const auto& c : cases) {

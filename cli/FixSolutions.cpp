@@ -173,9 +173,22 @@ FixSolution SolveLog(const sightlog::SightLog& log, const fix::FixRequest& reque
     s.Working = fix::WorkSights(log.Observer, fix::DrPlot(log.Dr, log.Legs), log.Sights, request);
     s.Dr = log.Dr;
   }
+  // A run of shots across the meridian gives one noon, from its shot
+  // nearest the run's middle time; the others would repeat it.
+  std::vector<bool> repeats(log.Sights.size(), false);
+  for (const fix::WorkedRun& run : s.Working.Runs) {
+    size_t nearest = run.Shots.front();
+    for (size_t k : run.Shots) {
+      repeats[k] = true;
+      if (std::fabs(fix::HoursBetween(log.Sights[k].Time, run.Fit.Middle)) <
+          std::fabs(fix::HoursBetween(log.Sights[nearest].Time, run.Fit.Middle)))
+        nearest = k;
+    }
+    repeats[nearest] = false;
+  }
   for (size_t k = 0; k < log.Sights.size(); ++k) {
     const fix::WorkedSight& w = s.Working.Sights[k];
-    if (!w.Meridian || !w.LatitudeDeg) continue;
+    if (repeats[k] || !w.Meridian || !w.LatitudeDeg) continue;
     if (const std::optional<fix::NoonSight> noon =
             fix::NoonOnTrack(log.Sights[k].Body, s.Dr, log.Sights[k].Time, *w.LatitudeDeg))
       s.Noons.push_back({k, *noon});

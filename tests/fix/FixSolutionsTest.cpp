@@ -245,5 +245,15 @@ TEST_F(FixSolutionsTest, NoDrRefusesATrackOfSeveralCourses) {
       << ownDrs.Err;
 }
 
+// Five shots of the Sun across the meridian are one run and one noon, from
+// the shot nearest the run's middle time.
+TEST_F(FixSolutionsTest, ARunAcrossTheMeridianGivesOneNoon) {
+  const nlohmann::json j = Json(Make("noon-run").Text, "");
+  if (j.is_null()) return;
+  ASSERT_EQ(j["runs"].size(), 1u);
+  ASSERT_EQ(j["fix"]["noon_sights"].size(), 1u) << j["fix"]["noon_sights"].dump();
+  EXPECT_EQ(j["fix"]["noon_sights"][0]["sight"], 3);
+}
+
 }  // namespace
 }  // namespace sextaro

@@ -103,7 +103,7 @@ void WriteText(std::ostream& out, const WorkForm& form, const FormReport& report
       << "\n\n";
   constexpr std::size_t kKeyWidth = 16;
   constexpr std::size_t kGivenWidth = 21;
-  const std::string slipIndent(kKeyWidth + 2, ' ');
+  const std::string slipIndent(4, ' ');
   for (const CheckedLine& line : report.Lines) {
     const LineTexts t = TextsOf(line, report);
     out << "  " << Padded(t.Key, kKeyWidth) << Padded(t.Given.empty() ? "-" : t.Given, kGivenWidth);

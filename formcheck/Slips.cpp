@@ -47,7 +47,7 @@ std::string SlipText(Slip slip) {
     case Slip::ParallaxLeftOut:
       return "the parallax left out";
     case Slip::WestLongitude:
-      return "LHA from a west longitude: LHA = GHA - west, + east";
+      return "LHA from a west longitude the wrong way (west is subtracted)";
     case Slip::NamesSwapped:
       return "contrary and same names swapped";
     case Slip::AdjoiningColumn:

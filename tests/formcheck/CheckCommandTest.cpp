@@ -73,7 +73,7 @@ TEST(CheckCommand, AWrongLineIsStatusOneWithItsSlipInJson) {
   const auto text = RunCli("check form.toml", dir.Path());
   EXPECT_EQ(text.Status, 1);
   EXPECT_NE(text.Out.find("  zn              174.9                WRONG: 185.1 (-10.2°)\n"
-                          "                  likely slip: the Zn rule of another quadrant"),
+                          "    likely slip: the Zn rule of another quadrant"),
             std::string::npos)
       << text.Out;
 }

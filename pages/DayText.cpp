@@ -157,8 +157,9 @@ std::vector<std::string> OpeningTextLines(const Opening& opening) {
   AddTableHalf(lines, opening, false);
   lines.push_back("");
   lines.push_back("[   ] stays above the horizon all day; ##### stays below; //// twilight all");
-  lines.push_back("night; a time past 24 h is the next day's. Eqn. of Time unsigned, as printed:");
-  lines.push_back("Mer. Pass. before 12 00 when the true Sun is ahead of the mean Sun.");
+  lines.push_back("night; -- -- no such event (nor the next day's to carry: past 2100 none is");
+  lines.push_back("worked); a time past 24 h is the next day's. Eqn. of Time unsigned, as");
+  lines.push_back("printed: Mer. Pass. before 12 00 when the true Sun is ahead of the mean Sun.");
   TrimRight(lines);
   return lines;
 }

@@ -41,14 +41,14 @@ struct LineTexts {
 };
 
 LineTexts TextsOf(const CheckedLine& line, const FormReport& report) {
-  const formcheck::LineSpec& spec = formcheck::SpecOf(line.Id);
+  const formcheck::FormLineInfo& info = formcheck::InfoOf(line.Id);
   LineTexts t;
-  t.Key = std::string(spec.Key);
-  t.Expected = formcheck::ValueText(spec.Kind, line.Expected, report.Date);
-  if (line.Given) t.Given = formcheck::ValueText(spec.Kind, *line.Given, report.Date);
+  t.Key = std::string(info.Key);
+  t.Expected = formcheck::ValueText(info.Kind, line.Expected, report.Date);
+  if (line.Given) t.Given = formcheck::ValueText(info.Kind, *line.Given, report.Date);
   if (line.Result == Verdict::Wrong)
     t.Difference = formcheck::DifferenceText(
-        spec.Kind, formcheck::Difference(spec.Kind, *line.Given, line.Expected));
+        info.Kind, formcheck::Difference(info.Kind, *line.Given, line.Expected));
   return t;
 }
 
@@ -197,7 +197,7 @@ void RunCheck(const CheckOptions& o) {
   std::string wrong;
   for (const CheckedLine& line : report.Lines)
     if (line.Result == Verdict::Wrong)
-      wrong += (wrong.empty() ? "" : ", ") + std::string(formcheck::SpecOf(line.Id).Key);
+      wrong += (wrong.empty() ? "" : ", ") + std::string(formcheck::InfoOf(line.Id).Key);
   for (const std::string& doubt : report.Warnings) PrintWarning(doubt);
   if (!wrong.empty()) throw PartlyFailed("the form has wrong lines: " + wrong);
   if (!report.Warnings.empty()) throw PartlyFailed("the sight itself is doubtful");

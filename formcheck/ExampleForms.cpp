@@ -96,9 +96,9 @@ void WriteExampleForm(std::ostream& out, int number) {
       << "lat = \"" << angles::LatText(form.DrLatDeg) << "\"\n"
       << "lon = \"" << angles::LonText(form.DrLonDeg) << "\"\n\n"
       << "[work]\n";
-  for (const LineSpec& spec : Lines())
-    if (const auto& given = form.At(spec.Id))
-      out << spec.Key << " = " << TomlValue(spec.Kind, given->Value) << '\n';
+  for (const FormLineInfo& info : Lines())
+    if (const auto& given = form.At(info.Id))
+      out << info.Key << " = " << TomlValue(info.Kind, given->Value) << '\n';
 }
 
 }  // namespace sextaro::formcheck

@@ -167,8 +167,8 @@ class Checker {
     }
     FormReport report;
     if (form_.Sight) report.Date = form_.Sight->Date;
-    for (const LineSpec& spec : Lines())
-      if (const auto& line = lines_[Index(spec.Id)]) report.Lines.push_back(*line);
+    for (const FormLineInfo& info : Lines())
+      if (const auto& line = lines_[Index(info.Id)]) report.Lines.push_back(*line);
     report.Warnings = Doubts();
     return report;
   }
@@ -220,7 +220,7 @@ class Checker {
     if (!Applies(l)) return;
     CheckedLine c{l, std::nullopt, e.Value, e.Tolerance, Verdict::NotGiven, std::nullopt};
     if (const auto& given = form_.At(l)) {
-      const LineKind kind = SpecOf(l).Kind;
+      const LineKind kind = InfoOf(l).Kind;
       const double value = given->Value;
       auto within = [&](double v) {
         return std::fabs(Difference(kind, value, v)) <= e.Tolerance + kNoise;

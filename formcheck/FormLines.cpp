@@ -13,7 +13,7 @@ namespace {
 
 using K = LineKind;
 
-constexpr std::array<LineSpec, kLineCount> kLines = {{
+constexpr std::array<FormLineInfo, kLineCount> kLines = {{
     {Line::Ut, "ut", K::Time},
     {Line::GhaHour, "gha_hour", K::HourAngle},
     {Line::Increment, "increment", K::HourAngle},
@@ -77,17 +77,17 @@ std::string TimeText(double seconds, const almanac::CalendarTime& date) {
 
 }  // namespace
 
-const std::array<LineSpec, kLineCount>& Lines() {
+const std::array<FormLineInfo, kLineCount>& Lines() {
   return kLines;
 }
 
-const LineSpec& SpecOf(Line line) {
+const FormLineInfo& InfoOf(Line line) {
   return kLines[static_cast<std::size_t>(line)];
 }
 
 std::optional<Line> LineOfKey(std::string_view key) {
-  for (const LineSpec& spec : kLines)
-    if (spec.Key == key) return spec.Id;
+  for (const FormLineInfo& info : kLines)
+    if (info.Key == key) return info.Id;
   return std::nullopt;
 }
 

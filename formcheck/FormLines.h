@@ -85,15 +85,15 @@ enum class LineKind {
   Names,
 };
 
-struct LineSpec {
+struct FormLineInfo {
   Line Id;
   std::string_view Key;  // "gha_hour"
   LineKind Kind;
 };
 
 // Every line, in the form's order.
-const std::array<LineSpec, kLineCount>& Lines();
-const LineSpec& SpecOf(Line line);
+const std::array<FormLineInfo, kLineCount>& Lines();
+const FormLineInfo& InfoOf(Line line);
 std::optional<Line> LineOfKey(std::string_view key);
 
 // A value as a navigator writes it on the form: "254°59.4'", "41°10.0'N",

@@ -173,10 +173,10 @@ Observed ReadSight(const TableReader& t) {
 }
 
 // A line's value in the units of FormLines.h, read as its kind is written.
-double ReadLine(const TableReader& t, const LineSpec& spec, const WorkForm& form) {
-  const std::string key(spec.Key);
+double ReadLine(const TableReader& t, const FormLineInfo& info, const WorkForm& form) {
+  const std::string key(info.Key);
   const toml::node& node = t.Need(key);
-  switch (spec.Kind) {
+  switch (info.Kind) {
     case LineKind::Time:
       try {
         return SecondsFrom(form.Sight->Date, t.Text(key));
@@ -189,21 +189,21 @@ double ReadLine(const TableReader& t, const LineSpec& spec, const WorkForm& form
       return t.Angle(key, AngleKind::Longitude, true);
     case LineKind::Named:
       return t.Angle(
-          key, spec.Id == Line::AssumedLat ? AngleKind::Latitude : AngleKind::Declination, true);
+          key, info.Id == Line::AssumedLat ? AngleKind::Latitude : AngleKind::Declination, true);
     case LineKind::Altitude:
       return t.Angle(key, AngleKind::Altitude, false);
     case LineKind::Arcmin:
     case LineKind::Size:
       if (!node.is_number()) t.Fail(key, "write minutes of arc as a number (" + key + " = -2.8)");
-      if (spec.Kind == LineKind::Size && *node.value<double>() < 0)
+      if (info.Kind == LineKind::Size && *node.value<double>() < 0)
         t.Fail(key, "is written without a sign, as the almanac and the table print it");
-      return t.Number(key, spec.Kind == LineKind::Size ? 0 : -kLargestArcmin, kLargestArcmin);
+      return t.Number(key, info.Kind == LineKind::Size ? 0 : -kLargestArcmin, kLargestArcmin);
     case LineKind::TableDiff:
       if (!node.is_number()) t.Fail(key, "write the table's difference as a number (-0.47)");
       return t.Number(key, -1, 1);
     case LineKind::Bearing:
       if (!node.is_number()) t.Fail(key, "write degrees and tenths as a number (123.4)");
-      return t.Number(key, 0, spec.Id == Line::Z ? 180 : 360);
+      return t.Number(key, 0, info.Id == Line::Z ? 180 : 360);
     case LineKind::Intercept: {
       const std::string text = t.Text(key);
       const std::size_t blank = text.find(' ');
@@ -275,13 +275,13 @@ WorkForm ReadWorkForm(std::string_view text, const std::string& fileName) {
   const TableReader work(root.contains("work") ? NeedTable(root, "work", fileName) : empty,
                          fileName);
   std::set<std::string> keys;
-  for (const LineSpec& spec : Lines()) keys.insert(std::string(spec.Key));
+  for (const FormLineInfo& info : Lines()) keys.insert(std::string(info.Key));
   work.OnlyKeys(keys, " in [work]");
-  for (const LineSpec& spec : Lines()) {
-    const std::string key(spec.Key);
+  for (const FormLineInfo& info : Lines()) {
+    const std::string key(info.Key);
     if (!work.Has(key)) continue;
-    if (const auto why = NotOnForm(spec.Id, form)) work.Fail(key, *why);
-    form.At(spec.Id) = Given{ReadLine(work, spec, form), work.WhereOf(key)};
+    if (const auto why = NotOnForm(info.Id, form)) work.Fail(key, *why);
+    form.At(info.Id) = Given{ReadLine(work, info, form), work.WhereOf(key)};
   }
   if (!form.Sight)
     for (Line start : {Line::Gha, Line::Dec, Line::Ho})
@@ -289,7 +289,7 @@ WorkForm ReadWorkForm(std::string_view text, const std::string& fileName) {
         throw FormError(fileName,
                         "a form without a [sight] starts from gha, dec and ho in "
                         "[work]: \"" +
-                            std::string(SpecOf(start).Key) + "\" is missing");
+                            std::string(InfoOf(start).Key) + "\" is missing");
   return form;
 }
 

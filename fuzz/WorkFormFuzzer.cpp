@@ -16,13 +16,13 @@ namespace {
 
 void Check(const formcheck::FormReport& report) {
   for (const formcheck::CheckedLine& line : report.Lines) {
-    const std::string key(formcheck::SpecOf(line.Id).Key);
+    const std::string key(formcheck::InfoOf(line.Id).Key);
     if (!std::isfinite(line.Expected)) Fail(key + " expected " + Repr(line.Expected));
     if (line.Given && !std::isfinite(*line.Given)) Fail(key + " given " + Repr(*line.Given));
     if (line.LikelySlip && line.Result != formcheck::Verdict::Wrong)
       Fail(key + " slip on a line not wrong");
     // Every value must print: the writers refuse what is no angle.
-    formcheck::ValueText(formcheck::SpecOf(line.Id).Kind, line.Expected, report.Date);
+    formcheck::ValueText(formcheck::InfoOf(line.Id).Kind, line.Expected, report.Date);
   }
 }
 

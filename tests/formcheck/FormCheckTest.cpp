@@ -40,7 +40,7 @@ std::vector<WrongLine> WrongLines(const FormReport& report) {
   std::vector<WrongLine> wrong;
   for (const CheckedLine& line : report.Lines)
     if (line.Result == Verdict::Wrong)
-      wrong.push_back({std::string(SpecOf(line.Id).Key), line.LikelySlip});
+      wrong.push_back({std::string(InfoOf(line.Id).Key), line.LikelySlip});
   return wrong;
 }
 

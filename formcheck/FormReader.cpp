@@ -3,7 +3,6 @@
 #include <toml++/toml.h>
 
 #include <cmath>
-#include <initializer_list>
 #include <optional>
 #include <set>
 
@@ -11,6 +10,7 @@
 #include "angles/AngleReader.h"
 #include "sightlog/TomlKeyDepth.h"
 #include "sightlog/TomlSafeText.h"
+#include "sightlog/TomlTable.h"
 
 namespace sextaro::formcheck {
 
@@ -24,62 +24,13 @@ constexpr double kSecondsPerDay = 86400;
 // widest gap between the table's declinations is 6°.
 constexpr double kLargestArcmin = 600;
 
-std::string Where(const std::string& fileName, const toml::source_region& source) {
-  return fileName + ":" + std::to_string(source.begin.line) + ":" +
-         std::to_string(source.begin.column);
-}
-
-std::string NumberText(double v) {
-  if (!std::isfinite(v)) return v != v ? "nan" : v > 0 ? "inf" : "-inf";
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", v);
-  return text;
-}
-
 // One table of the form, each problem with the key and its place.
-class TableReader {
+class TableReader : public sightlog::TomlTable<FormError> {
  public:
-  TableReader(const toml::table& table, std::string fileName)
-      : table_(table), file_(std::move(fileName)) {}
+  TableReader(const toml::table& table, const std::string& fileName) : TomlTable(table, fileName) {}
 
-  [[noreturn]] void Fail(const std::string& key, const std::string& problem) const {
-    const toml::node* node = table_.get(key);
-    throw FormError(Where(file_, node ? node->source() : table_.source()), key + ": " + problem);
-  }
-
-  void OnlyKeys(const std::set<std::string>& known, const std::string& what) const {
-    for (const auto& [key, node] : table_)
-      if (!known.count(std::string(key.str())))
-        throw FormError(Where(file_, key.source()),
-                        "unknown key \"" + DecodedFromToml(key.str()) + "\"" + what);
-  }
-
-  bool Has(const std::string& key) const { return table_.contains(key); }
-
-  const toml::node& Need(const std::string& key) const {
-    const toml::node* node = table_.get(key);
-    if (!node) throw FormError(Where(file_, table_.source()), "missing \"" + key + "\"");
-    return *node;
-  }
-
-  std::string WhereOf(const std::string& key) const { return Where(file_, Need(key).source()); }
-
-  std::string Text(const std::string& key) const {
-    const toml::node& node = Need(key);
-    if (!node.is_string()) Fail(key, "must be a text in quotes");
-    return DecodedFromToml(*node.value<std::string>());
-  }
-
-  double Number(const std::string& key, double low, double high,
-                std::optional<double> fallback = std::nullopt) const {
-    if (!Has(key) && fallback) return *fallback;
-    const toml::node& node = Need(key);
-    if (!node.is_number()) Fail(key, "must be a number");
-    const double value = *node.value<double>();
-    if (!(value >= low && value <= high))
-      Fail(key, NumberText(value) + " is out of range (" + NumberText(low) + " to " +
-                    NumberText(high) + ")");
-    return value;
+  std::string WhereOf(const std::string& key) const {
+    return sightlog::TomlPlace(FileName(), Need(key).source());
   }
 
   // An angle as the navigator writes it, in quotes; `named` asks for its name.
@@ -98,12 +49,6 @@ class TableReader {
       Fail(key, e.what());
     }
   }
-
-  const toml::table& Table() const { return table_; }
-
- private:
-  const toml::table& table_;
-  std::string file_;
 };
 
 const toml::table& NeedTable(const toml::table& root, const std::string& name,
@@ -111,7 +56,7 @@ const toml::table& NeedTable(const toml::table& root, const std::string& name,
   const toml::node* node = root.get(name);
   if (!node) throw FormError(fileName, "missing the [" + name + "] table");
   if (!node->is_table())
-    throw FormError(Where(fileName, node->source()), name + " must be a table");
+    throw FormError(sightlog::TomlPlace(fileName, node->source()), name + " must be a table");
   return *node->as_table();
 }
 
@@ -252,7 +197,7 @@ WorkForm ReadWorkForm(std::string_view text, const std::string& fileName) {
   try {
     root = toml::parse(sightlog::EncodedForToml(text), fileName);
   } catch (const toml::parse_error& e) {
-    throw FormError(Where(fileName, e.source()), DecodedFromToml(e.description()));
+    throw FormError(sightlog::TomlPlace(fileName, e.source()), DecodedFromToml(e.description()));
   }
   const TableReader top(root, fileName);
   top.OnlyKeys({"method", "sight", "dr", "work"}, "");

@@ -4,76 +4,24 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <initializer_list>
 #include <iterator>
 #include <optional>
-#include <set>
 
 #include "almanac/Calendar.h"
 #include "almanac/Time.h"
 #include "angles/AngleReader.h"
 #include "sightlog/TomlKeyDepth.h"
 #include "sightlog/TomlSafeText.h"
+#include "sightlog/TomlTable.h"
 
 namespace sextaro::sightlog {
 
 namespace {
 
-// file:line:column: the place of a node in the file.
-std::string Where(const std::string& fileName, const toml::source_region& source) {
-  return fileName + ":" + std::to_string(source.begin.line) + ":" +
-         std::to_string(source.begin.column);
-}
-
 // Reads one table of the log, each problem with its place.
-class TableReader {
+class TableReader : public TomlTable<SightLogError> {
  public:
-  TableReader(const toml::table& table, std::string fileName, std::string context)
-      : table_(table), file_(std::move(fileName)), context_(std::move(context)) {}
-
-  [[noreturn]] void Fail(const toml::source_region& at, const std::string& problem) const {
-    throw SightLogError(Where(file_, at) + (context_.empty() ? "" : ": " + context_), problem);
-  }
-  [[noreturn]] void Fail(const std::string& key, const std::string& problem) const {
-    const toml::node* node = table_.get(key);
-    Fail(node ? node->source() : table_.source(), key + ": " + problem);
-  }
-
-  // Every key must be one of these.
-  void OnlyKeys(std::initializer_list<const char*> known) const {
-    const std::set<std::string> allowed(known.begin(), known.end());
-    for (const auto& [key, node] : table_)
-      if (!allowed.count(std::string(key.str())))
-        Fail(key.source(), "unknown key \"" + DecodedFromToml(key.str()) + "\"");
-  }
-
-  bool Has(const std::string& key) const { return table_.contains(key); }
-
-  const toml::node& Need(const std::string& key) const {
-    const toml::node* node = table_.get(key);
-    if (!node) Fail(table_.source(), "missing \"" + key + "\"");
-    return *node;
-  }
-
-  std::string Text(const std::string& key) const {
-    const toml::node& node = Need(key);
-    if (!node.is_string()) Fail(key, "must be a text in quotes");
-    return DecodedFromToml(*node.value<std::string>());
-  }
-
-  // A number within [low, high], or `fallback` when the key is absent.
-  double Number(const std::string& key, double low, double high,
-                std::optional<double> fallback = std::nullopt) const {
-    if (!Has(key) && fallback) return *fallback;
-    const toml::node& node = Need(key);
-    if (!node.is_number()) Fail(key, "must be a number");
-    const double value = *node.value<double>();
-    if (!(value >= low && value <= high))
-      Fail(key, FormatNumber(value) + " is out of range (" + FormatNumber(low) + " to " +
-                    FormatNumber(high) + ")");
-    return value;
-  }
+  using TomlTable::TomlTable;
 
   // An angle text in the command line's forms, or a TOML number of decimal
   // degrees (south and west negative).
@@ -85,8 +33,8 @@ class TableReader {
                                                                   : 90;
       const double value = *node.value<double>();
       if (!(std::fabs(value) <= limit))
-        Fail(key, FormatNumber(value) + " is out of range (-" + FormatNumber(limit) + " to " +
-                      FormatNumber(limit) + " degrees)");
+        Fail(key, NumberText(value) + " is out of range (-" + NumberText(limit) + " to " +
+                      NumberText(limit) + " degrees)");
       return value;
     }
     try {
@@ -117,26 +65,6 @@ class TableReader {
     }
     Fail(key, "must be a UT time such as \"2026-12-30T17:05:12Z\"");
   }
-
-  const toml::table& Table() const { return table_; }
-
- private:
-  static std::string FormatNumber(double v) {
-    if (!std::isfinite(v)) return v != v ? "nan" : v > 0 ? "inf" : "-inf";
-    if (std::fabs(v) >= 1e9) {
-      char text[32];
-      std::snprintf(text, sizeof text, "%g", v);
-      return text;
-    }
-    std::string s = std::to_string(v);
-    s.erase(s.find_last_not_of('0') + 1);
-    if (s.back() == '.') s.pop_back();
-    return s;
-  }
-
-  const toml::table& table_;
-  std::string file_;
-  std::string context_;
 };
 
 const toml::table& NeedTable(const toml::table& root, const std::string& name,
@@ -144,7 +72,7 @@ const toml::table& NeedTable(const toml::table& root, const std::string& name,
   const toml::node* node = root.get(name);
   if (!node) throw SightLogError(fileName, "missing the [" + name + "] table");
   if (!node->is_table())
-    throw SightLogError(Where(fileName, node->source()), name + " must be a table");
+    throw SightLogError(TomlPlace(fileName, node->source()), name + " must be a table");
   return *node->as_table();
 }
 
@@ -286,12 +214,13 @@ std::vector<fix::CourseChange> ReadLegs(const toml::table& root, const almanac::
   const toml::node* node = root.get("leg");
   if (!node) return legs;
   const toml::array* array = node->as_array();
-  if (!array) throw SightLogError(Where(fileName, node->source()), "leg must be [[leg]] tables");
+  if (!array)
+    throw SightLogError(TomlPlace(fileName, node->source()), "leg must be [[leg]] tables");
   for (size_t k = 0; k < array->size(); ++k) {
     const toml::node& item = (*array)[k];
     const std::string context = "leg " + std::to_string(k + 1);
     if (!item.is_table())
-      throw SightLogError(Where(fileName, item.source()) + ": " + context, "must be a table");
+      throw SightLogError(TomlPlace(fileName, item.source()) + ": " + context, "must be a table");
     const TableReader t(*item.as_table(), fileName, context);
     const fix::CourseChange leg = ReadLeg(t);
     const almanac::Instant& after = legs.empty() ? drTime : legs.back().Time;
@@ -351,7 +280,7 @@ SightLog ReadSightLog(std::string_view text, const std::string& fileName) {
     // Given to toml++ with the characters it cannot test safely encoded.
     root = toml::parse(EncodedForToml(text), fileName);
   } catch (const toml::parse_error& e) {
-    throw SightLogError(Where(fileName, e.source()), DecodedFromToml(e.description()));
+    throw SightLogError(TomlPlace(fileName, e.source()), DecodedFromToml(e.description()));
   }
   const TableReader top(root, fileName, "");
   top.OnlyKeys({"observer", "dr", "sight", "leg", "lunar"});
@@ -362,7 +291,7 @@ SightLog ReadSightLog(std::string_view text, const std::string& fileName) {
   const HorizonOf observerHorizon = ReadHorizon(observer, {}, log.Observer.HeightOfEyeM);
   const toml::table& dr = NeedTable(root, "dr", fileName);
   log.Dr = ReadDr({dr, fileName, "dr"});
-  log.DrWhere = Where(fileName, dr.source()) + ": dr";
+  log.DrWhere = TomlPlace(fileName, dr.source()) + ": dr";
   log.Legs = ReadLegs(root, log.Dr.Time, fileName);
   log.DrHasPosition = dr.contains("lat");
 
@@ -376,7 +305,7 @@ SightLog ReadSightLog(std::string_view text, const std::string& fileName) {
   for (size_t k = 0; k < sights->size(); ++k) {
     const toml::node& node = (*sights)[k];
     const std::string context = "sight " + std::to_string(k + 1);
-    const std::string where = Where(fileName, node.source()) + ": " + context;
+    const std::string where = TomlPlace(fileName, node.source()) + ": " + context;
     if (!node.is_table()) throw SightLogError(where, "must be a table");
     log.Sights.push_back(ReadSight({*node.as_table(), fileName, context}, observerHorizon,
                                    log.Observer.HeightOfEyeM));
@@ -384,14 +313,15 @@ SightLog ReadSightLog(std::string_view text, const std::string& fileName) {
   }
   if (const toml::node* lunars = root.get("lunar")) {
     const toml::array* list = lunars->as_array();
-    if (!list) throw SightLogError(Where(fileName, lunars->source()), "lunar must be [[lunar]]");
+    if (!list)
+      throw SightLogError(TomlPlace(fileName, lunars->source()), "lunar must be [[lunar]]");
     if (list->size() > kMostSights)
       throw SightLogError(fileName, std::to_string(list->size()) + " lunars: a log holds at most " +
                                         std::to_string(kMostSights));
     for (size_t k = 0; k < list->size(); ++k) {
       const toml::node& node = (*list)[k];
       const std::string context = "lunar " + std::to_string(k + 1);
-      const std::string where = Where(fileName, node.source()) + ": " + context;
+      const std::string where = TomlPlace(fileName, node.source()) + ": " + context;
       if (!node.is_table()) throw SightLogError(where, "must be a table");
       log.Lunars.push_back(ReadLunar({*node.as_table(), fileName, context}));
       log.LunarPlaces.push_back({where});

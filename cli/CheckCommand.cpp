@@ -99,7 +99,7 @@ std::string Padded(const std::string& text, std::size_t width) {
 }
 
 void WriteText(std::ostream& out, const WorkForm& form, const FormReport& report) {
-  out << form.Name << ": " << SightText(form) << "method " << formcheck::MethodWord(form.Method)
+  out << form.Name << ": " << SightText(form) << "method " << sextaro::MethodWord(form.Method)
       << "\n\n";
   constexpr std::size_t kKeyWidth = 16;
   constexpr std::size_t kGivenWidth = 21;
@@ -151,8 +151,7 @@ void WriteJson(std::ostream& out, const WorkForm& form, const FormReport& report
     lines.push_back(row);
   }
   const Counts c = CountsOf(report);
-  nlohmann::ordered_json doc = {{"form", form.Name},
-                                {"method", formcheck::MethodWord(form.Method)}};
+  nlohmann::ordered_json doc = {{"form", form.Name}, {"method", sextaro::MethodWord(form.Method)}};
   doc["body"] = form.Sight ? nlohmann::ordered_json(form.Sight->Body.Name) : nullptr;
   doc["lines"] = lines;
   doc["right"] = c.Right;

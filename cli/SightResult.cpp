@@ -90,7 +90,7 @@ std::vector<std::string> ResultLines(const ReducedSight& reduced) {
 Record ResultRecord(const ReducedSight& reduced) {
   const SightReduction& sr = reduced.Result;
   Record record;
-  record["method"] = MethodName(reduced.Method);
+  record["method"] = MethodWord(reduced.Method);
   record["ap_lat_deg"] = sr.ApLat;
   record["ap_lon_deg"] = angles::Wrap180Closed(sr.ApLon);
   record["lha_deg"] = angles::Wrap360AsPrinted(sr.ApLha);
@@ -122,18 +122,6 @@ const std::vector<std::string>& ResultColumns() {
                                                     "verify_hc_deg",
                                                     "verify_zn_deg"};
   return kColumns;
-}
-
-std::string MethodName(sextaro::Method method) {
-  switch (method) {
-    case sextaro::Method::D:
-      return "d";
-    case sextaro::Method::DT:
-      return "dt";
-    case sextaro::Method::DTL:
-      return "dtl";
-  }
-  return "d";
 }
 
 }  // namespace sextaro::cli

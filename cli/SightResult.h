@@ -45,7 +45,4 @@ std::vector<std::string> ResultLines(const ReducedSight& reduced);
 Record ResultRecord(const ReducedSight& reduced);
 const std::vector<std::string>& ResultColumns();
 
-// "d", "dt", "dtl".
-std::string MethodName(sextaro::Method method);
-
 }  // namespace sextaro::cli

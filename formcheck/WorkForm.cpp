@@ -19,18 +19,6 @@ bool FromTheSight(Line line) {
 
 }  // namespace
 
-std::string MethodWord(sextaro::Method method) {
-  switch (method) {
-    case sextaro::Method::D:
-      return "d";
-    case sextaro::Method::DT:
-      return "dt";
-    case sextaro::Method::DTL:
-      return "dtl";
-  }
-  return "d";
-}
-
 std::optional<sextaro::Method> MethodOfWord(const std::string& word) {
   for (sextaro::Method m : {sextaro::Method::D, sextaro::Method::DT, sextaro::Method::DTL})
     if (MethodWord(m) == word) return m;

@@ -57,8 +57,7 @@ struct WorkForm {
   std::optional<Given>& At(Line line) { return Lines[static_cast<std::size_t>(line)]; }
 };
 
-// "d", "dt", "dtl": the method as the form names it.
-std::string MethodWord(sextaro::Method method);
+// The method a form's word names (sextaro::MethodWord's), or none.
 std::optional<sextaro::Method> MethodOfWord(const std::string& word);
 
 }  // namespace sextaro::formcheck

@@ -14,6 +14,20 @@ enum class Method {
   DTL,  // as DT; d, t and L corrections, plotted from the DR
 };
 
+// "d", "dt", "dtl": the method as the companion's options, data and forms
+// name it.
+inline std::string MethodWord(Method method) {
+  switch (method) {
+    case Method::D:
+      return "d";
+    case Method::DT:
+      return "dt";
+    case Method::DTL:
+      return "dtl";
+  }
+  return "d";
+}
+
 // Degrees, minutes and the name or sign text as typed (capitals): the angle
 // is negative when the name is "S" or "W", or the sign "-".
 struct EntryAngle {

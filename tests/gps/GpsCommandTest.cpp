@@ -203,6 +203,7 @@ class WithGpsd : public ::testing::Test {
     gpsd = std::make_unique<testing::FakeGpsd>(folder / "replay.nmea", 0.05);
     if (!gpsd->Unavailable().empty())
       GTEST_SKIP() << "no gpsd to test with: " << gpsd->Unavailable();
+    ASSERT_EQ(gpsd->Failure(), "");
   }
   std::string Gpsd() const { return "--gpsd 127.0.0.1:" + gpsd->Port(); }
   TestFolder folder{"gps-gpsd"};
@@ -211,7 +212,8 @@ class WithGpsd : public ::testing::Test {
 };
 
 TEST_F(WithGpsd, ChecksTheFixAgainstGpsdAndTakesTheDrFromIt) {
-  Start(ship.Track());
+  ASSERT_NO_FATAL_FAILURE(Start(ship.Track()));
+  if (IsSkipped()) return;
   Write(folder / "s.toml", ship.Log.Text);
   const CliRun check = RunCli("gps-check s.toml " + Gpsd(), folder.Path());
   EXPECT_EQ(check.Status, 0) << check.Err;
@@ -232,7 +234,8 @@ TEST_F(WithGpsd, ChecksTheFixAgainstGpsdAndTakesTheDrFromIt) {
 }
 
 TEST_F(WithGpsd, AGpsdFiveMilesOffRaisesTheAlarm) {
-  Start(ship.Track(5));
+  ASSERT_NO_FATAL_FAILURE(Start(ship.Track(5)));
+  if (IsSkipped()) return;
   Write(folder / "s.toml", ship.Log.Text);
   const CliRun check = RunCli("gps-check s.toml --format json " + Gpsd(), folder.Path());
   EXPECT_EQ(check.Status, 3) << check.Err;
@@ -244,7 +247,8 @@ TEST_F(WithGpsd, AGpsdFiveMilesOffRaisesTheAlarm) {
 
 // --watch prints as positions come and ends at Ctrl-C with status 0.
 TEST_F(WithGpsd, WatchEndsAtAnInterruptWithStatusZero) {
-  Start(ship.Track());
+  ASSERT_NO_FATAL_FAILURE(Start(ship.Track()));
+  if (IsSkipped()) return;
   Write(folder / "s.toml", ship.Log.Text);
   int out[2];
   ASSERT_EQ(pipe(out), 0);

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include <thread>
 
 #include "almanac/Calendar.h"
+#include "gps/Gpsd.h"
 #include "gps/NmeaSentence.h"
 #include "tests/support/RunCommand.h"
 
@@ -110,7 +112,8 @@ FakeGpsd::FakeGpsd(const std::filesystem::path& log, double cycleSeconds) : port
     return;
   }
   const std::string cycle = std::to_string(cycleSeconds);
-  const std::string output = (log.parent_path() / "gpsfake.out").string();
+  const std::string folder = log.parent_path().string();
+  const std::string output = folder + "/gpsfake.out";
   pid_ = fork();
   if (pid_ == 0) {
     setsid();  // its own process group, gpsd with it, ended together
@@ -120,21 +123,37 @@ FakeGpsd::FakeGpsd(const std::filesystem::path& log, double cycleSeconds) : port
     // gpsd is in /usr/sbin, which a user's PATH may lack.
     setenv("PATH",
            (std::string(getenv("PATH") ? getenv("PATH") : "/usr/bin") + ":/usr/sbin").c_str(), 1);
+    // gpsfake's control socket goes in TMPDIR: the test's folder, removed
+    // with it, and not /tmp, where a killed gpsd leaves it behind.
+    setenv("TMPDIR", folder.c_str(), 1);
     execlp("gpsfake", "gpsfake", "-q", "-P", port_.c_str(), "-c", cycle.c_str(), log.c_str(),
            static_cast<char*>(nullptr));
     _exit(127);
   }
-  for (int k = 0; k < 100; ++k) {
-    if (Listening(port_)) return;
+  const auto said = [&] { return RunCommand("cat '" + output + "'").Out; };
+  constexpr double kFirstFixSeconds = 30;
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::duration<double>(kFirstFixSeconds);
+  while (!Listening(port_)) {
     int status = 0;
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
       pid_ = -1;
-      unavailable_ = "gpsfake ended at its start: " + RunCommand("cat '" + output + "'").Out;
+      failure_ = "gpsfake ended at its start: " + said();
+      return;
+    }
+    if (std::chrono::steady_clock::now() > deadline) {
+      failure_ = "gpsd did not listen on port " + port_ + ": " + said();
       return;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
-  unavailable_ = "gpsd did not listen on port " + port_ + " within 10 s";
+  try {
+    const double left =
+        std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count();
+    gps::GpsdFix({"127.0.0.1", port_}, std::max(left, 1.0));
+  } catch (const gps::GpsError& e) {
+    failure_ = std::string(e.what()) + "; gpsfake said: " + said();
+  }
 }
 
 FakeGpsd::~FakeGpsd() {

@@ -36,7 +36,9 @@ std::string FreePort();
 
 // gpsd started by gpsfake (Debian's gpsd-clients) on a free loopback port,
 // replaying an NMEA log over and over, a sentence every `cycleSeconds`; the
-// whole process group ended with the object.
+// whole process group ended with the object. Ready once gpsd has served a
+// fix to a client: gpsd listens before gpsfake has handed it the device,
+// and on a loaded machine the first fix can come many seconds later.
 class FakeGpsd {
  public:
   FakeGpsd(const std::filesystem::path& log, double cycleSeconds);
@@ -44,14 +46,18 @@ class FakeGpsd {
   FakeGpsd(const FakeGpsd&) = delete;
   FakeGpsd& operator=(const FakeGpsd&) = delete;
 
-  // Why gpsfake could not run here; empty when gpsd listens on Port().
+  // Why gpsfake cannot run here (not installed); the tests skip.
   const std::string& Unavailable() const { return unavailable_; }
+  // Why the gpsd it started serves no fix, with gpsfake's output; the
+  // tests fail. Both empty when gpsd serves fixes on Port().
+  const std::string& Failure() const { return failure_; }
   const std::string& Port() const { return port_; }
 
  private:
   pid_t pid_ = -1;
   std::string port_;
   std::string unavailable_;
+  std::string failure_;
 };
 
 }  // namespace sextaro::testing

@@ -7,7 +7,8 @@
 // The whole set is 17,280 pages, 106,301,803 bytes, with the sha256
 // 0b9d805b73edbc58dc69a01c3b20f6c3830d81831ab9ac451cfb85e10fb7a4ab
 // (`sextaro-cli table --lat 0..89 --dec 0..90 --names both -o FILE`); a change
-// to how the pages are made keeps those bytes.
+// to how the pages are made keeps those bytes. BM_RowsWholeSet works out the
+// same rows without writing them: the arithmetic's share of the text's time.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -99,6 +100,28 @@ void BM_TextWholeSet(benchmark::State& state) {
   PrintRange(state, "0..89", "0..90");
 }
 BENCHMARK(BM_TextWholeSet)->Unit(benchmark::kMillisecond);
+
+// The whole set's rows worked out and not written: the arithmetic the text
+// cannot do without, the floor BM_TextWholeSet is measured against.
+void BM_RowsWholeSet(benchmark::State& state) {
+  const AngleRange lats = ParseAngleRange("0..89", AngleKind::Latitude);
+  const AngleRange decs = ParseAngleRange("0..90", AngleKind::Declination);
+  for (auto _ : state) {
+    std::int64_t rows = 0;
+    TablePageRows pageRows;
+    ForEachPage(lats, decs, NameChoice::Both, [&](const PageSetup& setup) {
+      pageRows.StartPage(setup.Working);
+      for (int ha = 0; ha <= kLastHourAngle; ++ha) {
+        const TablePageRow row = pageRows.Row(ha);
+        if (row.Blank()) break;
+        benchmark::DoNotOptimize(row);
+        ++rows;
+      }
+    });
+    state.counters["rows"] = static_cast<double>(rows);
+  }
+}
+BENCHMARK(BM_RowsWholeSet)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sextaro::cli

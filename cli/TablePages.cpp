@@ -172,8 +172,7 @@ void PageMaker::AppendText(const PageSetup& setup, std::string& out) {
     AppendRowText(out, screen, row);
     out += '\n';
   });
-  PrintedLines lines(out);
-  ForEachRow(setup, [&lines](const TablePageRow& row) { PrintTablePageRow(lines, row); });
+  ForEachRow(setup, [&](const TablePageRow& row) { rowWriter_.Append(out, row); });
 }
 
 PageText PageMaker::Typeset(const PageSetup& setup, bool withData) {

@@ -10,6 +10,7 @@
 
 #include "angles/AngleReader.h"
 #include "cli/Records.h"
+#include "cli/TableRowWriter.h"
 #include "tablepage/TablePage.h"
 
 namespace sextaro::cli {
@@ -79,6 +80,7 @@ class PageMaker {
   void ForEachRow(const PageSetup& setup, Row row);
 
   TablePageRows rows_;
+  TableRowWriter rowWriter_;
 };
 
 // lat_deg, dec_deg, adj_dec_deg and names of a page.

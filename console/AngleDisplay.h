@@ -37,13 +37,23 @@ void PrintDegMinTenths(Screen& out, double angle);            // "36°54.0'"
 
 // The table forms for any printer with the Screen's PrintText and PrintField.
 //
+// The table angle's sign and degrees, " 45 ", and its minutes, "30.0".
+template <class Out>
+void PrintTableDegrees(Out& out, bool negative, double degrees) {
+  static constexpr FieldFormat kDegrees = FixedFieldFormat("## ");
+  out.PrintText(negative ? "-" : " ");
+  out.PrintField(kDegrees, degrees);
+}
+template <class Out>
+void PrintTableMinutes(Out& out, double minutes) {
+  out.PrintField(TenthsOfMinuteField(minutes), minutes);
+}
+
 // The table angle from its sign and shown magnitude: " 45 30.0".
 template <class Out>
 void PrintTableAngle(Out& out, bool negative, const ShownAngle& angle) {
-  static constexpr FieldFormat kDegrees = FixedFieldFormat("## ");
-  out.PrintText(negative ? "-" : " ");
-  out.PrintField(kDegrees, angle.Degrees);
-  out.PrintField(TenthsOfMinuteField(angle.Minutes), angle.Minutes);
+  PrintTableDegrees(out, negative, angle.Degrees);
+  PrintTableMinutes(out, angle.Minutes);
 }
 
 // A table difference given in hundredths (0 to 100), three characters:

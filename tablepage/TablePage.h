@@ -98,6 +98,18 @@ inline constexpr FieldFormat kHaLeft = FixedFieldFormat(" ###");
 inline constexpr FieldFormat kAz = FixedFieldFormat("###.#");
 inline constexpr FieldFormat kAdjAz = FixedFieldFormat("   ###.#");
 inline constexpr FieldFormat kHaRight = FixedFieldFormat("   ###");
+// The tab stops of a row: each half's altitude, differences and Z, and the
+// bar between the halves.
+inline constexpr int kAltColumn = 7;
+inline constexpr int kDeltaDColumn = 17;
+inline constexpr int kDeltaTColumn = 22;
+inline constexpr int kAzColumn = 28;
+inline constexpr int kBarColumn = 37;
+inline constexpr const char* kBar = "|  ";
+inline constexpr int kAdjAltColumn = 40;
+inline constexpr int kAdjDeltaDColumn = 50;
+inline constexpr int kAdjDeltaTColumn = 55;
+inline constexpr int kAdjAzColumn = 58;
 }  // namespace table_row
 
 // One row, ended; a blank row is an empty line. Out is the Screen or another
@@ -110,25 +122,25 @@ void PrintTablePageRow(Out& out, const TablePageRow& row) {
   const TablePageHalf& adj = row.Adj;
   if (work.Shown) {
     out.PrintField(kHaLeft, ha);
-    out.TabTo(7);
+    out.TabTo(kAltColumn);
     PrintTableAngle(out, false, work.Alt);
-    out.TabTo(17);
+    out.TabTo(kDeltaDColumn);
     PrintHundredths(out, work.DeltaD);
-    out.TabTo(22);
+    out.TabTo(kDeltaTColumn);
     PrintHundredths(out, work.DeltaT);
-    out.TabTo(28);
+    out.TabTo(kAzColumn);
     out.PrintField(kAz, work.Az);
-    out.TabTo(37);
-    out.PrintText("|  ");
+    out.TabTo(kBarColumn);
+    out.PrintText(kBar);
   }
   if (adj.Shown) {
-    out.TabTo(40);
+    out.TabTo(kAdjAltColumn);
     PrintTableAngle(out, false, adj.Alt);
-    out.TabTo(50);
+    out.TabTo(kAdjDeltaDColumn);
     PrintHundredths(out, adj.DeltaD);
-    out.TabTo(55);
+    out.TabTo(kAdjDeltaTColumn);
     PrintHundredths(out, adj.DeltaT);
-    out.TabTo(58);
+    out.TabTo(kAdjAzColumn);
     out.PrintField(kAdjAz, adj.Az);
     out.PrintField(kHaRight, ha);
   }

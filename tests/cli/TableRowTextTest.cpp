@@ -2,6 +2,9 @@
 // columns it passes from page to page; the interactive page prints each row
 // from its own table entry on the screen model. For runs of random pages the
 // two texts are the same, and each row's data are the numbers its text shows.
+// Rows no table holds (a field too wide for its place) come out as the
+// screen's printing would put them, and a text kept for a value is that
+// value's text whatever else shares its slot.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/PrintedTexts.h"
 #include "cli/ScreenLines.h"
 #include "cli/TablePages.h"
+#include "cli/TableRowWriter.h"
 #include "console/Screen.h"
 #include "tablepage/TablePage.h"
 
@@ -121,6 +126,72 @@ TEST(TableRowText, DirectRowsAreTheScreensRows) {
   EXPECT_GT(contrary, 15);
   EXPECT_GT(high, 5);
   EXPECT_GT(oneHalf, 20);
+}
+
+// The row as PrintedLines prints it from the core's own row printer.
+std::string PrintedRow(const TablePageRow& row) {
+  std::string text;
+  PrintedLines lines(text);
+  PrintTablePageRow(lines, row);
+  return text;
+}
+
+TEST(TableRowText, RowsNoTableHoldsArePrintedAsTheScreenPrintsThem) {
+  const TablePageHalf usual{true, {45, 30.1}, 123.4, 57, 5};
+  const auto with = [&](auto change) {
+    TablePageHalf half = usual;
+    change(half);
+    return half;
+  };
+  const TablePageHalf none{};
+  const struct {
+    const char* what;
+    TablePageRow row;
+  } cases[] = {
+      {"both halves", {12, usual, usual}},
+      {"the working half only", {12, usual, none}},
+      {"the adjoining half only", {12, none, usual}},
+      {"a whole difference and a one-digit minute",
+       {3, with([](auto& h) { h.DeltaD = 100; }), with([](auto& h) { h.Alt.Minutes = 0.4; })}},
+      {"Z too wide for its place", {12, with([](auto& h) { h.Az = 123456789; }), usual}},
+      {"an adjoining Z past the row's end", {12, usual, with([](auto& h) { h.Az = 1e30; })}},
+      {"degrees of three digits", {7, with([](auto& h) { h.Alt.Degrees = 123; }), usual}},
+      {"a difference below zero", {7, with([](auto& h) { h.DeltaT = -57; }), usual}},
+      {"minutes of zero below zero", {7, with([](auto& h) { h.Alt.Minutes = -0.0; }), usual}},
+      {"the last hour angle", {kLastHourAngle, usual, usual}},
+  };
+  TableRowWriter writer;
+  for (int pass = 0; pass < 2; ++pass) {  // the second from the kept texts
+    for (const auto& c : cases) {
+      std::string written;
+      writer.Append(written, c.row);
+      EXPECT_EQ(written, PrintedRow(c.row)) << c.what;
+    }
+  }
+}
+
+TEST(PrintedTexts, AKeptTextIsTheValuesAndEachIsPrintedOnce) {
+  PrintedTexts<double> texts(4);
+  int prints = 0;
+  const auto print = [&prints](std::string& text, double x) {
+    ++prints;
+    text += std::to_string(x);
+  };
+  EXPECT_EQ(texts.TextOf(1, 2.5, print), "2.500000");
+  EXPECT_EQ(texts.TextOf(1, 2.5, print), "2.500000");
+  EXPECT_EQ(prints, 1);
+  // Another value in the same slot (5 wraps to 1) takes it over.
+  EXPECT_EQ(texts.TextOf(5, 7.25, print), "7.250000");
+  EXPECT_EQ(texts.TextOf(1, 2.5, print), "2.500000");
+  EXPECT_EQ(prints, 3);
+  // Zero below zero is another value than zero.
+  EXPECT_EQ(texts.TextOf(3, 0.0, print), "0.000000");
+  EXPECT_EQ(texts.TextOf(3, -0.0, print), "-0.000000");
+  EXPECT_EQ(prints, 5);
+  // A text longer than a slot holds is printed each time.
+  EXPECT_EQ(texts.TextOf(2, 1e20, print), "100000000000000000000.000000");
+  EXPECT_EQ(texts.TextOf(2, 1e20, print), "100000000000000000000.000000");
+  EXPECT_EQ(prints, 7);
 }
 
 }  // namespace

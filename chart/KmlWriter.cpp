@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "almanac/Calendar.h"
+#include "chart/Antimeridian.h"
 #include "chart/XmlText.h"
 
 namespace sextaro::chart {
@@ -15,6 +16,31 @@ std::string Coordinates(const std::vector<fix::Position>& points) {
   for (const fix::Position& p : points)
     text += (text.empty() ? "" : " ") + DegreesText(p.LonDeg) + "," + DegreesText(p.LatDeg);
   return "<coordinates>" + text + "</coordinates>";
+}
+
+// Geometries of the pieces, one on its own or several in a MultiGeometry.
+std::string Geometries(const std::vector<std::string>& pieces) {
+  if (pieces.size() == 1) return pieces.front();
+  std::string all;
+  for (const std::string& piece : pieces) all += piece;
+  return "<MultiGeometry>" + all + "</MultiGeometry>";
+}
+
+// A path as a LineString, in pieces when it crosses the antimeridian.
+std::string PathGeometry(const std::vector<fix::Position>& path) {
+  std::vector<std::string> lines;
+  for (const std::vector<fix::Position>& piece : PathPieces(path))
+    lines.push_back("<LineString>" + Coordinates(piece) + "</LineString>");
+  return Geometries(lines);
+}
+
+// A ring as a Polygon, in its parts either side of the antimeridian.
+std::string RingGeometry(const std::vector<fix::Position>& ring) {
+  std::vector<std::string> polygons;
+  for (const std::vector<fix::Position>& part : RingPieces(ring))
+    polygons.push_back("<Polygon><outerBoundaryIs><LinearRing>" + Coordinates(part) +
+                       "</LinearRing></outerBoundaryIs></Polygon>");
+  return Geometries(polygons);
 }
 
 void Placemark(std::ostream& out, const std::string& name, const std::string& description,
@@ -38,20 +64,17 @@ void WriteKml(std::ostream& out, const ChartFeatures& chart) {
     char desc[96];
     std::snprintf(desc, sizeof desc, "one sigma, %.1f by %.1f NM", chart.Ellipse->MajorNm,
                   chart.Ellipse->MinorNm);
-    Placemark(out, "Error ellipse", desc, &chart.Time,
-              "<Polygon><outerBoundaryIs><LinearRing>" + Coordinates(chart.EllipseRing) +
-                  "</LinearRing></outerBoundaryIs></Polygon>");
+    Placemark(out, "Error ellipse", desc, &chart.Time, RingGeometry(chart.EllipseRing));
   }
   for (const ChartLine& line : chart.Lines)
     Placemark(out, line.Label,
               "line of position, " + line.Body + " at " + almanac::IsoText(line.Time), &line.Time,
-              "<LineString>" + Coordinates({line.From, line.To}) + "</LineString>");
+              PathGeometry({line.From, line.To}));
   std::vector<fix::Position> track;
   for (const ChartTrackPoint& p : chart.DrTrack) track.push_back(p.At);
   // A track of one time is a point: a LineString needs two.
   Placemark(out, "DR track", "dead reckoning from the first sight to the fix", nullptr,
-            track.size() > 1 ? "<LineString>" + Coordinates(track) + "</LineString>"
-                             : "<Point>" + Coordinates(track) + "</Point>");
+            track.size() > 1 ? PathGeometry(track) : "<Point>" + Coordinates(track) + "</Point>");
   out << "  </Document>\n</kml>\n";
 }
 

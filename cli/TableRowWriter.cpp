@@ -130,8 +130,7 @@ void TableRowWriter::Append(std::string& out, const TablePageRow& row) {
 
 bool TableRowWriter::AppendLaidOut(std::string& out, const TablePageRow& row) {
   RowCells cells;
-  const auto half = [&](const TablePageHalf& h, int altColumn, int deltaDColumn,
-                        int deltaTColumn) {
+  const auto half = [&](const TablePageHalf& h, int altColumn, int deltaDColumn, int deltaTColumn) {
     cells.TabTo(altColumn);
     cells.Put(degrees_.TextOf(DegreesKey(h.Alt.Degrees), h.Alt.Degrees, PrintDegrees));
     cells.Put(minutes_.TextOf(TenthsKey(h.Alt.Minutes), h.Alt.Minutes, PrintMinutes));
@@ -141,9 +140,8 @@ bool TableRowWriter::AppendLaidOut(std::string& out, const TablePageRow& row) {
     cells.Put(hundredths_.TextOf(WholeKey(h.DeltaT), h.DeltaT, PrintDifference));
   };
   if (row.Work.Shown) {
-    cells.Put(haLeft_.TextOf(WholeKey(row.Ha), row.Ha, [](std::string& text, int x) {
-      PrintIn<kHaLeft>(text, x);
-    }));
+    cells.Put(haLeft_.TextOf(WholeKey(row.Ha), row.Ha,
+                             [](std::string& text, int x) { PrintIn<kHaLeft>(text, x); }));
     half(row.Work, kAltColumn, kDeltaDColumn, kDeltaTColumn);
     cells.TabTo(kAzColumn);
     cells.Put(az_.TextOf(TenthsKey(row.Work.Az), row.Work.Az, PrintIn<kAz>));
@@ -154,9 +152,8 @@ bool TableRowWriter::AppendLaidOut(std::string& out, const TablePageRow& row) {
     half(row.Adj, kAdjAltColumn, kAdjDeltaDColumn, kAdjDeltaTColumn);
     cells.TabTo(kAdjAzColumn);
     cells.Put(adjAz_.TextOf(TenthsKey(row.Adj.Az), row.Adj.Az, PrintIn<kAdjAz>));
-    cells.Put(haRight_.TextOf(WholeKey(row.Ha), row.Ha, [](std::string& text, int x) {
-      PrintIn<kHaRight>(text, x);
-    }));
+    cells.Put(haRight_.TextOf(WholeKey(row.Ha), row.Ha,
+                              [](std::string& text, int x) { PrintIn<kHaRight>(text, x); }));
   }
   if (!cells.Usable()) return false;
   out += cells.Line();

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
+#include <sstream>
 
 #include "almanac/Calendar.h"
 #include "angles/AngleMath.h"
+#include "chart/Antimeridian.h"
 #include "chart/ChartFeatures.h"
 #include "chart/GeoJson.h"
+#include "chart/KmlWriter.h"
 #include "chart/NmeaFix.h"
 
 namespace sextaro::chart {
@@ -65,6 +69,100 @@ TEST(ChartFeatures, LaysTheLinesSquareToTheirAzimuthsAndTheEllipseOnItsAxes) {
             ring[k + 1][0].get<double>() * ring[k][1].get<double>();
   EXPECT_GT(area, 0);
   EXPECT_EQ(ring.front(), ring.back());
+}
+
+// A path is cut where a step crosses 180 degrees, either way, at the
+// latitude in proportion; one that does not cross is as it was.
+TEST(Antimeridian, PathsAreCutWhereTheyCrossIt) {
+  using P = fix::Position;
+  const struct {
+    const char* what;
+    std::vector<P> path;
+    Pieces pieces;
+  } cases[] = {
+      {"not crossing", {{10, 170}, {11, 179}}, {{{10, 170}, {11, 179}}}},
+      {"eastward", {{10, 179}, {12, -179}}, {{{10, 179}, {11, 180}}, {{11, -180}, {12, -179}}}},
+      {"westward",
+       {{12, -179.5}, {10, 179.5}},
+       {{{12, -179.5}, {11, -180}}, {{11, 180}, {10, 179.5}}}},
+      {"twice",
+       {{0, 179}, {2, -179}, {4, 179}},
+       {{{0, 179}, {1, 180}}, {{1, -180}, {2, -179}, {3, -180}}, {{3, 180}, {4, 179}}}},
+      {"across Greenwich", {{0, -1}, {0, 1}}, {{{0, -1}, {0, 1}}}},
+  };
+  for (const auto& c : cases) {
+    const Pieces pieces = PathPieces(c.path);
+    ASSERT_EQ(pieces.size(), c.pieces.size()) << c.what;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      ASSERT_EQ(pieces[i].size(), c.pieces[i].size()) << c.what;
+      for (std::size_t k = 0; k < pieces[i].size(); ++k) {
+        EXPECT_NEAR(pieces[i][k].LatDeg, c.pieces[i][k].LatDeg, 1e-12) << c.what;
+        EXPECT_EQ(pieces[i][k].LonDeg, c.pieces[i][k].LonDeg) << c.what;
+      }
+    }
+  }
+}
+
+// A fix a mile east of the antimeridian: its ellipse and the lines across it
+// are drawn in parts either side, none of which runs the long way round, and
+// the ellipse's parts meet on the meridian.
+TEST(Antimeridian, AFixOnTheAntimeridianIsDrawnEitherSideOfIt) {
+  fix::Fix f;
+  f.Outcome = fix::FixOutcome::Fix;
+  f.At = {41, -180 + 1.0 / 60 / std::cos(41 * std::numbers::pi / 180)};
+  f.Time = At("2026-12-30T22:00:00Z");
+  f.Ellipse = fix::ErrorEllipse{3.0, 1.5, 80};
+  f.NearestToDr = {{41.01, -179.99}, {40.99, -179.98}};
+  const fix::Track dr{{41.01, 179.7}, At("2026-12-30T21:00:00Z"), 90, 20};
+  const ChartFeatures chart = FeaturesOf(
+      dr, f, {{"Sun", At("2026-12-30T21:30:00Z"), 180}, {"Vega", At("2026-12-30T22:00:00Z"), 300}});
+
+  const Pieces ring = RingPieces(chart.EllipseRing);
+  ASSERT_EQ(ring.size(), 2u);
+  int onMeridian = 0;
+  for (const std::vector<fix::Position>& part : ring) {
+    EXPECT_EQ(part.front().LonDeg, part.back().LonDeg);
+    for (std::size_t k = 0; k + 1 < part.size(); ++k)
+      EXPECT_LT(std::fabs(part[k + 1].LonDeg - part[k].LonDeg), 1) << k;
+    for (const fix::Position& p : part) onMeridian += std::fabs(p.LonDeg) == 180;
+  }
+  EXPECT_GE(onMeridian, 4);
+
+  const nlohmann::ordered_json json = GeoJsonOf(chart);
+  int multi = 0;
+  for (const auto& feature : json["features"]) {
+    const auto& geometry = feature["geometry"];
+    const std::string type = geometry["type"];
+    if (type == "MultiPolygon") {
+      ++multi;
+      for (const auto& polygon : geometry["coordinates"]) {
+        const auto& r = polygon[0];
+        double area = 0;
+        for (std::size_t k = 0; k + 1 < r.size(); ++k) {
+          area += r[k][0].get<double>() * r[k + 1][1].get<double>() -
+                  r[k + 1][0].get<double>() * r[k][1].get<double>();
+          EXPECT_LT(std::fabs(r[k + 1][0].get<double>() - r[k][0].get<double>()), 1);
+        }
+        EXPECT_GT(area, 0);  // counterclockwise, each part
+      }
+    }
+    if (type == "MultiLineString") {
+      ++multi;
+      for (const auto& line : geometry["coordinates"])
+        for (std::size_t k = 0; k + 1 < line.size(); ++k)
+          EXPECT_LT(std::fabs(line[k + 1][0].get<double>() - line[k][0].get<double>()), 1);
+    }
+    EXPECT_NE(type, "LineString") << feature["properties"]["name"];
+  }
+  EXPECT_EQ(multi, 4);  // the ellipse, both lines and the DR track
+  std::ostringstream kml;
+  WriteKml(kml, chart);
+  EXPECT_NE(kml.str().find("<MultiGeometry><Polygon>"), std::string::npos);
+  std::size_t multiLines = 0;
+  for (std::size_t at = 0;
+       (at = kml.str().find("<MultiGeometry><LineString>", at)) != std::string::npos; ++at)
+    ++multiLines;
+  EXPECT_EQ(multiLines, 3u);
 }
 
 TEST(NmeaFix, WritesGllToATenThousandthOfAMinuteCarryingIntoTheDegree) {

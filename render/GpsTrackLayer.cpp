@@ -4,11 +4,15 @@
 
 namespace sextaro::render {
 
+void UseGpsColour(cairo_t* cr) {
+  cairo_set_source_rgb(cr, 0.75, 0, 0.6);
+}
+
 void DrawGpsTrack(cairo_t* cr, const std::vector<fix::Position>& track,
                   const std::function<PagePoint(const fix::Position&)>& onPage) {
   if (track.empty()) return;
   cairo_save(cr);
-  cairo_set_source_rgb(cr, 0.75, 0, 0.6);
+  UseGpsColour(cr);
   cairo_set_line_width(cr, 1.4);
   const double dash[] = {6, 3};
   cairo_set_dash(cr, dash, 2, 0);
@@ -23,10 +27,6 @@ void DrawGpsTrack(cairo_t* cr, const std::vector<fix::Position>& track,
   cairo_new_path(cr);
   cairo_rectangle(cr, last.X - 4, last.Y - 4, 8, 8);
   cairo_stroke(cr);
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, 9);
-  cairo_move_to(cr, last.X + 7, last.Y - 6);
-  cairo_show_text(cr, "GPS");
   cairo_restore(cr);
 }
 

@@ -1,6 +1,6 @@
 // The GPS track over the plotting sheet: a dashed magenta line through the
-// GPS's positions and a square at the last (the GPS at the fix's time),
-// labelled "GPS", as a plotter marks its own position.
+// GPS's positions and a square at the last (the GPS at the fix's time), as a
+// plotter marks its own position. Its label is placed with the sheet's others.
 #pragma once
 
 // cairo.h names its context so; the drawing itself includes cairo.h.
@@ -17,6 +17,9 @@ struct PagePoint {
   double X = 0;
   double Y = 0;
 };
+
+// The GPS's colour, for the track and its label.
+void UseGpsColour(cairo_t* cr);
 
 // Nothing is drawn for an empty track.
 void DrawGpsTrack(cairo_t* cr, const std::vector<fix::Position>& track,

@@ -225,7 +225,9 @@ void DrawFix(cairo_t* cr, const SheetProjection& c, const fix::Fix& f, const She
 void DrawSheetLabels(cairo_t* cr, const SheetLayout& sheet) {
   for (size_t k = 0; k < sheet.Labels.size(); ++k) {
     const int line = sheet.LineOfLabel[k];
-    if (line < 0)
+    if (sheet.GpsLabel == k)
+      UseGpsColour(cr);
+    else if (line < 0)
       cairo_set_source_rgb(cr, 0, 0, 0);
     else
       UseLineColour(cr, sheet.Lines[static_cast<size_t>(line)]);

@@ -21,6 +21,7 @@ constexpr double kTop = kSheetFrameTopPt, kBottom = kSheetFrameBottomPt;
 
 constexpr double kDrRadiusPt = 3;
 constexpr double kFixRadiusPt = 6;
+constexpr double kGpsMarkRadiusPt = 6;  // round the square the track ends in
 // A GPS position further than this from the fix is not fitted onto the sheet.
 constexpr double kGpsOnSheetNm = 40;
 // How far the azimuth line runs past the AP and the foot, points.
@@ -142,6 +143,11 @@ void PlaceSheetLabels(SheetLayout& sheet, const PlottedFix& plot,
   if (sheet.Fix) {
     placer.Place(BlockOf({{FixLabelText(plot), {10, false}}}, 2),
                  AroundMark(sheet.Fix->At, sheet.Fix->RadiusPt + 1, kMarkGapsPt));
+  }
+  if (sheet.Gps) {
+    sheet.GpsLabel = placer.Labels().size();
+    placer.Place(BlockOf({{"GPS", {9, true}}}, 1.5),
+                 AroundMark(sheet.Gps->At, sheet.Gps->RadiusPt + 1, kMarkGapsPt));
   }
   std::vector<int> lineOfLabel(placer.Labels().size(), -1);
   for (size_t k = 0; k < sheet.Lines.size(); ++k) {
@@ -271,6 +277,10 @@ SheetLayout LayOutSheet(const PlottedFix& plot) {
   sheet.Drawn.push_back(SegmentOutline(sheet.TrackFrom, sheet.TrackTo));
   for (std::size_t k = 1; k < plot.GpsTrack.size(); ++k)
     sheet.Drawn.push_back(SegmentOutline(c.Of(plot.GpsTrack[k - 1]), c.Of(plot.GpsTrack[k])));
+  if (!plot.GpsTrack.empty()) {
+    sheet.Gps = SheetMark{c.Of(plot.GpsTrack.back()), kGpsMarkRadiusPt};
+    sheet.Drawn.push_back(CircleOutline(sheet.Gps->At, kGpsMarkRadiusPt));
+  }
   for (const almanac::Instant& t : times) {
     sheet.Drs.push_back({c.Of(fix::DeadReckon(plot.Dr, t)), kDrRadiusPt});
     sheet.Drawn.push_back(CircleOutline(sheet.Drs.back().At, kDrRadiusPt + 1));

@@ -66,12 +66,14 @@ struct SheetLayout {
   std::vector<SheetMark> Drs;  // a DR at each time plotted
   std::vector<SheetLine> Lines;
   std::optional<SheetMark> Fix;  // the fix's mark when there is one
+  std::optional<SheetMark> Gps;  // the GPS's last position, with a GPS track
   // The labels (of the DRs, the lines and the fix), each with its leader
   // line (empty when it sits beside what it names), and every shape drawn
   // that the labels keep off.
   std::vector<PlacedLabel> Labels;
   std::vector<Outline> Leaders;
-  std::vector<int> LineOfLabel;  // per label: the line it names, or -1
+  std::vector<int> LineOfLabel;         // per label: the line it names, or -1
+  std::optional<std::size_t> GpsLabel;  // which label is the GPS's
   std::vector<Outline> Drawn;
 };
 

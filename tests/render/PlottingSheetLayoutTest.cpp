@@ -19,8 +19,10 @@ TEST(PlottingSheetLayoutTest, NoLabelMeetsAnotherLabelALineAMarkOrTheTrack) {
   for (const Sheet& s : CrowdedSheets()) {
     SCOPED_TRACE(s.Name);
     const SheetLayout sheet = LayOutSheet(s.Plot);
-    // A label for each DR, each line, and the fix.
-    EXPECT_EQ(sheet.Labels.size(), sheet.Drs.size() + sheet.Lines.size() + (sheet.Fix ? 1 : 0));
+    // A label for each DR, each line, the fix and the GPS.
+    EXPECT_EQ(sheet.Labels.size(),
+              sheet.Drs.size() + sheet.Lines.size() + (sheet.Fix ? 1 : 0) + (sheet.Gps ? 1 : 0));
+    EXPECT_EQ(sheet.Gps.has_value(), !s.Plot.GpsTrack.empty());
     testing::ExpectNothingOverlaps(sheet.Labels, sheet.Drawn, kSheetFrameLeftPt, kSheetFrameTopPt,
                                    kSheetFrameRightPt, kSheetFrameBottomPt);
     // A leader line runs clear of every label but its own.

@@ -40,7 +40,15 @@ inline std::vector<Sheet> CrowdedSheets() {
   const fix::Track roundDr{{41.1667, -70.25}, At("2026-12-30T22:30:00Z"), 235, 12};
   const fix::Track sunDr{{41.0833, -70.3333}, At("2026-12-30T13:30:00Z"), 235, 6.5};
   const fix::Track still{{41.1667, -70.25}, At("2026-12-30T22:40:00Z"), 0, 0};
+  // The GPS agreeing with a fix: its track runs in to the fix's own mark.
+  PlottedFix withGps = FixOf(still, {41.0833, -70.3333}, "2026-12-30T22:40:00Z",
+                             {{"Kochab", At("2026-12-30T22:40:00Z"), 15, 4.2},
+                              {"Hamal", At("2026-12-30T22:40:00Z"), 100, 3.1},
+                              {"Enif", At("2026-12-30T22:40:00Z"), 230, 5.0}},
+                             fix::ErrorEllipse{0.9, 0.8, 46});
+  withGps.GpsTrack = {{41.05, -70.30}, {41.07, -70.32}, {41.0833, -70.3333}};
   return {
+      {"gps at the fix", withGps},
       {"polaris run", FixOf(polarisDr, {36.50009, -20.23687}, "2026-03-20T20:18:00Z",
                             {{"Polaris", At("2026-03-20T20:10:00Z"), 359.37, -3.06},
                              {"Sirius", At("2026-03-20T20:14:00Z"), 179.99, 2.96},

@@ -87,28 +87,14 @@ void AddRightBlock(std::vector<std::string>& lines, const almanac::DailyPage& pa
                   ClockMinutes(page.MoonLowerPassH) + age);
 }
 
-// One half of the table: the morning's columns or the evening's.
-void AddTableHalf(std::vector<std::string>& lines, const Opening& opening, bool morning) {
-  lines.push_back(morning ? "Lat     Twilight  Sun-        Moonrise"
-                          : "Lat   Sun-    Twilight         Moonset");
-  std::string days = morning ? "      Naut  Civil rise    " : "      set   Civil Naut    ";
-  for (int d = 0; d < kOpeningDays; ++d) {
-    char day[48];
-    std::snprintf(day, sizeof day, "  %2d  ", almanac::DayAfter(opening.First, d).Day);
-    days += day;
-  }
-  lines.push_back(days);
-  for (const LatitudeRow& row : opening.Table) {
-    std::string line = LatitudeText(row.LatDeg) + "  ";
-    const TableCell* sun[3] = {&row.NauticalDawn, &row.CivilDawn, &row.Sunrise};
-    const TableCell* dusk[3] = {&row.Sunset, &row.CivilDusk, &row.NauticalDusk};
-    for (const TableCell* cell : morning ? sun : dusk) line += " " + CellText(*cell, kTextMarks);
-    line += "  ";
-    for (const TableCell& cell : morning ? row.Moonrise : row.Moonset)
-      line += " " + CellText(cell, kTextMarks);
-    lines.push_back(line);
-  }
-}
+// The twilight table in a text file: ASCII marks, narrow columns.
+const TableHalfStyle kTableHalf{"Lat     Twilight  Sun-        Moonrise",
+                                "Lat   Sun-    Twilight         Moonset",
+                                "      Naut  Civil rise    ",
+                                "      set   Civil Naut    ",
+                                "  %2d  ",
+                                " ",
+                                kTextMarks};
 
 }  // namespace
 
@@ -152,9 +138,9 @@ std::vector<std::string> OpeningTextLines(const Opening& opening) {
   lines.push_back("");
   lines.push_back("TWILIGHT, SUNRISE, SUNSET on " + middle + "; MOONRISE, MOONSET");
   lines.push_back("in UT on the Greenwich meridian (local mean time on any meridian)");
-  AddTableHalf(lines, opening, true);
+  AddTableHalf(lines, opening, true, kTableHalf);
   lines.push_back("");
-  AddTableHalf(lines, opening, false);
+  AddTableHalf(lines, opening, false, kTableHalf);
   lines.push_back("");
   lines.push_back("[   ] stays above the horizon all day; ##### stays below; //// twilight all");
   lines.push_back("night; -- -- no such event (nor the next day's to carry: past 2100 none is");

@@ -78,28 +78,14 @@ Sheet LeftPage(const Opening& opening, const std::string& title) {
   return sheet;
 }
 
-// One half of the table, as on the right-hand page.
-void AddTableHalf(std::vector<std::string>& lines, const Opening& opening, bool morning) {
-  lines.push_back(morning ? "Lat.    Twilight      Sun-         Moonrise"
-                          : "Lat.   Sun-       Twilight           Moonset");
-  std::string days = morning ? "       Naut.  Civil   rise   " : "       set    Civil  Naut.  ";
-  for (int d = 0; d < kOpeningDays; ++d) {
-    char day[48];
-    std::snprintf(day, sizeof day, " %3d  ", almanac::DayAfter(opening.First, d).Day);
-    days += day;
-  }
-  lines.push_back(days);
-  for (const LatitudeRow& row : opening.Table) {
-    std::string line = LatitudeText(row.LatDeg) + "  ";
-    const TableCell* dawn[3] = {&row.NauticalDawn, &row.CivilDawn, &row.Sunrise};
-    const TableCell* dusk[3] = {&row.Sunset, &row.CivilDusk, &row.NauticalDusk};
-    for (const TableCell* cell : morning ? dawn : dusk) line += "  " + CellText(*cell, kPrintMarks);
-    line += "  ";
-    for (const TableCell& cell : morning ? row.Moonrise : row.Moonset)
-      line += " " + CellText(cell, kPrintMarks);
-    lines.push_back(line);
-  }
-}
+// The twilight table as on the right-hand page: the printed marks, wider.
+const TableHalfStyle kTableHalf{"Lat.    Twilight      Sun-         Moonrise",
+                                "Lat.   Sun-       Twilight           Moonset",
+                                "       Naut.  Civil   rise   ",
+                                "       set    Civil  Naut.  ",
+                                " %3d  ",
+                                "  ",
+                                kPrintMarks};
 
 Sheet RightPage(const Opening& opening, const std::string& title) {
   Sheet sheet;
@@ -130,9 +116,9 @@ Sheet RightPage(const Opening& opening, const std::string& title) {
                   kGap + Centered(moonSd, 34));
 
   std::vector<std::string> table;
-  AddTableHalf(table, opening, true);
+  AddTableHalf(table, opening, true, kTableHalf);
   table.push_back("");
-  AddTableHalf(table, opening, false);
+  AddTableHalf(table, opening, false, kTableHalf);
   table.push_back("");
   table.push_back("          SUN                          MOON");
   table.push_back("Day  Eqn. of Time   Mer.     Mer. Pass.     Age  Phase");

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "almanac/Calendar.h"
 #include "angles/AngleWriter.h"
 
 namespace sextaro::pages {
@@ -66,6 +67,29 @@ std::string LatitudeText(int latDeg) {
   if (latDeg == 0) return " 0 ";
   std::snprintf(text, sizeof text, "%c%02d", latDeg > 0 ? 'N' : 'S', std::abs(latDeg));
   return text;
+}
+
+void AddTableHalf(std::vector<std::string>& lines, const Opening& opening, bool morning,
+                  const TableHalfStyle& style) {
+  lines.push_back(morning ? style.MorningHeading : style.EveningHeading);
+  std::string days = morning ? style.MorningDays : style.EveningDays;
+  for (int d = 0; d < kOpeningDays; ++d) {
+    char day[48];
+    std::snprintf(day, sizeof day, style.DayFormat, almanac::DayAfter(opening.First, d).Day);
+    days += day;
+  }
+  lines.push_back(days);
+  for (const LatitudeRow& row : opening.Table) {
+    std::string line = LatitudeText(row.LatDeg) + "  ";
+    const TableCell* dawn[3] = {&row.NauticalDawn, &row.CivilDawn, &row.Sunrise};
+    const TableCell* dusk[3] = {&row.Sunset, &row.CivilDusk, &row.NauticalDusk};
+    for (const TableCell* cell : morning ? dawn : dusk)
+      line += style.SunGap + CellText(*cell, style.Marks);
+    line += "  ";
+    for (const TableCell& cell : morning ? row.Moonrise : row.Moonset)
+      line += " " + CellText(cell, style.Marks);
+    lines.push_back(line);
+  }
 }
 
 std::string StarEntry(const almanac::StarDay& star) {

@@ -39,6 +39,23 @@ std::string PlaceColumns(const almanac::HourPlace& p);
 inline constexpr const char* kColumnGap = " | ";
 inline constexpr std::size_t kPlaceColumns = 17;  // "151 33.2 N23 58.3"
 
+// How a half of the twilight table is set (the morning's columns or the
+// evening's): the heading and the days' line begin with the half's texts,
+// each day of the month is written with DayFormat, and SunGap goes before
+// each of the Sun's cells.
+struct TableHalfStyle {
+  const char* MorningHeading;
+  const char* EveningHeading;
+  const char* MorningDays;
+  const char* EveningDays;
+  const char* DayFormat;  // printf's, of an int
+  const char* SunGap;
+  const CellMarks& Marks;
+};
+// The half's heading, its days and a line per latitude of the table.
+void AddTableHalf(std::vector<std::string>& lines, const Opening& opening, bool morning,
+                  const TableHalfStyle& style);
+
 // "VENUS"
 std::string UpperCase(std::string name);
 // `text` in the middle of `width` columns.

@@ -8,6 +8,7 @@
 
 #include "almanac/Time.h"
 #include "angles/AngleReader.h"
+#include "sightlog/LimbKey.h"
 #include "sightlog/TomlKeyDepth.h"
 #include "sightlog/TomlSafeText.h"
 #include "sightlog/TomlTable.h"
@@ -95,15 +96,7 @@ Observed ReadSight(const TableReader& t) {
   const std::optional<almanac::Body> body = almanac::FindBody(name);
   if (!body) t.Fail("body", "unknown body \"" + name + "\"");
   s.Body = *body;
-  const bool disc = body->Kind == almanac::BodyKind::Sun || body->Kind == almanac::BodyKind::Moon;
-  if (disc) {
-    const std::string limb = t.Text("limb");
-    if (limb != "lower" && limb != "upper")
-      t.Fail("limb", "must be \"lower\" or \"upper\", not \"" + limb + "\"");
-    s.ObservedLimb = limb == "lower" ? fix::Limb::Lower : fix::Limb::Upper;
-  } else if (t.Has("limb")) {
-    t.Fail("limb", "only the Sun and the Moon are observed by a limb");
-  }
+  s.ObservedLimb = sightlog::LimbOf(t, *body);
   s.HsDeg = t.Angle("hs", AngleKind::Altitude, false);
   if (s.HsDeg < 0) t.Fail("hs", "a sextant altitude is not negative");
   s.IndexErrorArcmin = t.Number("index_error_arcmin", -30, 30, 0.0);

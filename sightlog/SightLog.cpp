@@ -10,6 +10,7 @@
 #include "almanac/Calendar.h"
 #include "almanac/Time.h"
 #include "angles/AngleReader.h"
+#include "sightlog/LimbKey.h"
 #include "sightlog/TomlKeyDepth.h"
 #include "sightlog/TomlSafeText.h"
 #include "sightlog/TomlTable.h"
@@ -189,15 +190,7 @@ fix::SightEntry ReadSight(const TableReader& t, const HorizonOf& observerHorizon
   if (t.Has("lat"))
     s.Dr = fix::Position{t.Angle("lat", angles::AngleKind::Latitude),
                          t.Angle("lon", angles::AngleKind::Longitude)};
-  const bool disc = body->Kind == almanac::BodyKind::Sun || body->Kind == almanac::BodyKind::Moon;
-  if (disc) {
-    const std::string limb = t.Text("limb");
-    if (limb != "lower" && limb != "upper")
-      t.Fail("limb", "must be \"lower\" or \"upper\", not \"" + limb + "\"");
-    s.ObservedLimb = limb == "lower" ? fix::Limb::Lower : fix::Limb::Upper;
-  } else if (t.Has("limb")) {
-    t.Fail("limb", "only the Sun and the Moon are observed by a limb");
-  }
+  s.ObservedLimb = LimbOf(t, *body);
   if (t.Has("note")) s.Note = t.Text("note");
   return s;
 }

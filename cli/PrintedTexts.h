@@ -28,7 +28,8 @@ class PrintedTexts {
   // valid until the next call.
   template <class Print>
   std::string_view TextOf(std::size_t key, const V& value, Print print) {
-    Slot& slot = slots_[key % slots_.size()];
+    // A key in range needs no division (which would cost more than the rest).
+    Slot& slot = slots_[key < slots_.size() ? key : key % slots_.size()];
     if (slot.Size != 0 && Same(slot.Value, value)) return {slot.Text.data(), slot.Size};
     printed_.clear();
     print(printed_, value);

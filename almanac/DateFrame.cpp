@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "almanac/Ephemeris.h"
+#include "almanac/Theories.h"
 #include "angles/AngleMath.h"
 
 namespace sextaro::almanac {
@@ -13,9 +15,11 @@ DateFrame FrameAt(const Instant& instant) {
   DateFrame f;
   f.TtJd1 = instant.TtJd1;
   f.TtJd2 = instant.TtJd2;
-  double dpsi = 0;
-  double deps = 0;
-  eraNut00b(instant.TtJd1, instant.TtJd2, &dpsi, &deps);
+  double nutation[2];
+  if (!FromEphemeris(Series::Nutation, instant.TtJd1, instant.TtJd2, nutation))
+    NutationByTheory(instant.TtJd1, instant.TtJd2, nutation[0], nutation[1]);
+  const double dpsi = nutation[0];
+  const double deps = nutation[1];
   double epsa = 0;
   double rb[3][3];
   double rp[3][3];
@@ -24,10 +28,19 @@ DateFrame FrameAt(const Instant& instant) {
   eraPn00(instant.TtJd1, instant.TtJd2, dpsi, deps, &epsa, rb, rp, rbp, rn, f.Rbpn);
   f.EqEqDeg = eraEe00(instant.TtJd1, instant.TtJd2, epsa, dpsi) * ERFA_DR2D;
   f.GastDeg = angles::Wrap360(GmstDeg(instant) + f.EqEqDeg);
+  // The barycentric Earth is the heliocentric one and the Sun about the
+  // barycentre, its velocity the sum of theirs.
+  double sunBary[3];
+  double earthRate[3];
+  double sunRate[3];
+  if (FromEphemeris(Series::EarthHelio, instant.TtJd1, instant.TtJd2, f.EarthHelio, earthRate) &&
+      FromEphemeris(Series::SunBary, instant.TtJd1, instant.TtJd2, sunBary, sunRate)) {
+    eraPpp(f.EarthHelio, sunBary, f.EarthBary);
+    eraPpp(earthRate, sunRate, f.EarthBaryVel);
+    return f;
+  }
   double pvh[2][3];
   double pvb[2][3];
-  // Status +1 warns of a date outside 1900-2100, which TT passes by seconds
-  // at the ends of the range: the theory still holds there.
   eraEpv00(instant.TtJd1, instant.TtJd2, pvh, pvb);
   eraCp(pvh[0], f.EarthHelio);
   eraCp(pvb[0], f.EarthBary);

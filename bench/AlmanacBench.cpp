@@ -1,5 +1,6 @@
-// The almanac's speed: one place at one instant, directly and from the day's
-// fits (a minute apart, as a file of times or a fix's sights ask), and a year of daily pages
+// The almanac's speed: one place at one instant, directly (from the build's
+// fits of the theories) and from the day's fits (a minute apart, as a file of
+// times or a fix's sights ask), and a year of daily pages
 // (8,760 hours of the Sun, Moon, four planets and Aries, the 58 stars daily)
 // to set beside PyEphem's time for the same places (bench/pyephem_year.py).
 #include <benchmark/benchmark.h>

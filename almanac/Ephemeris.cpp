@@ -29,8 +29,7 @@ bool FromEphemeris(Series series, double tt1, double tt2, double* value, double*
   const double x = 2 * (days - segment * shape.SegmentDays) / shape.SegmentDays - 1;
   const int n = shape.Coefficients;
   const int m = shape.Components;
-  const double* c =
-      DataOf(series).data() + static_cast<std::ptrdiff_t>(segment) * n * m;
+  const double* c = DataOf(series).data() + static_cast<std::ptrdiff_t>(segment) * n * m;
   for (int i = 0; i < m; ++i) {
     // Clenshaw's recurrence for the sum of c_j T_j(x) and, through
     // T_j' = j U_(j-1), for its derivative as a sum of U_k.

@@ -1,7 +1,8 @@
 #include "almanac/Ephemeris.h"
 
+#include <algorithm>
 #include <array>
-#include <cmath>
+#include <cstddef>
 
 #include "almanac/EphemerisData.h"
 

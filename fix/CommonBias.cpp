@@ -15,10 +15,6 @@ namespace {
 
 using angles::ToRad;
 
-constexpr int kMaxIterations = 100;
-constexpr double kConvergedNm = 1e-4;
-constexpr int kMaxHalvings = 40;
-
 using Matrix3 = std::array<std::array<double, 3>, 3>;
 using Vector3 = std::array<double, 3>;
 

@@ -12,11 +12,6 @@ namespace {
 
 using angles::ToRad;
 
-constexpr int kMaxIterations = 100;
-constexpr double kConvergedNm = 1e-4;
-// A step is halved at most this many times in search of a lower sum of
-// squares.
-constexpr int kMaxHalvings = 40;
 // Lines closer to parallel than this (the determinant of the normal matrix)
 // have no crossing to solve for.
 constexpr double kParallelDeterminant = 1e-10;

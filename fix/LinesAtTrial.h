@@ -12,6 +12,13 @@
 
 namespace sextaro::fix {
 
+// The limits of the Gauss-Newton iteration both fixes make from these: its
+// steps, the step that counts as settled, and how often a step is halved in
+// search of a lower sum of squares.
+inline constexpr int kMaxIterations = 100;
+inline constexpr double kConvergedNm = 1e-4;
+inline constexpr int kMaxHalvings = 40;
+
 struct LinesAtTrial {
   std::vector<double> ResidualsNm;  // Ho - Hc, NM toward the body
   std::vector<double> ZnDeg;

@@ -3,7 +3,6 @@
 // a real gpsd (gpsfake) replaying one, and against a gpsd that is not there,
 // says nothing, or says garbage.
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -130,14 +129,7 @@ TEST(GpsCheck, RefusesLogsThatDoNotServeInOneLine) {
 class MuteServer {
  public:
   explicit MuteServer(std::string greeting) : greeting_(std::move(greeting)) {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t size = sizeof a;
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &size);
-    port_ = std::to_string(ntohs(a.sin_port));
+    fd_ = testing::LoopbackSocket(port_);
     listen(fd_, 4);
     thread_ = std::thread([this] {
       const int client = accept(fd_, nullptr, nullptr);

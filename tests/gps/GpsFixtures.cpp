@@ -92,7 +92,7 @@ std::string NmeaOf(const std::vector<gps::GpsPoint>& points) {
   return log;
 }
 
-std::string FreePort() {
+int LoopbackSocket(std::string& port) {
   const int fd = socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in a{};
   a.sin_family = AF_INET;
@@ -100,8 +100,14 @@ std::string FreePort() {
   bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
   socklen_t size = sizeof a;
   getsockname(fd, reinterpret_cast<sockaddr*>(&a), &size);
-  close(fd);
-  return std::to_string(ntohs(a.sin_port));
+  port = std::to_string(ntohs(a.sin_port));
+  return fd;
+}
+
+std::string FreePort() {
+  std::string port;
+  close(LoopbackSocket(port));
+  return port;
 }
 
 FakeGpsd::FakeGpsd(const std::filesystem::path& log, double cycleSeconds) : port_(FreePort()) {

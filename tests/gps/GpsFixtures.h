@@ -31,6 +31,8 @@ std::vector<gps::GpsPoint> TrackPoints(const fix::Position& at, const char* atTi
 // An RMC and a GGA for each point, as a receiver sends them.
 std::string NmeaOf(const std::vector<gps::GpsPoint>& points);
 
+// A TCP socket bound to a free loopback port, which `port` is set to.
+int LoopbackSocket(std::string& port);
 // A loopback port nothing listens on at the moment.
 std::string FreePort();
 
